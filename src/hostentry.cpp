@@ -1,0 +1,174 @@
+#include "hostentry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+QString firstControlCharacter(const QString &value)
+{
+    for (const QChar c : value) {
+        if (c.category() != QChar::Other_Control)
+            continue;
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return QStringLiteral("a line break");
+        if (c == QLatin1Char('\t'))
+            return QStringLiteral("a tab");
+        return QStringLiteral("the control character U+")
+               + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    }
+    return {};
+}
+
+// ssh would take a line break as the start of a new directive, and other control
+// characters are never part of a host, user or path that anyone means to type.
+QString controlCharacterProblem(const QString &field, const QString &value)
+{
+    const QString found = firstControlCharacter(value);
+    if (found.isEmpty())
+        return {};
+    return QStringLiteral("the %1 contains %2.").arg(field, found);
+}
+
+// Hostname and IdentityFile expand %-tokens; %% is a literal percent sign.
+QString withoutPercentExpansion(QString value)
+{
+    return value.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+// One argument of an ssh_config line. Plain words are written as they are;
+// anything else is double-quoted with \ and " escaped, which ssh undoes.
+QString configWord(const QString &value)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._@:+,/%~-]+$"));
+    if (plain.match(value).hasMatch())
+        return value;
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+bool isValidPort(const QString &port)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(port).hasMatch())
+        return false;
+    bool ok = false;
+    const qulonglong number = port.toULongLong(&ok);
+    return ok && number >= 1 && number <= 65535;
+}
+
+bool makePrivateFolder(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    if (info.exists() || info.isSymLink()) {
+        *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    // mkdir's mode is narrowed by the umask only; chmod makes it exactly 0700.
+    if (::mkdir(encoded.constData(), 0700) != 0 || ::chmod(encoded.constData(), 0700) != 0) {
+        *error = QStringLiteral("cannot create the folder %1: %2.")
+                     .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString hostEntryProblem(const QString &alias, const QString &hostname, const QString &user, const QString &port,
+    const QString &identityFile)
+{
+    const struct {
+        const char *field;
+        const QString &value;
+    } fields[] = { { "user", user }, { "host", hostname }, { "port", port }, { "alias", alias },
+        { "key path", identityFile } };
+    for (const auto &f : fields) {
+        const QString problem = controlCharacterProblem(QLatin1String(f.field), f.value);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    if (user.isEmpty())
+        return QStringLiteral("the user is empty.");
+    if (hostname.isEmpty())
+        return QStringLiteral("the host is empty.");
+    if (!isValidPort(port))
+        return QStringLiteral("the port \"%1\" is not a number from 1 to 65535.").arg(port);
+    if (alias.isEmpty())
+        return QStringLiteral("the alias is empty.");
+    // In a Host line * and ? are wildcards and a leading ! negates, so such an
+    // alias would make the entry apply to other hosts or to none.
+    for (const QChar wildcard : { QLatin1Char('*'), QLatin1Char('?') }) {
+        if (alias.contains(wildcard))
+            return QStringLiteral("the alias \"%1\" contains \"%2\", which ssh reads as a wildcard.")
+                .arg(alias, wildcard);
+    }
+    if (alias.startsWith(QLatin1Char('!')))
+        return QStringLiteral("the alias \"%1\" begins with \"!\", which ssh reads as a negation.").arg(alias);
+    // IdentityFile expands ${NAME} from the environment and has no escape for it.
+    if (identityFile.contains(QLatin1String("${")))
+        return QStringLiteral("the key path \"%1\" contains \"${\", which ssh would expand "
+                              "as an environment variable.")
+            .arg(identityFile);
+    return {};
+}
+
+QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
+    const QString &identityFile)
+{
+    QString text = QStringLiteral("Host %1\n").arg(configWord(alias));
+    text += QStringLiteral("    Hostname %1\n").arg(configWord(withoutPercentExpansion(hostname)));
+    text += QStringLiteral("    User %1\n").arg(configWord(user));
+    text += QStringLiteral("    Port %1\n").arg(configWord(port));
+    if (!identityFile.isEmpty())
+        text += QStringLiteral("    IdentityFile %1\n").arg(configWord(withoutPercentExpansion(identityFile)));
+    return text;
+}
+
+bool saveHostEntry(const QString &path, const QByteArray &content, QString *error)
+{
+    const QFileInfo entry(path);
+    const QString folder = entry.absolutePath();
+    if (!makePrivateFolder(QFileInfo(folder).absolutePath(), error) || !makePrivateFolder(folder, error))
+        return false;
+
+    // QSaveFile gives a new file 0666 & ~umask, which ssh refuses when the umask
+    // leaves group write on, and a replaced one the old mode plus owner write.
+    // The User flags say what this process may do (root may write anything),
+    // and Qt would set them as owner bits, so only the Owner, Group and Other
+    // flags describe the old mode.
+    const QFileDevice::Permissions mode = entry.exists()
+        ? entry.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QSaveFile file(path);
+    const auto fail = [&] {
+        *error = QStringLiteral("cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    if (!file.setPermissions(mode))
+        return fail();
+    // write() only fills a buffer, and commit() would rename a short file into
+    // place even after a failed flush, so a failed flush must cancel the write.
+    if (file.write(content) != content.size() || !file.flush()) {
+        fail();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit())
+        return fail();
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A host entry is a small SSH client configuration file with one Host section:
+//
+//   Host ALIAS
+//       Hostname HOST
+//       User USER
+//       Port PORT
+//       IdentityFile KEY        (only when a key is named)
+//
+// These helpers build and write it so that ssh reads back exactly the typed values.
+
+// Returns why the values cannot be written as an entry that ssh reads back as
+// typed, as a sentence naming the field, or an empty string when they can.
+// An empty identityFile means the entry names no key.
+QString hostEntryProblem(const QString &alias, const QString &hostname, const QString &user, const QString &port,
+    const QString &identityFile);
+
+// The text of the entry file. The values must have passed hostEntryProblem().
+QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
+    const QString &identityFile);
+
+// Replaces the file at path with content in one step: a failed write leaves the
+// old file as it was. A symbolic link is written through to its target. A new
+// file gets mode 0600 and missing parent folders (path's folder and the one
+// above it) get 0700, whatever the umask; an existing file keeps its mode.
+// On failure returns false and sets error to what went wrong.
+bool saveHostEntry(const QString &path, const QByteArray &content, QString *error);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLabel;
+
+// The main window: a form with the connection fields and ten action buttons.
+// Holds the whole state of the program: the names derived from the form at the
+// last derivation, and the auxiliary dialogs it has open.
+class Kestrune final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Kestrune(QWidget *parent = nullptr);
+    ~Kestrune() override;
+
+    // False when the main form could not be loaded; the window is then not shown.
+    bool isFormLoaded() const;
+
+private slots:
+    // Main dialog
+    void pushButtonAbout();
+    void pushButtonUserHostnameOk();
+
+    // Terminal actions
+    void pushButtonConnectSsh();
+    void pushButtonConnectionsMenu();
+    void pushButtonGenerateKey();
+    void pushButtonSendKey();
+    void pushButtonTestKeys();
+
+    // Host entry configuration
+    void pushButtonWriteConfig();
+    void pushButtonTestConfig();
+    void pushButtonViewConfig();
+    void pushButtonEditConfig();
+    void configOverwriteOk();
+    void configOverwriteCancel();
+
+private:
+    // Main dialog
+    QString fieldText(const char *objectName) const;
+    void showStatus(const QString &message);
+    std::unique_ptr<QDialog> loadDialog(const QString &formPath);
+    QStringList formProblems() const;
+    bool checkFormElements() const;
+    bool checkForm();
+    void setConfigVariables();
+    void setDerivedNames(const QString &newUser, const QString &newHostname, const QString &newPort);
+
+    // Terminal actions
+    void launchInTerminal(const QString &title, const QStringList &command);
+    void launchDirect(const QString &program, const QStringList &arguments);
+    bool requireKeyFile();
+
+    // Host entry configuration
+    QString entryIdentityFile() const;
+    bool refuseEntry(const QString &identityFile);
+    bool requireConfigFile();
+    void writeConfig();
+
+    QLabel *label_infoBox = nullptr;
+
+    QString config_file;
+    QString key_file;
+    QString user_hostname;
+    QString user_at_hostname;
+    QString user;
+    QString hostname;
+    QString port;
+
+    // The form values the open overwrite confirmation was shown for.
+    QString confirmed_user;
+    QString confirmed_hostname;
+    QString confirmed_port;
+
+    std::unique_ptr<QDialog> userHostnameWindow;
+    std::unique_ptr<QDialog> configOverwriteWindow;
+    std::unique_ptr<QDialog> aboutWindow;
+};

@@ -1,0 +1,18 @@
+#include "kestrune.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kestrune"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrune"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestrune")));
+
+    Kestrune dialog;
+    if (!dialog.isFormLoaded())
+        return 1;
+    return app.exec();
+}

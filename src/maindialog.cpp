@@ -1,0 +1,198 @@
+// Construction of the main dialog, the status label, the form check with its
+// notice, the derived names, and the About dialog.
+
+#include "kestrune.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUiLoader>
+#include <QVBoxLayout>
+
+namespace {
+
+// QUiLoader turns a form whose top level is a dialog into a window of its own,
+// even when it is given a parent; as a plain widget it can live in a layout.
+QWidget *loadEmbeddedForm(const QString &formPath, QWidget *host)
+{
+    QFile file(formPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("kestrune: cannot read the form %s: %s", qPrintable(formPath), qPrintable(file.errorString()));
+        return nullptr;
+    }
+    QUiLoader loader;
+    QWidget *form = loader.load(&file, host);
+    if (!form) {
+        qWarning("kestrune: cannot load the form %s: %s", qPrintable(formPath), qPrintable(loader.errorString()));
+        return nullptr;
+    }
+    form->setWindowFlags(Qt::Widget);
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(form);
+    host->setWindowTitle(form->windowTitle());
+    return form;
+}
+
+} // namespace
+
+Kestrune::Kestrune(QWidget *parent)
+    : QDialog(parent)
+{
+    const QString formPath = QStringLiteral("ui/kestrune.ui");
+    if (!loadEmbeddedForm(formPath, this))
+        return;
+
+    const struct {
+        const char *button;
+        void (Kestrune::*handler)();
+    } wiring[] = {
+        { "pushButton_connectSsh", &Kestrune::pushButtonConnectSsh },
+        { "pushButton_connectionsMenu", &Kestrune::pushButtonConnectionsMenu },
+        { "pushButton_generateKey", &Kestrune::pushButtonGenerateKey },
+        { "pushButton_sendKey", &Kestrune::pushButtonSendKey },
+        { "pushButton_testKeys", &Kestrune::pushButtonTestKeys },
+        { "pushButton_writeConfig", &Kestrune::pushButtonWriteConfig },
+        { "pushButton_testConfig", &Kestrune::pushButtonTestConfig },
+        { "pushButton_viewConfig", &Kestrune::pushButtonViewConfig },
+        { "pushButton_editConfig", &Kestrune::pushButtonEditConfig },
+        { "pushButton_about", &Kestrune::pushButtonAbout },
+    };
+
+    // Handlers rely on these widgets, so a form without one of them is unusable.
+    QStringList missing;
+    for (const char *name : { "lineEdit_user", "lineEdit_hostname", "lineEdit_port" }) {
+        if (!findChild<QLineEdit *>(QLatin1String(name)))
+            missing << QLatin1String(name);
+    }
+    if (!findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig")))
+        missing << QStringLiteral("checkBox_addKeyToConfig");
+    auto *infoBox = findChild<QLabel *>(QStringLiteral("label_infoBox"));
+    if (!infoBox)
+        missing << QStringLiteral("label_infoBox");
+    for (const auto &wire : wiring) {
+        if (!findChild<QPushButton *>(QLatin1String(wire.button)))
+            missing << QLatin1String(wire.button);
+    }
+    if (!missing.isEmpty()) {
+        qWarning("kestrune: the form %s lacks the widgets %s", qPrintable(formPath),
+            qPrintable(missing.join(QLatin1String(", "))));
+        return;
+    }
+
+    for (const auto &wire : wiring)
+        connect(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, this, wire.handler);
+    label_infoBox = infoBox;
+    show();
+}
+
+Kestrune::~Kestrune() = default;
+
+bool Kestrune::isFormLoaded() const
+{
+    return label_infoBox != nullptr;
+}
+
+QString Kestrune::fieldText(const char *objectName) const
+{
+    return findChild<QLineEdit *>(QLatin1String(objectName))->text();
+}
+
+void Kestrune::showStatus(const QString &message)
+{
+    label_infoBox->setText(message);
+}
+
+std::unique_ptr<QDialog> Kestrune::loadDialog(const QString &formPath)
+{
+    auto dialog = std::make_unique<QDialog>();
+    if (!loadEmbeddedForm(formPath, dialog.get()))
+        return nullptr;
+    return dialog;
+}
+
+QStringList Kestrune::formProblems() const
+{
+    const struct {
+        const char *field;
+        const char *lineEdit;
+        bool partOfNames;
+    } fields[] = {
+        { "user", "lineEdit_user", true },
+        { "host", "lineEdit_hostname", true },
+        { "port", "lineEdit_port", false },
+    };
+    QStringList problems;
+    for (const auto &f : fields) {
+        const QString text = fieldText(f.lineEdit);
+        if (text.isEmpty())
+            problems << tr("The %1 is empty.").arg(QLatin1String(f.field));
+        else if (f.partOfNames && text.contains(QLatin1Char('/')))
+            problems << tr("The %1 contains \"/\", which would put its entry and key files "
+                           "outside their folders.")
+                            .arg(QLatin1String(f.field));
+        else if (f.partOfNames && text.startsWith(QLatin1Char('-')))
+            problems
+                << tr("The %1 begins with \"-\", which a tool would take for an option.").arg(QLatin1String(f.field));
+    }
+    return problems;
+}
+
+bool Kestrune::checkFormElements() const
+{
+    return formProblems().isEmpty();
+}
+
+bool Kestrune::checkForm()
+{
+    if (checkFormElements())
+        return true;
+
+    userHostnameWindow = loadDialog(QStringLiteral("ui/user_hostname-dialog.ui"));
+    if (!userHostnameWindow)
+        return false;
+    if (auto *button = userHostnameWindow->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")))
+        connect(button, &QPushButton::clicked, this, &Kestrune::pushButtonUserHostnameOk);
+    else
+        qWarning("kestrune: the notice form has no button pushButton_userHostname");
+    if (auto *details = userHostnameWindow->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems")))
+        details->setText(formProblems().join(QLatin1Char('\n')));
+    userHostnameWindow->show();
+    return false;
+}
+
+void Kestrune::pushButtonUserHostnameOk()
+{
+    if (userHostnameWindow)
+        userHostnameWindow->close();
+}
+
+void Kestrune::setConfigVariables()
+{
+    setDerivedNames(fieldText("lineEdit_user"), fieldText("lineEdit_hostname"), fieldText("lineEdit_port"));
+}
+
+void Kestrune::setDerivedNames(const QString &newUser, const QString &newHostname, const QString &newPort)
+{
+    user = newUser;
+    hostname = newHostname;
+    port = newPort;
+    user_hostname = user + QLatin1Char('-') + hostname;
+    user_at_hostname = user + QLatin1Char('@') + hostname;
+    const QString home = QDir::homePath();
+    config_file = home + QLatin1String("/.ssh/config.d/") + user_hostname;
+    key_file = home + QLatin1String("/.ssh/") + user_hostname;
+}
+
+void Kestrune::pushButtonAbout()
+{
+    aboutWindow = loadDialog(QStringLiteral("ui/about.ui"));
+    if (!aboutWindow)
+        return;
+    if (auto *version = aboutWindow->findChild<QLabel *>(QStringLiteral("label_version")))
+        version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
+    aboutWindow->show();
+}

@@ -1,0 +1,93 @@
+// The one way programs are started (in a held terminal window, or directly),
+// Connect, Connections Menu, and the key actions.
+
+#include "kestrune.h"
+
+#include "shellquote.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QSysInfo>
+
+void Kestrune::launchInTerminal(const QString &title, const QStringList &command)
+{
+    // The terminal splits its -e string with POSIX shell quoting rules and runs
+    // the result without a shell, so each quoted word is exactly one argument.
+    launchDirect(QStringLiteral("xfce4-terminal"),
+        { QStringLiteral("-T"), title, QStringLiteral("--hold"), QStringLiteral("-e"), shellJoin(command) });
+}
+
+void Kestrune::launchDirect(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    // A stdin pipe that is never closed would hang a child that reads it.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1)) {
+        qWarning("kestrune: cannot start %s: %s", qPrintable(program), qPrintable(process.errorString()));
+        return;
+    }
+    // Blocks the window on purpose until the program ends; its status is not
+    // examined, since the held terminal window is where its outcome shows.
+    process.waitForFinished(-1);
+}
+
+void Kestrune::pushButtonConnectSsh()
+{
+    if (!checkForm())
+        return;
+    const QString destination = fieldText("lineEdit_user") + QLatin1Char('@') + fieldText("lineEdit_hostname");
+    launchInTerminal(QStringLiteral("SSH: ") + destination,
+        { QStringLiteral("ssh"), QStringLiteral("-p"), fieldText("lineEdit_port"), destination });
+}
+
+void Kestrune::pushButtonConnectionsMenu()
+{
+    launchInTerminal(
+        QStringLiteral("SSH: Connections Menu"), { QDir::homePath() + QLatin1String("/bin/kestrune-menu.sh") });
+}
+
+bool Kestrune::requireKeyFile()
+{
+    if (QFileInfo(key_file).isFile())
+        return true;
+    showStatus(QStringLiteral("Key file not found."));
+    return false;
+}
+
+void Kestrune::pushButtonGenerateKey()
+{
+    if (!checkForm())
+        return;
+    setConfigVariables();
+    launchInTerminal(QStringLiteral("Generate SSH Keys: ") + user_hostname,
+        { QStringLiteral("ssh-keygen"), QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"),
+            QStringLiteral("4096"), QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"),
+            key_file });
+}
+
+void Kestrune::pushButtonSendKey()
+{
+    if (!checkForm())
+        return;
+    setConfigVariables();
+    if (!requireKeyFile())
+        return;
+    launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
+        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), key_file, user_at_hostname });
+}
+
+void Kestrune::pushButtonTestKeys()
+{
+    if (!checkForm())
+        return;
+    setConfigVariables();
+    if (!requireKeyFile())
+        return;
+    launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
+        { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), port, QStringLiteral("-i"), key_file,
+            user_at_hostname });
+}

@@ -1,0 +1,123 @@
+/* A stand-in for the programs Kestrune starts (xfce4-terminal, gedit).
+ *
+ * Put first on PATH under a program's name, it records each call in the folder
+ * named by RECORDER_DIR, as files numbered in call order:
+ *   NNN.argv   the argument vector, program name first, each argument ended by NUL
+ *   NNN.inner  for xfce4-terminal: the -e command split by g_shell_parse_argv,
+ *              the parser the real terminal uses, each word ended by NUL
+ *              (NNN.inner-error holds the parser's message if it refused)
+ *   NNN.stdin  "eof" if standard input reached its end within three seconds,
+ *              "open" if it did not (a child reading it would wait forever)
+ *   NNN.done   written last, RECORDER_DELAY_MS milliseconds after the start
+ */
+#include <glib.h>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static void write_file(const char *path, const char *data, size_t size)
+{
+    FILE *file = fopen(path, "wb");
+    if (!file || fwrite(data, 1, size, file) != size || fclose(file) != 0) {
+        fprintf(stderr, "recorder: cannot write %s\n", path);
+        exit(2);
+    }
+}
+
+static void write_words(const char *path, char **words, int count)
+{
+    GString *data = g_string_new(NULL);
+    for (int i = 0; i < count; i++)
+        g_string_append_len(data, words[i], (gssize)strlen(words[i]) + 1);
+    write_file(path, data->str, data->len);
+    g_string_free(data, TRUE);
+}
+
+/* Claims the next free call number by creating its .argv file exclusively. */
+static int claim_number(const char *dir)
+{
+    for (int n = 0; n < 1000; n++) {
+        char *path = g_strdup_printf("%s/%03d.argv", dir, n);
+        int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        g_free(path);
+        if (fd >= 0) {
+            close(fd);
+            return n;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    fprintf(stderr, "recorder: cannot claim a record in %s\n", dir);
+    exit(2);
+}
+
+static const char *stdin_state(void)
+{
+    char buffer[4096];
+    for (;;) {
+        struct pollfd input = { .fd = 0, .events = POLLIN };
+        if (poll(&input, 1, 3000) <= 0)
+            return "open";
+        ssize_t got = read(0, buffer, sizeof buffer);
+        if (got <= 0)
+            return "eof";
+    }
+}
+
+int main(int argc, char **argv)
+{
+    const char *dir = getenv("RECORDER_DIR");
+    if (!dir) {
+        fprintf(stderr, "recorder: RECORDER_DIR is not set\n");
+        return 2;
+    }
+    const int n = claim_number(dir);
+    char *base = g_strdup_printf("%s/%03d", dir, n);
+    char *path = g_strdup_printf("%s.argv", base);
+    char *name = g_path_get_basename(argv[0]);
+    char **words = g_new0(char *, argc + 1);
+    words[0] = name;
+    for (int i = 1; i < argc; i++)
+        words[i] = argv[i];
+    write_words(path, words, argc);
+    g_free(path);
+
+    if (strcmp(name, "xfce4-terminal") == 0) {
+        for (int i = 1; i + 1 < argc; i++) {
+            if (strcmp(argv[i], "-e") != 0)
+                continue;
+            int inner_count = 0;
+            char **inner = NULL;
+            GError *error = NULL;
+            if (g_shell_parse_argv(argv[i + 1], &inner_count, &inner, &error)) {
+                path = g_strdup_printf("%s.inner", base);
+                write_words(path, inner, inner_count);
+                g_strfreev(inner);
+            } else {
+                path = g_strdup_printf("%s.inner-error", base);
+                write_file(path, error->message, strlen(error->message));
+                g_error_free(error);
+            }
+            g_free(path);
+            break;
+        }
+    }
+
+    const char *state = stdin_state();
+    path = g_strdup_printf("%s.stdin", base);
+    write_file(path, state, strlen(state));
+    g_free(path);
+
+    const char *delay = getenv("RECORDER_DELAY_MS");
+    if (delay)
+        g_usleep((gulong)atol(delay) * 1000);
+    path = g_strdup_printf("%s.done", base);
+    write_file(path, "", 0);
+    g_free(path);
+    return 0;
+}
