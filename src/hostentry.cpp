@@ -148,9 +148,10 @@ bool saveHostEntry(const QString &path, const QByteArray &content, QString *erro
     // The User flags say what this process may do (root may write anything),
     // and Qt would set them as owner bits, so only the Owner, Group and Other
     // flags describe the old mode.
-    const QFileDevice::Permissions mode = entry.exists()
-        ? entry.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions mode
+        = entry.exists()
+              ? entry.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
+              : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QSaveFile file(path);
     const auto fail = [&] {
         *error = QStringLiteral("cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());

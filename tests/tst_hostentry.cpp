@@ -68,8 +68,8 @@ QString visible(const QString &value)
     QString shown;
     for (const QChar c : value)
         shown += c.category() == QChar::Other_Control
-            ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
-            : QString(c);
+                     ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                     : QString(c);
     return QLatin1Char('[') + shown + QLatin1Char(']');
 }
 
@@ -128,30 +128,25 @@ void TestHostEntry::entryText_data()
     QTest::addColumn<QStringList>("values"); // alias, hostname, user, port, identity file
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain values are written bare")
-        << QStringList { "alice-gateway", "gateway", "alice", "922", "" }
-        << "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n";
+    QTest::newRow("plain values are written bare") << QStringList { "alice-gateway", "gateway", "alice", "922",
+        "" } << "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n";
     QTest::newRow("key adds IdentityFile last")
         << QStringList { "alice-gateway", "gateway", "alice", "922", "/home/alice/.ssh/alice-gateway" }
         << "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"
            "    IdentityFile /home/alice/.ssh/alice-gateway\n";
-    QTest::newRow("spaces are quoted")
-        << QStringList { " -my host", "my host", " ", "22", "/home/a b/.ssh/ -my host" }
-        << "Host \" -my host\"\n    Hostname \"my host\"\n    User \" \"\n    Port 22\n"
-           "    IdentityFile \"/home/a b/.ssh/ -my host\"\n";
-    QTest::newRow("quote and backslash are escaped inside quotes")
-        << QStringList { "a\"b\\c-h", "h", "a\"b\\c", "22", "" }
-        << "Host \"a\\\"b\\\\c-h\"\n    Hostname h\n    User \"a\\\"b\\\\c\"\n    Port 22\n";
+    QTest::newRow("spaces are quoted") << QStringList { " -my host", "my host", " ", "22", "/home/a b/.ssh/ -my host" }
+                                       << "Host \" -my host\"\n    Hostname \"my host\"\n    User \" \"\n    Port 22\n"
+                                          "    IdentityFile \"/home/a b/.ssh/ -my host\"\n";
+    QTest::newRow("quote and backslash are escaped inside quotes") << QStringList { "a\"b\\c-h", "h", "a\"b\\c", "22",
+        "" } << "Host \"a\\\"b\\\\c-h\"\n    Hostname h\n    User \"a\\\"b\\\\c\"\n    Port 22\n";
     QTest::newRow("percent is doubled where ssh expands it")
         << QStringList { "u%x-fe80::1%eth0", "fe80::1%eth0", "u%x", "22", "/h/.ssh/u%x-fe80::1%eth0" }
         << "Host u%x-fe80::1%eth0\n    Hostname fe80::1%%eth0\n    User u%x\n    Port 22\n"
            "    IdentityFile /h/.ssh/u%%x-fe80::1%%eth0\n";
-    QTest::newRow("comment and separator characters are quoted")
-        << QStringList { "#a-=b", "=b", "#a", "22", "" }
-        << "Host \"#a-=b\"\n    Hostname \"=b\"\n    User \"#a\"\n    Port 22\n";
-    QTest::newRow("single quote and non-ASCII are quoted")
-        << QStringList { "it's-h\u00f4te", "h\u00f4te", "it's", "22", "" }
-        << "Host \"it's-h\u00f4te\"\n    Hostname \"h\u00f4te\"\n    User \"it's\"\n    Port 22\n";
+    QTest::newRow("comment and separator characters are quoted") << QStringList { "#a-=b", "=b", "#a", "22",
+        "" } << "Host \"#a-=b\"\n    Hostname \"=b\"\n    User \"#a\"\n    Port 22\n";
+    QTest::newRow("single quote and non-ASCII are quoted") << QStringList { "it's-h\u00f4te", "h\u00f4te", "it's", "22",
+        "" } << "Host \"it's-h\u00f4te\"\n    Hostname \"h\u00f4te\"\n    User \"it's\"\n    Port 22\n";
 }
 
 void TestHostEntry::entryText()
@@ -165,40 +160,38 @@ void TestHostEntry::entryText()
 void TestHostEntry::problems_data()
 {
     QTest::addColumn<QStringList>("values"); // user, hostname, port, identity file; the alias is user-hostname
-    QTest::addColumn<QString>("problem");    // empty: the values are accepted
+    QTest::addColumn<QString>("problem"); // empty: the values are accepted
 
     QTest::newRow("ordinary values") << QStringList { "alice", "gateway", "922", "/h/.ssh/alice-gateway" } << "";
     QTest::newRow("newline in host") << QStringList { "a", "gw\nProxyCommand x", "22", "" }
                                      << "the host contains a line break.";
-    QTest::newRow("carriage return in user") << QStringList { "a\r", "gw", "22", "" }
-                                             << "the user contains a line break.";
+    QTest::newRow("carriage return in user")
+        << QStringList { "a\r", "gw", "22", "" } << "the user contains a line break.";
     QTest::newRow("tab in user") << QStringList { "a\tb", "gw", "22", "" } << "the user contains a tab.";
-    QTest::newRow("C0 control character") << QStringList { "a", "g\u0001w", "22", "" }
-                                          << "the host contains the control character U+0001.";
-    QTest::newRow("C1 control character") << QStringList { "a", "g\u0085w", "22", "" }
-                                          << "the host contains the control character U+0085.";
+    QTest::newRow("C0 control character")
+        << QStringList { "a", "g\u0001w", "22", "" } << "the host contains the control character U+0001.";
+    QTest::newRow("C1 control character")
+        << QStringList { "a", "g\u0085w", "22", "" } << "the host contains the control character U+0085.";
     QTest::newRow("newline in port") << QStringList { "a", "gw", "22\n", "" } << "the port contains a line break.";
     QTest::newRow("control character in key path") << QStringList { "a", "gw", "22", "/h\u007f/.ssh/a-gw" }
                                                    << "the key path contains the control character U+007F.";
     QTest::newRow("empty user") << QStringList { "", "gw", "22", "" } << "the user is empty.";
     QTest::newRow("empty host") << QStringList { "a", "", "22", "" } << "the host is empty.";
     for (const char *port : { "abc", "0", "65536", "99999999999999999999", "", " 22", "22 ", "+22", "-1", "2 2" }) {
-        QTest::addRow("port [%s] refused", port)
-            << QStringList { "a", "gw", port, "" }
-            << QStringLiteral("the port \"%1\" is not a number from 1 to 65535.").arg(QLatin1String(port));
+        QTest::addRow("port [%s] refused", port) << QStringList { "a", "gw", port,
+            "" } << QStringLiteral("the port \"%1\" is not a number from 1 to 65535.").arg(QLatin1String(port));
     }
-    QTest::newRow("port in other digits refused")
-        << QStringList { "a", "gw", "\u0662\u0662", "" }
-        << "the port \"\u0662\u0662\" is not a number from 1 to 65535.";
+    QTest::newRow("port in other digits refused") << QStringList { "a", "gw", "\u0662\u0662", "" }
+                                                  << "the port \"\u0662\u0662\" is not a number from 1 to 65535.";
     QTest::newRow("ports 1, 65535 and 022 accepted") << QStringList { "a", "gw", "1", "" } << "";
     QTest::newRow("port 65535 accepted") << QStringList { "a", "gw", "65535", "" } << "";
     QTest::newRow("port with leading zero accepted") << QStringList { "a", "gw", "022", "" } << "";
     QTest::newRow("star in host") << QStringList { "a", "*", "22", "" }
                                   << "the alias \"a-*\" contains \"*\", which ssh reads as a wildcard.";
-    QTest::newRow("question mark in user") << QStringList { "a?", "gw", "22", "" }
-                                           << "the alias \"a?-gw\" contains \"?\", which ssh reads as a wildcard.";
-    QTest::newRow("leading exclamation mark")
-        << QStringList { "!a", "gw", "22", "" } << "the alias \"!a-gw\" begins with \"!\", which ssh reads as a negation.";
+    QTest::newRow("question mark in user")
+        << QStringList { "a?", "gw", "22", "" } << "the alias \"a?-gw\" contains \"?\", which ssh reads as a wildcard.";
+    QTest::newRow("leading exclamation mark") << QStringList { "!a", "gw", "22",
+        "" } << "the alias \"!a-gw\" begins with \"!\", which ssh reads as a negation.";
     QTest::newRow("inner exclamation mark accepted") << QStringList { "a!", "!gw", "22", "" } << "";
     QTest::newRow("comma accepted") << QStringList { "a,b", "gw", "22", "" } << "";
     QTest::newRow("environment reference in key path")
@@ -221,8 +214,9 @@ void TestHostEntry::problems()
 QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hostname, const QString &user,
     const QString &port, const QString &identityFile)
 {
-    const QString what = QStringLiteral("alias %1 host %2 user %3 port %4 key %5")
-                             .arg(visible(alias), visible(hostname), visible(user), visible(port), visible(identityFile));
+    const QString what
+        = QStringLiteral("alias %1 host %2 user %3 port %4 key %5")
+              .arg(visible(alias), visible(hostname), visible(user), visible(port), visible(identityFile));
     const QString text = hostEntryText(alias, hostname, user, port, identityFile);
     const QString path = dir->filePath(QStringLiteral("entry"));
     QFile file(path);
@@ -266,7 +260,8 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
             continue;
         if (resolved.values(key) != expected.values(key)) {
             return QStringLiteral("%1: %2 resolves to %3, expected %4 (%5)\n%6")
-                .arg(what, key, resolved.values(key).join(QLatin1Char('|')), expected.values(key).join(QLatin1Char('|')),
+                .arg(what, key, resolved.values(key).join(QLatin1Char('|')),
+                    expected.values(key).join(QLatin1Char('|')),
                     entryKeywords.contains(key) ? QStringLiteral("entry keyword") : QStringLiteral("not in the entry"),
                     text);
         }
@@ -287,7 +282,8 @@ void TestHostEntry::roundTripThroughSsh_data()
     QTest::newRow("value starting with equals") << QStringList { "=a", "=gw", "22", "/=h/.ssh/=a-=gw" };
     QTest::newRow("dollar and braces") << QStringList { "$USER", "{gw}", "22", "/h/.ssh/$USER-{gw}" };
     QTest::newRow("percent tokens stay literal") << QStringList { "%u", "%h%d%%", "22", "/h/.ssh/%u-%h%d%%" };
-    QTest::newRow("non-ASCII") << QStringList { "\u00e9l\u00e8ve", "\u65e5\u672c.example", "65535", "/h/.ssh/\U0001F511" };
+    QTest::newRow("non-ASCII") << QStringList { "\u00e9l\u00e8ve", "\u65e5\u672c.example", "65535",
+        "/h/.ssh/\U0001F511" };
     QTest::newRow("spaces only") << QStringList { "   ", "  ", "1", "" };
     QTest::newRow("exclamation mark and comma inside") << QStringList { "a!b", "c,d", "22", "" };
 }
@@ -309,13 +305,12 @@ void TestHostEntry::randomValuesRoundTripOrAreRefused()
     std::mt19937 random(seeded ? seed : 20261215u);
     // Characters an entry must carry through quoting and escaping, and, less
     // often so that most values stay acceptable, characters it must refuse.
-    const QStringList pieces = { " ", "'", "\"", "\\", "%", "#", "=", "!", ",", "$", "{", "}", "${", "%h",
-        "\u00e9", "\u65e5", "\U0001F511", "@", ":", "-", ".", "_", "~", "a", "b", "Z", "0", "9", "gw", "host" };
+    const QStringList pieces = { " ", "'", "\"", "\\", "%", "#", "=", "!", ",", "$", "{", "}", "${", "%h", "\u00e9",
+        "\u65e5", "\U0001F511", "@", ":", "-", ".", "_", "~", "a", "b", "Z", "0", "9", "gw", "host" };
     const QStringList refused = { "\n", "\t", "\r", "\u0001", "\u0085", "*", "?" };
     const QStringList ports = { "22", "922", "1", "65535", "022", "0", "65536", "abc", "", " 22", "2 2", "-1" };
-    const auto pick = [&](const QStringList &from) {
-        return from[std::uniform_int_distribution<int>(0, from.size() - 1)(random)];
-    };
+    const auto pick
+        = [&](const QStringList &from) { return from[std::uniform_int_distribution<int>(0, from.size() - 1)(random)]; };
     const auto word = [&] {
         QString text;
         for (int length = std::uniform_int_distribution<int>(1, 8)(random); length > 0; --length)
@@ -329,8 +324,7 @@ void TestHostEntry::randomValuesRoundTripOrAreRefused()
     for (int round = 0; round < rounds; ++round) {
         const QString user = word();
         const QString hostname = word();
-        const QString port = std::bernoulli_distribution(0.1)(random) ? pick(ports)
-                                                                      : QString::number(random() % 66000);
+        const QString port = std::bernoulli_distribution(0.1)(random) ? pick(ports) : QString::number(random() % 66000);
         // Half the rounds write the alias the dialog would derive, which must
         // parse and stay within its own alias; the other half a plain alias,
         // through which ssh shows how it reads the hostile values.
@@ -359,7 +353,8 @@ void TestHostEntry::newEntryIsPrivateUnderLooseUmask()
     ::umask(oldMask);
     QVERIFY2(saved, qPrintable(error));
 
-    struct stat info {};
+    struct stat info {
+    };
     QCOMPARE(::stat(QFile::encodeName(ssh).constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0700));
     QCOMPARE(::stat(QFile::encodeName(ssh + "/config.d").constData(), &info), 0);
@@ -370,8 +365,8 @@ void TestHostEntry::newEntryIsPrivateUnderLooseUmask()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("Host alice-gateway\n"));
     // No temporary file is left beside the entry.
-    QCOMPARE(QDir(ssh + "/config.d").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-        QStringList { "alice-gateway" });
+    QCOMPARE(
+        QDir(ssh + "/config.d").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "alice-gateway" });
 }
 
 void TestHostEntry::replacedEntryKeepsItsMode()
@@ -386,7 +381,8 @@ void TestHostEntry::replacedEntryKeepsItsMode()
         QCOMPARE(::chmod(QFile::encodeName(entry).constData(), mode), 0);
         QString error;
         QVERIFY2(saveHostEntry(entry, "new\n", &error), qPrintable(error));
-        struct stat info {};
+        struct stat info {
+        };
         QCOMPARE(::stat(QFile::encodeName(entry).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode);
     }

@@ -60,8 +60,7 @@ void TestShellQuote::roundTrip_data()
     QTest::newRow("non-ASCII") << QStringList { "ssh", "h\u00f4te", "\u65e5\u672c", "\U0001F511" };
     QTest::newRow("percent signs") << QStringList { "ssh", "%d", "%%", "100%" };
     QTest::newRow("option-looking words") << QStringList { "ssh", "-oProxyCommand=touch pwned", "--" };
-    QTest::newRow("everything at once")
-        << QStringList { "ssh", "-p", "22", "a'b\"c\\d e;f$(g)`h`\ti\nj*k#l%m" };
+    QTest::newRow("everything at once") << QStringList { "ssh", "-p", "22", "a'b\"c\\d e;f$(g)`h`\ti\nj*k#l%m" };
 }
 
 void TestShellQuote::roundTrip()

@@ -1,0 +1,146 @@
+#include "kestrunefixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+void KestruneFixture::setUp()
+{
+    homeDir = std::make_unique<QTemporaryDir>();
+    recordDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(homeDir->isValid() && recordDir->isValid());
+    savedPath = qgetenv("PATH");
+    qputenv("HOME", QFile::encodeName(homeDir->path()));
+    qputenv("RECORDER_DIR", QFile::encodeName(recordDir->path()));
+    qputenv("PATH", QByteArray(STANDIN_DIR) + ':' + savedPath);
+    qunsetenv("RECORDER_DELAY_MS");
+    window = std::make_unique<Kestrune>();
+    QVERIFY(window->isFormLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void KestruneFixture::tearDown()
+{
+    window.reset();
+    qputenv("PATH", savedPath);
+    recordDir.reset();
+    homeDir.reset();
+}
+
+QLineEdit *KestruneFixture::lineEdit(const char *objectName) const
+{
+    auto *edit = window->findChild<QLineEdit *>(QLatin1String(objectName));
+    if (!edit)
+        qFatal("the main form has no line edit %s", objectName);
+    return edit;
+}
+
+QPushButton *KestruneFixture::button(const char *objectName) const
+{
+    auto *found = window->findChild<QPushButton *>(QLatin1String(objectName));
+    if (!found)
+        qFatal("the main form has no button %s", objectName);
+    return found;
+}
+
+QCheckBox *KestruneFixture::keyBox() const
+{
+    return window->findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig"));
+}
+
+QString KestruneFixture::status() const
+{
+    return window->findChild<QLabel *>(QStringLiteral("label_infoBox"))->text();
+}
+
+void KestruneFixture::fill(const QString &user, const QString &hostname, const QString &port)
+{
+    // Typed where QTest can type it (printable ASCII); pasted otherwise, as a
+    // line break or a name in another script reaches a field.
+    for (const auto &[name, text] : { std::pair { "lineEdit_user", user }, std::pair { "lineEdit_hostname", hostname },
+             std::pair { "lineEdit_port", port } }) {
+        QLineEdit *edit = lineEdit(name);
+        edit->clear();
+        const bool typeable = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= ' ' && c <= '~'; });
+        if (!typeable)
+            edit->setText(text);
+        else
+            QTest::keyClicks(edit, text);
+        if (edit->text() != text)
+            qFatal("could not type into %s", name);
+    }
+}
+
+void KestruneFixture::click(const char *buttonObjectName) const
+{
+    QTest::mouseClick(button(buttonObjectName), Qt::LeftButton);
+}
+
+QList<Launch> KestruneFixture::launches() const
+{
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto words = [](const QByteArray &data) {
+        QStringList list;
+        QList<QByteArray> parts = data.split('\0');
+        parts.removeLast(); // each word ends with NUL
+        for (const QByteArray &part : parts)
+            list << QString::fromUtf8(part);
+        return list;
+    };
+    QList<Launch> found;
+    const QDir dir(recordDir->path());
+    for (const QString &name : dir.entryList({ QStringLiteral("*.argv") }, QDir::Files, QDir::Name)) {
+        const QString base = dir.filePath(name.chopped(5));
+        Launch launch;
+        launch.argv = words(read(base + QStringLiteral(".argv")));
+        launch.inner = words(read(base + QStringLiteral(".inner")));
+        launch.innerError = QString::fromUtf8(read(base + QStringLiteral(".inner-error")));
+        launch.stdinState = QString::fromUtf8(read(base + QStringLiteral(".stdin")));
+        launch.finished = QFileInfo::exists(base + QStringLiteral(".done"));
+        found << launch;
+    }
+    return found;
+}
+
+QList<QWidget *> KestruneFixture::dialogsWith(const char *childObjectName) const
+{
+    QList<QWidget *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != window.get() && qobject_cast<QDialog *>(widget)
+            && widget->findChild<QWidget *>(QLatin1String(childObjectName)))
+            found << widget;
+    }
+    return found;
+}
+
+QList<QWidget *> KestruneFixture::openDialogsWith(const char *childObjectName) const
+{
+    QList<QWidget *> open;
+    for (QWidget *widget : dialogsWith(childObjectName)) {
+        if (widget->isVisible())
+            open << widget;
+    }
+    return open;
+}
+
+void KestruneFixture::writeFile(const QString &relativeToHome, const QByteArray &content) const
+{
+    const QString path = homePath(relativeToHome);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray KestruneFixture::readFile(const QString &relativeToHome) const
+{
+    QFile file(homePath(relativeToHome));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kestrune.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// One call of a recording stand-in (see recorder.c).
+struct Launch {
+    QStringList argv; // program name first
+    QStringList inner; // for xfce4-terminal: its -e command as the terminal splits it
+    QString innerError; // the terminal's parser refused the -e command
+    QString stdinState; // "eof": standard input ended; "open": a reader would wait forever
+    bool finished = false; // the stand-in ran to its end
+};
+
+// A main dialog made from the real forms, with a fresh home folder, and the
+// recording stand-ins for xfce4-terminal and gedit first on PATH.
+class KestruneFixture
+{
+public:
+    void setUp();
+    void tearDown();
+
+    Kestrune *dialog() const { return window.get(); }
+    QString home() const { return homeDir->path(); }
+    QString homePath(const QString &relative) const { return homeDir->filePath(relative); }
+
+    QLineEdit *lineEdit(const char *objectName) const;
+    QPushButton *button(const char *objectName) const;
+    QCheckBox *keyBox() const;
+    QString status() const;
+
+    void fill(const QString &user, const QString &hostname, const QString &port);
+    void click(const char *buttonObjectName) const;
+
+    QList<Launch> launches() const;
+
+    // The visible top-level dialogs, other than the main one, that hold a child of this name.
+    QList<QWidget *> openDialogsWith(const char *childObjectName) const;
+    // All the top-level dialogs, visible or not, that hold a child of this name.
+    QList<QWidget *> dialogsWith(const char *childObjectName) const;
+
+    void writeFile(const QString &relativeToHome, const QByteArray &content) const;
+    QByteArray readFile(const QString &relativeToHome) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> homeDir;
+    std::unique_ptr<QTemporaryDir> recordDir;
+    std::unique_ptr<Kestrune> window;
+    QByteArray savedPath;
+};

@@ -1,0 +1,420 @@
+// Write Config with its confirmation, and Test, View and Edit Config, with the
+// real forms: the files written, the status text and the programs started.
+
+#include "kestrunefixture.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray handMade = "# kept by hand\nHost alice-gateway\n    Hostname old.example\n    ForwardAgent yes\n";
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+} // namespace
+
+class TestHostEntryActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void firstWriteCreatesThePrivateEntry();
+    void keyLine_data();
+    void keyLine();
+    void secondWriteAsksFirst();
+    void declinedConfirmationWritesNothing_data();
+    void declinedConfirmationWritesNothing();
+    void confirmedWriteReplacesTheWholeFile();
+    void newConfirmationReplacesAnOpenOne();
+    void confirmationWritesTheEntryItWasShownFor();
+    void refusedValuesWriteNothing_data();
+    void refusedValuesWriteNothing();
+    void refusedValueIsReportedBeforeAnyConfirmation();
+    void failedWriteIsReported();
+    void missingConfirmationFormReplacesNothing();
+    void entryIsPrivateUnderLooseUmask();
+    void existingEntryKeepsItsMode();
+
+    void savedEntryActionsStartTheirPrograms();
+    void savedEntryActionsUseTheEntryDerivedLast();
+    void configNotFound_data();
+    void configNotFound();
+
+private:
+    QString entryPath(const QString &alias = QStringLiteral("alice-gateway")) const
+    {
+        return fixture.homePath(QStringLiteral(".ssh/config.d/") + alias);
+    }
+    QByteArray entry(const QString &alias = QStringLiteral("alice-gateway")) const
+    {
+        return fixture.readFile(QStringLiteral(".ssh/config.d/") + alias);
+    }
+    QWidget *confirmation() const;
+    void writeAliceGateway();
+
+    KestruneFixture fixture;
+};
+
+QWidget *TestHostEntryActions::confirmation() const
+{
+    const QList<QWidget *> open = fixture.openDialogsWith("buttonBox_configWindow");
+    return open.size() == 1 ? open.first() : nullptr;
+}
+
+void TestHostEntryActions::writeAliceGateway()
+{
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_writeConfig");
+}
+
+void TestHostEntryActions::firstWriteCreatesThePrivateEntry()
+{
+    writeAliceGateway();
+    QCOMPARE(fixture.dialogsWith("buttonBox_configWindow").size(), 0);
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+    QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
+    QCOMPARE(modeOf(entryPath()), mode_t(0600));
+    QCOMPARE(modeOf(fixture.homePath(QStringLiteral(".ssh/config.d"))), mode_t(0700));
+    QCOMPARE(modeOf(fixture.homePath(QStringLiteral(".ssh"))), mode_t(0700));
+    QCOMPARE(fixture.launches().size(), 0);
+}
+
+void TestHostEntryActions::keyLine_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("key"); // what lies at the key path: "file", "link", "folder" or "none"
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("ticked, key present") << true << "file" << true;
+    QTest::newRow("ticked, key is a link to a file") << true << "link" << true;
+    QTest::newRow("ticked, no key") << true << "none" << false;
+    QTest::newRow("ticked, folder at the key path") << true << "folder" << false;
+    QTest::newRow("unticked, key present") << false << "file" << false;
+    QTest::newRow("unticked, no key") << false << "none" << false;
+}
+
+void TestHostEntryActions::keyLine()
+{
+    QFETCH(bool, ticked);
+    QFETCH(QString, key);
+    QFETCH(bool, named);
+    const QString keyPath = fixture.homePath(QStringLiteral(".ssh/alice-gateway"));
+    if (key == QLatin1String("file")) {
+        fixture.writeFile(QStringLiteral(".ssh/alice-gateway"), "key\n");
+    } else if (key == QLatin1String("link")) {
+        fixture.writeFile(QStringLiteral("keys/k"), "key\n");
+        QVERIFY(QDir().mkpath(fixture.homePath(QStringLiteral(".ssh"))));
+        QVERIFY(QFile::link(fixture.homePath(QStringLiteral("keys/k")), keyPath));
+    } else if (key == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(keyPath));
+    }
+    fixture.keyBox()->setChecked(!ticked);
+    QTest::mouseClick(fixture.keyBox(), Qt::LeftButton);
+    QCOMPARE(fixture.keyBox()->isChecked(), ticked);
+    writeAliceGateway();
+
+    QByteArray expected = "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n";
+    if (named)
+        expected += "    IdentityFile " + QFile::encodeName(keyPath) + "\n";
+    QCOMPARE(entry(), expected);
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+}
+
+void TestHostEntryActions::secondWriteAsksFirst()
+{
+    writeAliceGateway();
+    const QString statusAfterFirst = fixture.status();
+    writeAliceGateway();
+    QWidget *dialog = confirmation();
+    QVERIFY(dialog);
+    QVERIFY(!static_cast<QDialog *>(dialog)->isModal());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("label_configFile"))->text(), entryPath());
+    QCOMPARE(fixture.status(), statusAfterFirst);
+    // The main window stays usable while the confirmation is open.
+    fixture.click("pushButton_connectSsh");
+    QCOMPARE(fixture.launches().size(), 1);
+}
+
+void TestHostEntryActions::declinedConfirmationWritesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "cancel";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("Escape key") << "escape";
+}
+
+void TestHostEntryActions::declinedConfirmationWritesNothing()
+{
+    QFETCH(QString, how);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    fixture.click("pushButton_about"); // leaves the status label as it was
+    const QString statusBefore = fixture.status();
+    writeAliceGateway();
+    QWidget *dialog = confirmation();
+    QVERIFY(dialog);
+    if (how == QLatin1String("cancel")) {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    } else if (how == QLatin1String("close")) {
+        dialog->close();
+    } else {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(entry(), handMade);
+    QCOMPARE(fixture.status(), statusBefore);
+}
+
+void TestHostEntryActions::confirmedWriteReplacesTheWholeFile()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    writeAliceGateway();
+    QWidget *dialog = confirmation();
+    QVERIFY(dialog);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+}
+
+void TestHostEntryActions::newConfirmationReplacesAnOpenOne()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    writeAliceGateway();
+    writeAliceGateway();
+    QCOMPARE(fixture.dialogsWith("buttonBox_configWindow").size(), 1);
+    QVERIFY(confirmation());
+}
+
+void TestHostEntryActions::confirmationWritesTheEntryItWasShownFor()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    writeAliceGateway();
+    QWidget *dialog = confirmation();
+    QVERIFY(dialog);
+
+    // Meanwhile another host is derived, and the form changes again.
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("2222"));
+    fixture.click("pushButton_generateKey");
+    fixture.fill(QStringLiteral("carol"), QStringLiteral("third"), QStringLiteral("1"));
+
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
+    QVERIFY(!QFileInfo::exists(entryPath(QStringLiteral("bob-other"))));
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+
+    fixture.click("pushButton_testConfig");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 2);
+    QCOMPARE(launches[1].argv.value(2), QStringLiteral("SSH: alice-gateway"));
+    QCOMPARE(launches[1].inner, (QStringList { "ssh", "alice-gateway" }));
+}
+
+void TestHostEntryActions::refusedValuesWriteNothing_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("hostname");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("pasted directive in host") << "alice"
+                                              << "gateway\nProxyCommand touch pwned"
+                                              << "22"
+                                              << "Not saved: the host contains a line break.";
+    QTest::newRow("tab in user") << "al\tice"
+                                 << "gateway"
+                                 << "22"
+                                 << "Not saved: the user contains a tab.";
+    QTest::newRow("port abc") << "alice"
+                              << "gateway"
+                              << "abc"
+                              << "Not saved: the port \"abc\" is not a number from 1 to 65535.";
+    QTest::newRow("port 0") << "alice"
+                            << "gateway"
+                            << "0"
+                            << "Not saved: the port \"0\" is not a number from 1 to 65535.";
+    QTest::newRow("wildcard host") << "alice"
+                                   << "*"
+                                   << "22"
+                                   << "Not saved: the alias \"alice-*\" contains \"*\", which ssh reads as a wildcard.";
+    QTest::newRow("negated alias")
+        << "!alice"
+        << "gateway"
+        << "22"
+        << "Not saved: the alias \"!alice-gateway\" begins with \"!\", which ssh reads as a negation.";
+}
+
+void TestHostEntryActions::refusedValuesWriteNothing()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, hostname);
+    QFETCH(QString, port);
+    QFETCH(QString, message);
+    fixture.fill(user, hostname, port);
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status(), message);
+    QVERIFY(!QFileInfo::exists(entryPath(user + QLatin1Char('-') + hostname)));
+    QCOMPARE(QDir(fixture.homePath(QStringLiteral(".ssh/config.d"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList {});
+}
+
+void TestHostEntryActions::refusedValueIsReportedBeforeAnyConfirmation()
+{
+    // An existing entry for the alias: the refusal comes first, and the file stays.
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("65536"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status(), QStringLiteral("Not saved: the port \"65536\" is not a number from 1 to 65535."));
+    QCOMPARE(fixture.dialogsWith("buttonBox_configWindow").size(), 0);
+    QCOMPARE(entry(), handMade);
+
+    // A key path ssh would expand is refused once the box names the key.
+    fixture.writeFile(QStringLiteral(".ssh/alice-${HOME}"), "key\n");
+    fixture.keyBox()->setChecked(true);
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("${HOME}"), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status(),
+        QStringLiteral(
+            "Not saved: the key path \"%1\" contains \"${\", which ssh would expand as an environment variable.")
+            .arg(fixture.homePath(QStringLiteral(".ssh/alice-${HOME}"))));
+    QVERIFY(!QFileInfo::exists(entryPath(QStringLiteral("alice-${HOME}"))));
+}
+
+void TestHostEntryActions::failedWriteIsReported()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d"), "not a folder\n");
+    writeAliceGateway();
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Not saved: %1 is not a folder.").arg(fixture.homePath(QStringLiteral(".ssh/config.d"))));
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d")), QByteArray("not a folder\n"));
+}
+
+void TestHostEntryActions::missingConfirmationFormReplacesNothing()
+{
+    QTemporaryDir forms;
+    QVERIFY(QDir(forms.path()).mkpath(QStringLiteral("ui")));
+    QVERIFY(QFile::copy(QStringLiteral("ui/kestrune.ui"), forms.filePath(QStringLiteral("ui/kestrune.ui"))));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(forms.path());
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    QTest::ignoreMessage(
+        QtWarningMsg, "kestrune: cannot read the form ui/overwrite_config-dialog.ui: No such file or directory");
+    writeAliceGateway();
+    QDir::setCurrent(previous);
+    QCOMPARE(entry(), handMade);
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(entryPath()));
+}
+
+void TestHostEntryActions::entryIsPrivateUnderLooseUmask()
+{
+    const mode_t previous = ::umask(002);
+    writeAliceGateway();
+    ::umask(previous);
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+    QCOMPARE(modeOf(entryPath()), mode_t(0600));
+    QCOMPARE(modeOf(fixture.homePath(QStringLiteral(".ssh/config.d"))), mode_t(0700));
+    QCOMPARE(modeOf(fixture.homePath(QStringLiteral(".ssh"))), mode_t(0700));
+}
+
+void TestHostEntryActions::existingEntryKeepsItsMode()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    QCOMPARE(::chmod(QFile::encodeName(entryPath()).constData(), 0640), 0);
+    const mode_t previous = ::umask(0);
+    writeAliceGateway();
+    auto *buttons = confirmation()->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    ::umask(previous);
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+    QCOMPARE(modeOf(entryPath()), mode_t(0640));
+}
+
+void TestHostEntryActions::savedEntryActionsStartTheirPrograms()
+{
+    writeAliceGateway();
+    const QString statusAfterWrite = fixture.status();
+    fixture.click("pushButton_testConfig");
+    fixture.click("pushButton_viewConfig");
+    fixture.click("pushButton_editConfig");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 3);
+    QCOMPARE(launches[0].argv,
+        (QStringList { "xfce4-terminal", "-T", "SSH: alice-gateway", "--hold", "-e", "'ssh' 'alice-gateway'" }));
+    QCOMPARE(launches[0].inner, (QStringList { "ssh", "alice-gateway" }));
+    QCOMPARE(launches[1].argv, (QStringList { "xfce4-terminal", "-T", "View SSH Config File: " + entryPath(), "--hold",
+                                   "-e", "'cat' '" + entryPath() + "'" }));
+    QCOMPARE(launches[1].inner, (QStringList { "cat", entryPath() }));
+    QCOMPARE(launches[2].argv, (QStringList { "gedit", entryPath() }));
+    QCOMPARE(launches[2].stdinState, QStringLiteral("eof"));
+    QCOMPARE(fixture.status(), statusAfterWrite);
+}
+
+void TestHostEntryActions::savedEntryActionsUseTheEntryDerivedLast()
+{
+    writeAliceGateway();
+    // Neither an emptied form, a failed check, nor Connect to another host moves them.
+    fixture.fill(QString(), QString(), QString());
+    fixture.click("pushButton_writeConfig");
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("22"));
+    fixture.click("pushButton_connectSsh");
+    fixture.fill(QString(), QString(), QString());
+    fixture.click("pushButton_testConfig");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 2);
+    QCOMPARE(launches[1].argv.value(2), QStringLiteral("SSH: alice-gateway"));
+    QCOMPARE(launches[1].inner, (QStringList { "ssh", "alice-gateway" }));
+}
+
+void TestHostEntryActions::configNotFound_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("action");
+    for (const char *action : { "pushButton_testConfig", "pushButton_viewConfig", "pushButton_editConfig" }) {
+        QTest::addRow("at start, %s", action) << "start" << action;
+        QTest::addRow("entry deleted after writing, %s", action) << "deleted" << action;
+        QTest::addRow("key action for a host without entry, %s", action) << "other host" << action;
+        QTest::addRow("folder at the entry path, %s", action) << "folder" << action;
+    }
+}
+
+void TestHostEntryActions::configNotFound()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, action);
+    if (situation == QLatin1String("deleted")) {
+        writeAliceGateway();
+        QVERIFY(QFile::remove(entryPath()));
+    } else if (situation == QLatin1String("other host")) {
+        writeAliceGateway();
+        fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("22"));
+        fixture.click("pushButton_testKeys");
+    } else if (situation == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(entryPath()));
+        fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+        fixture.click("pushButton_generateKey");
+    }
+    const int launchesBefore = fixture.launches().size();
+    fixture.click(qPrintable(action));
+    QCOMPARE(fixture.status(), QStringLiteral("Config file not found."));
+    QCOMPARE(fixture.launches().size(), launchesBefore);
+}
+
+QTEST_MAIN(TestHostEntryActions)
+#include "tst_hostentryactions.moc"

@@ -1,0 +1,330 @@
+// The main window as the program builds it from its forms: its fields and
+// buttons, the form check with its notice, About, and what happens when a
+// form is missing.
+
+#include "kestrunefixture.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const char *const buttonNames[] = { "pushButton_connectSsh", "pushButton_connectionsMenu", "pushButton_generateKey",
+    "pushButton_sendKey", "pushButton_testKeys", "pushButton_writeConfig", "pushButton_testConfig",
+    "pushButton_viewConfig", "pushButton_editConfig", "pushButton_about" };
+
+// Copies the forms into a fresh folder, without the one named, and works there.
+class FormsWithout
+{
+public:
+    explicit FormsWithout(const QString &missingForm)
+        : previous(QDir::currentPath())
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("ui")));
+        for (const QString &form : QDir(QStringLiteral("ui")).entryList({ QStringLiteral("*.ui") })) {
+            if (form != missingForm)
+                QFile::copy(QStringLiteral("ui/") + form, dir.filePath(QStringLiteral("ui/") + form));
+        }
+        QDir::setCurrent(dir.path());
+    }
+    ~FormsWithout() { QDir::setCurrent(previous); }
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
+
+} // namespace
+
+class TestMainDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void showsTheFormInsideTheMainWindow();
+    void labelsTabOrderAndTooltipsServeTheKeyboard();
+    void statusLabelStartsWithTheFormsText();
+    void statusLabelShowsTextAsPlainText();
+
+    void formCheck_data();
+    void formCheck();
+    void threeFailedChecksLeaveOneNotice();
+    void noticeButtonClosesTheNotice();
+    void noticeWindowCanBeClosed();
+
+    void aboutTwiceLeavesOneAbout();
+
+    void missingNoticeFormStillStopsTheAction();
+    void missingAboutFormShowsNothing();
+    void unusableMainFormEndsTheProgram_data();
+    void unusableMainFormEndsTheProgram();
+
+private:
+    KestruneFixture fixture;
+};
+
+void TestMainDialog::showsTheFormInsideTheMainWindow()
+{
+    Kestrune *dialog = fixture.dialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Kestrune"));
+    for (const char *name : { "lineEdit_user", "lineEdit_hostname", "lineEdit_port" }) {
+        QLineEdit *edit = fixture.lineEdit(name);
+        QVERIFY2(edit->isVisible(), name);
+        QCOMPARE(edit->window(), dialog);
+        QVERIFY2(edit->width() > 50, name);
+    }
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("22"));
+    QVERIFY(fixture.keyBox()->isVisible());
+    for (const char *name : buttonNames) {
+        QVERIFY2(fixture.button(name)->isVisible(), name);
+        QCOMPARE(fixture.button(name)->window(), dialog);
+    }
+    // The form itself must not be a window of its own beside the main one.
+    QCOMPARE(fixture.dialogsWith("lineEdit_user"), QList<QWidget *> {});
+}
+
+void TestMainDialog::labelsTabOrderAndTooltipsServeTheKeyboard()
+{
+    for (const char *name : { "lineEdit_user", "lineEdit_hostname", "lineEdit_port" }) {
+        QLineEdit *edit = fixture.lineEdit(name);
+        const QList<QLabel *> labels = fixture.dialog()->findChildren<QLabel *>();
+        const auto buddyLabel
+            = std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == edit; });
+        QVERIFY2(buddyLabel != labels.end(), name);
+        QVERIFY2((*buddyLabel)->text().contains(QLatin1Char('&')), name);
+    }
+
+    QStringList expectedOrder = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "checkBox_addKeyToConfig" };
+    for (const char *name : buttonNames)
+        expectedOrder << QLatin1String(name);
+    QStringList order;
+    QWidget *widget = fixture.lineEdit("lineEdit_user");
+    while (order.size() < expectedOrder.size()) {
+        order << widget->objectName();
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
+    }
+    QCOMPARE(order, expectedOrder);
+
+    QStringList mnemonics;
+    for (const char *name : buttonNames) {
+        QPushButton *button = fixture.button(name);
+        QVERIFY2(!button->toolTip().isEmpty(), name);
+        const int amp = button->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(amp >= 0, name);
+        mnemonics << button->text().mid(amp + 1, 1).toLower();
+    }
+    mnemonics << fixture.keyBox()->text().mid(fixture.keyBox()->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
+    mnemonics << QStringLiteral("u") << QStringLiteral("h") << QStringLiteral("p");
+    QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
+}
+
+void TestMainDialog::statusLabelStartsWithTheFormsText()
+{
+    QCOMPARE(fixture.status(), QStringLiteral("Fill in user, host and port, then pick an action."));
+}
+
+void TestMainDialog::statusLabelShowsTextAsPlainText()
+{
+    // A host name is shown in the label; markup in it must not be rendered.
+    QCOMPARE(fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_infoBox"))->textFormat(), Qt::PlainText);
+}
+
+void TestMainDialog::formCheck_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("hostname");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("problem"); // empty: the check passes
+
+    QTest::newRow("complete") << "alice"
+                              << "gateway"
+                              << "922"
+                              << "";
+    QTest::newRow("empty user") << ""
+                                << "gateway"
+                                << "22"
+                                << "The user is empty.";
+    QTest::newRow("empty host") << "alice"
+                                << ""
+                                << "22"
+                                << "The host is empty.";
+    QTest::newRow("empty port") << "alice"
+                                << "gateway"
+                                << ""
+                                << "The port is empty.";
+    QTest::newRow("slash in user") << "al/ice"
+                                   << "gateway"
+                                   << "22"
+                                   << "The user contains \"/\"";
+    QTest::newRow("slash in host") << "alice"
+                                   << "../gateway"
+                                   << "22"
+                                   << "The host contains \"/\"";
+    QTest::newRow("leading dash in user") << "-oProxyCommand=x"
+                                          << "gateway"
+                                          << "22"
+                                          << "The user begins with \"-\"";
+    QTest::newRow("leading dash in host") << "alice"
+                                          << "-gateway"
+                                          << "22"
+                                          << "The host begins with \"-\"";
+    QTest::newRow("inner dash is fine") << "a-b"
+                                        << "c-d"
+                                        << "22"
+                                        << "";
+    QTest::newRow("spaces only count as present") << " "
+                                                  << "h"
+                                                  << " "
+                                                  << "";
+    QTest::newRow("port abc passes") << "alice"
+                                     << "gateway"
+                                     << "abc"
+                                     << "";
+    QTest::newRow("slash in port passes") << "alice"
+                                          << "gateway"
+                                          << "2/2"
+                                          << "";
+}
+
+void TestMainDialog::formCheck()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, hostname);
+    QFETCH(QString, port);
+    QFETCH(QString, problem);
+    const QString statusBefore = fixture.status();
+    fixture.fill(user, hostname, port);
+    fixture.click("pushButton_connectSsh");
+
+    const QList<QWidget *> notices = fixture.openDialogsWith("pushButton_userHostname");
+    QCOMPARE(fixture.status(), statusBefore);
+    if (problem.isEmpty()) {
+        QCOMPARE(notices.size(), 0);
+        QCOMPARE(fixture.launches().size(), 1);
+        return;
+    }
+    QCOMPARE(fixture.launches().size(), 0);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(!static_cast<QDialog *>(notices.first())->isModal());
+    const QString details = notices.first()->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems"))->text();
+    QVERIFY2(details.contains(problem), qPrintable(details));
+}
+
+void TestMainDialog::threeFailedChecksLeaveOneNotice()
+{
+    fixture.fill(QString(), QStringLiteral("gateway"), QStringLiteral("22"));
+    for (const char *button : { "pushButton_connectSsh", "pushButton_generateKey", "pushButton_writeConfig" })
+        fixture.click(button);
+    QCOMPARE(fixture.dialogsWith("pushButton_userHostname").size(), 1);
+    QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 1);
+    QVERIFY(fixture.dialog()->isEnabled());
+    QCOMPARE(fixture.launches().size(), 0);
+}
+
+void TestMainDialog::noticeButtonClosesTheNotice()
+{
+    fixture.fill(QString(), QString(), QString());
+    fixture.click("pushButton_testKeys");
+    const QList<QWidget *> notices = fixture.openDialogsWith("pushButton_userHostname");
+    QCOMPARE(notices.size(), 1);
+    QTest::mouseClick(
+        notices.first()->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")), Qt::LeftButton);
+    QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 0);
+}
+
+void TestMainDialog::noticeWindowCanBeClosed()
+{
+    fixture.fill(QString(), QString(), QString());
+    fixture.click("pushButton_sendKey");
+    QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 1);
+    fixture.openDialogsWith("pushButton_userHostname").first()->close();
+    QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 0);
+}
+
+void TestMainDialog::aboutTwiceLeavesOneAbout()
+{
+    fixture.click("pushButton_about");
+    fixture.click("pushButton_about");
+    const QList<QWidget *> about = fixture.dialogsWith("label_version");
+    QCOMPARE(about.size(), 1);
+    QVERIFY(about.first()->isVisible());
+    QVERIFY(!static_cast<QDialog *>(about.first())->isModal());
+    QCOMPARE(about.first()->windowTitle(), QStringLiteral("About Kestrune"));
+    QCOMPARE(about.first()->findChild<QLabel *>(QStringLiteral("label_version"))->text(),
+        QStringLiteral("Version " KESTRUNE_VERSION));
+    QCOMPARE(fixture.launches().size(), 0);
+}
+
+void TestMainDialog::missingNoticeFormStillStopsTheAction()
+{
+    FormsWithout forms(QStringLiteral("user_hostname-dialog.ui"));
+    QTest::ignoreMessage(
+        QtWarningMsg, "kestrune: cannot read the form ui/user_hostname-dialog.ui: No such file or directory");
+    fixture.fill(QString(), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_connectSsh");
+    QCOMPARE(fixture.launches().size(), 0);
+    QCOMPARE(fixture.dialogsWith("pushButton_userHostname").size(), 0);
+}
+
+void TestMainDialog::missingAboutFormShowsNothing()
+{
+    FormsWithout forms(QStringLiteral("about.ui"));
+    QTest::ignoreMessage(QtWarningMsg, "kestrune: cannot read the form ui/about.ui: No such file or directory");
+    fixture.click("pushButton_about");
+    QCOMPARE(fixture.dialogsWith("label_version").size(), 0);
+}
+
+void TestMainDialog::unusableMainFormEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("form"); // what stands at ui/kestrune.ui: "missing", "directory", or file content
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << "missing"
+                             << "cannot read the form ui/kestrune.ui";
+    QTest::newRow("a folder") << "directory"
+                              << "the form ui/kestrune.ui";
+    QTest::newRow("not a form") << "garbage <ui"
+                                << "cannot load the form ui/kestrune.ui";
+    QTest::newRow("form without the fields") << "<ui version=\"4.0\"><widget class=\"QDialog\" name=\"Kestrune\"/></ui>"
+                                             << "the form ui/kestrune.ui lacks the widgets lineEdit_user";
+}
+
+void TestMainDialog::unusableMainFormEndsTheProgram()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("ui")));
+    const QString formPath = dir.filePath(QStringLiteral("ui/kestrune.ui"));
+    if (form == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(formPath));
+    } else if (form != QLatin1String("missing")) {
+        QFile file(formPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(form.toUtf8());
+    }
+
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KESTRUNE_BINARY), QStringList());
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("kestrune: ")) && errors.contains(message), qPrintable(errors));
+}
+
+QTEST_MAIN(TestMainDialog)
+#include "tst_maindialog.moc"

@@ -1,0 +1,287 @@
+// The programs the actions start, as they reach the terminal: the exact
+// argument vector of xfce4-terminal, and the inner command as the terminal
+// itself splits it.
+
+#include "kestrunefixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QStringList terminalArguments(const QString &title, const QString &command)
+{
+    return { "xfce4-terminal", "-T", title, "--hold", "-e", command };
+}
+
+QString machineName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return QString::fromLocal8Bit(name);
+}
+
+} // namespace
+
+class TestTerminalActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void connectOpensSshInAHeldTerminal();
+    void hostileValuesReachSshAsOneArgument_data();
+    void hostileValuesReachSshAsOneArgument();
+    void connectionsMenuNeedsNoForm();
+    void launchWaitsUntilTheProgramEnds();
+    void launchedProgramReadsNoOpenPipe();
+    void terminalThatCannotStartIsReportedOnStandardError();
+
+    void generateKeyRunsKeygenForTheHostKey();
+    void sendKeyPassesNoPort();
+    void testKeysLogsInWithTheKey();
+    void missingKeyStartsNothing_data();
+    void missingKeyStartsNothing();
+    void linkToAKeyCounts();
+    void failedSendKeyMovesSavedEntryActionsToTheNewAlias();
+    void statusMessageStaysAcrossSilentActions();
+
+private:
+    void writeKey(const QString &alias);
+
+    KestruneFixture fixture;
+};
+
+void TestTerminalActions::writeKey(const QString &alias)
+{
+    fixture.writeFile(QStringLiteral(".ssh/") + alias, "private key\n");
+    fixture.writeFile(QStringLiteral(".ssh/") + alias + QStringLiteral(".pub"), "public key\n");
+}
+
+void TestTerminalActions::connectOpensSshInAHeldTerminal()
+{
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    const QString statusBefore = fixture.status();
+    fixture.click("pushButton_connectSsh");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].argv,
+        terminalArguments(QStringLiteral("SSH: alice@gateway"), QStringLiteral("'ssh' '-p' '922' 'alice@gateway'")));
+    QCOMPARE(launches[0].inner, (QStringList { "ssh", "-p", "922", "alice@gateway" }));
+    QCOMPARE(fixture.status(), statusBefore);
+}
+
+void TestTerminalActions::hostileValuesReachSshAsOneArgument_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("hostname");
+    QTest::addColumn<QString>("port");
+
+    QTest::newRow("space") << "alice"
+                           << "my host"
+                           << "22";
+    QTest::newRow("quotes") << "it's"
+                            << "\"gw\""
+                            << "2'2";
+    QTest::newRow("semicolon and ampersands") << "a"
+                                              << "gw; touch pwned && echo"
+                                              << "22;x";
+    QTest::newRow("command substitution") << "$(touch pwned)"
+                                          << "`touch pwned`"
+                                          << "$(id)";
+    QTest::newRow("backslashes") << "a\\"
+                                 << "\\gw\\'"
+                                 << "\\";
+    QTest::newRow("tab and newline") << "a\tb"
+                                     << "gw\nProxyCommand touch pwned"
+                                     << "2\n2";
+    QTest::newRow("glob and comment") << "*"
+                                      << "gw #x"
+                                      << "?";
+    QTest::newRow("non-ASCII") << "\u00e9l\u00e8ve"
+                               << "\u65e5\u672c"
+                               << "\U0001F511";
+    QTest::newRow("port that looks like an option") << "a"
+                                                    << "gw"
+                                                    << "-oProxyCommand=touch pwned";
+}
+
+void TestTerminalActions::hostileValuesReachSshAsOneArgument()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, hostname);
+    QFETCH(QString, port);
+    fixture.fill(user, hostname, port);
+    fixture.click("pushButton_connectSsh");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].innerError, QString());
+    const QString destination = user + QLatin1Char('@') + hostname;
+    QCOMPARE(launches[0].argv.value(2), QStringLiteral("SSH: ") + destination);
+    QCOMPARE(launches[0].inner, (QStringList { "ssh", "-p", port, destination }));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
+}
+
+void TestTerminalActions::connectionsMenuNeedsNoForm()
+{
+    fixture.fill(QString(), QString(), QString());
+    fixture.click("pushButton_connectionsMenu");
+    QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 0);
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    const QString script = fixture.home() + QStringLiteral("/bin/kestrune-menu.sh");
+    QCOMPARE(launches[0].argv,
+        terminalArguments(QStringLiteral("SSH: Connections Menu"), QLatin1Char('\'') + script + QLatin1Char('\'')));
+    QCOMPARE(launches[0].inner, QStringList { script });
+}
+
+void TestTerminalActions::launchWaitsUntilTheProgramEnds()
+{
+    qputenv("RECORDER_DELAY_MS", "800");
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_connectSsh");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QVERIFY2(launches[0].finished, "the handler returned before the terminal exited");
+}
+
+void TestTerminalActions::launchedProgramReadsNoOpenPipe()
+{
+    fixture.click("pushButton_connectionsMenu");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].stdinState, QStringLiteral("eof"));
+}
+
+void TestTerminalActions::terminalThatCannotStartIsReportedOnStandardError()
+{
+    QTemporaryDir emptyPath;
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    const QString statusBefore = fixture.status();
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^kestrune: cannot start xfce4-terminal: .+")));
+    fixture.click("pushButton_connectSsh");
+    QCOMPARE(fixture.status(), statusBefore);
+    QVERIFY(fixture.dialog()->isVisible());
+}
+
+void TestTerminalActions::generateKeyRunsKeygenForTheHostKey()
+{
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_generateKey");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].argv.mid(0, 5),
+        (QStringList { "xfce4-terminal", "-T", "Generate SSH Keys: alice-gateway", "--hold", "-e" }));
+    const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
+    QCOMPARE(
+        launches[0].inner, (QStringList { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C", machineName(), "-f", key }));
+    QVERIFY(!machineName().isEmpty());
+}
+
+void TestTerminalActions::sendKeyPassesNoPort()
+{
+    writeKey(QStringLiteral("alice-gateway"));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_sendKey");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
+    QCOMPARE(launches[0].argv, terminalArguments(QStringLiteral("Send SSH Key: alice-gateway"),
+                                   QStringLiteral("'ssh-copy-id' '-i' '%1' 'alice@gateway'").arg(key)));
+    QCOMPARE(launches[0].inner, (QStringList { "ssh-copy-id", "-i", key, "alice@gateway" }));
+}
+
+void TestTerminalActions::testKeysLogsInWithTheKey()
+{
+    writeKey(QStringLiteral("alice-gateway"));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_sendKey");
+    fixture.click("pushButton_testKeys");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 2);
+    const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
+    QCOMPARE(launches[1].argv.value(2), QStringLiteral("Send SSH Key: alice-gateway"));
+    QCOMPARE(launches[1].inner, (QStringList { "ssh", "-v", "-p", "922", "-i", key, "alice@gateway" }));
+    QCOMPARE(launches[0].inner.value(2), launches[1].inner.value(5));
+    QCOMPARE(launches[0].inner.value(3), launches[1].inner.value(6));
+}
+
+void TestTerminalActions::missingKeyStartsNothing_data()
+{
+    QTest::addColumn<QString>("present"); // what lies at ~/.ssh/alice-gateway*
+    QTest::addColumn<QString>("action");
+
+    for (const char *action : { "pushButton_sendKey", "pushButton_testKeys" }) {
+        QTest::addRow("no key, %s", action) << "nothing" << action;
+        QTest::addRow("only the public half, %s", action) << "public" << action;
+        QTest::addRow("a folder at the key path, %s", action) << "folder" << action;
+        QTest::addRow("a dangling link at the key path, %s", action) << "dangling" << action;
+    }
+}
+
+void TestTerminalActions::missingKeyStartsNothing()
+{
+    QFETCH(QString, present);
+    QFETCH(QString, action);
+    const QString key = fixture.homePath(QStringLiteral(".ssh/alice-gateway"));
+    if (present == QLatin1String("public"))
+        fixture.writeFile(QStringLiteral(".ssh/alice-gateway.pub"), "public key\n");
+    else if (present == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(key));
+    else if (present == QLatin1String("dangling"))
+        QVERIFY(QDir().mkpath(fixture.homePath(QStringLiteral(".ssh"))) && QFile::link(key + "-gone", key));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click(qPrintable(action));
+    QCOMPARE(fixture.status(), QStringLiteral("Key file not found."));
+    QCOMPARE(fixture.launches().size(), 0);
+}
+
+void TestTerminalActions::linkToAKeyCounts()
+{
+    fixture.writeFile(QStringLiteral("keys/real"), "private key\n");
+    QVERIFY(QDir().mkpath(fixture.homePath(QStringLiteral(".ssh"))));
+    QVERIFY(QFile::link(
+        fixture.homePath(QStringLiteral("keys/real")), fixture.homePath(QStringLiteral(".ssh/alice-gateway"))));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_testKeys");
+    QCOMPARE(fixture.launches().size(), 1);
+    QVERIFY(fixture.status() != QStringLiteral("Key file not found."));
+}
+
+void TestTerminalActions::failedSendKeyMovesSavedEntryActionsToTheNewAlias()
+{
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Saved to ") + fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway")));
+
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("22"));
+    fixture.click("pushButton_sendKey");
+    QCOMPARE(fixture.status(), QStringLiteral("Key file not found."));
+    fixture.click("pushButton_testConfig");
+    QCOMPARE(fixture.status(), QStringLiteral("Config file not found."));
+    QCOMPARE(fixture.launches().size(), 0);
+}
+
+void TestTerminalActions::statusMessageStaysAcrossSilentActions()
+{
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_sendKey");
+    QCOMPARE(fixture.status(), QStringLiteral("Key file not found."));
+    fixture.click("pushButton_connectSsh");
+    fixture.click("pushButton_connectionsMenu");
+    fixture.click("pushButton_generateKey");
+    fixture.click("pushButton_about");
+    QCOMPARE(fixture.status(), QStringLiteral("Key file not found."));
+    QCOMPARE(fixture.launches().size(), 3);
+}
+
+QTEST_MAIN(TestTerminalActions)
+#include "tst_terminalactions.moc"
