@@ -7,34 +7,34 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUiLoader>
-#include <QVBoxLayout>
 
 namespace {
 
-// QUiLoader turns a form whose top level is a dialog into a window of its own,
-// even when it is given a parent; as a plain widget it can live in a layout.
-QWidget *loadEmbeddedForm(const QString &formPath, QWidget *host)
+// Loads a form into host: the form's layout, with the widgets in it, moves to
+// host and the form's own top-level widget is dropped. Embedding that widget
+// instead would leave a QDialog inside the window, and Escape would hide it.
+bool loadFormInto(const QString &formPath, QWidget *host)
 {
     QFile file(formPath);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("kestrune: cannot read the form %s: %s", qPrintable(formPath), qPrintable(file.errorString()));
-        return nullptr;
+        return false;
     }
     QUiLoader loader;
-    QWidget *form = loader.load(&file, host);
-    if (!form) {
-        qWarning("kestrune: cannot load the form %s: %s", qPrintable(formPath), qPrintable(loader.errorString()));
-        return nullptr;
+    const std::unique_ptr<QWidget> form(loader.load(&file, host));
+    if (!form || !form->layout()) {
+        qWarning("kestrune: cannot load the form %s: %s", qPrintable(formPath),
+            qPrintable(form ? QStringLiteral("it has no layout") : loader.errorString()));
+        return false;
     }
-    form->setWindowFlags(Qt::Widget);
-    auto *layout = new QVBoxLayout(host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(form);
+    host->setLayout(form->layout());
     host->setWindowTitle(form->windowTitle());
-    return form;
+    host->resize(form->size());
+    return true;
 }
 
 } // namespace
@@ -43,7 +43,7 @@ Kestrune::Kestrune(QWidget *parent)
     : QDialog(parent)
 {
     const QString formPath = QStringLiteral("ui/kestrune.ui");
-    if (!loadEmbeddedForm(formPath, this))
+    if (!loadFormInto(formPath, this))
         return;
 
     const struct {
@@ -109,7 +109,7 @@ void Kestrune::showStatus(const QString &message)
 std::unique_ptr<QDialog> Kestrune::loadDialog(const QString &formPath)
 {
     auto dialog = std::make_unique<QDialog>();
-    if (!loadEmbeddedForm(formPath, dialog.get()))
+    if (!loadFormInto(formPath, dialog.get()))
         return nullptr;
     return dialog;
 }

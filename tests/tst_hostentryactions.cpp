@@ -172,7 +172,9 @@ void TestHostEntryActions::declinedConfirmationWritesNothing()
     } else if (how == QLatin1String("close")) {
         dialog->close();
     } else {
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        // Pressed while a button of the confirmation has the focus.
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+        QTest::keyClick(buttons->button(QDialogButtonBox::Ok), Qt::Key_Escape);
     }
     QVERIFY(!dialog->isVisible());
     QCOMPARE(entry(), handMade);

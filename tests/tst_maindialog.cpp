@@ -50,6 +50,7 @@ private slots:
 
     void showsTheFormInsideTheMainWindow();
     void labelsTabOrderAndTooltipsServeTheKeyboard();
+    void escapeClosesTheWholeWindow();
     void statusLabelStartsWithTheFormsText();
     void statusLabelShowsTextAsPlainText();
 
@@ -125,6 +126,14 @@ void TestMainDialog::labelsTabOrderAndTooltipsServeTheKeyboard()
     mnemonics << fixture.keyBox()->text().mid(fixture.keyBox()->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
     mnemonics << QStringLiteral("u") << QStringLiteral("h") << QStringLiteral("p");
     QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
+}
+
+void TestMainDialog::escapeClosesTheWholeWindow()
+{
+    // Escape reaches the focused field first; no part of the form may hide on its own.
+    QTest::keyClick(fixture.lineEdit("lineEdit_hostname"), Qt::Key_Escape);
+    QVERIFY(!fixture.dialog()->isVisible());
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->parentWidget(), fixture.dialog());
 }
 
 void TestMainDialog::statusLabelStartsWithTheFormsText()
@@ -294,7 +303,10 @@ void TestMainDialog::unusableMainFormEndsTheProgram_data()
                               << "the form ui/kestrune.ui";
     QTest::newRow("not a form") << "garbage <ui"
                                 << "cannot load the form ui/kestrune.ui";
-    QTest::newRow("form without the fields") << "<ui version=\"4.0\"><widget class=\"QDialog\" name=\"Kestrune\"/></ui>"
+    QTest::newRow("form without a layout") << "<ui version=\"4.0\"><widget class=\"QDialog\" name=\"Kestrune\"/></ui>"
+                                           << "cannot load the form ui/kestrune.ui: it has no layout";
+    QTest::newRow("form without the fields") << "<ui version=\"4.0\"><widget class=\"QDialog\" name=\"Kestrune\">"
+                                                "<layout class=\"QVBoxLayout\" name=\"l\"/></widget></ui>"
                                              << "the form ui/kestrune.ui lacks the widgets lineEdit_user";
 }
 
