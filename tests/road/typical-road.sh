@@ -1,0 +1,271 @@
+#!/usr/bin/env bash
+# The typical road, end to end, with real programs only: the built kestrune
+# on an Xvfb display, the real xfce4-terminal, the OpenSSH client tools, and an
+# sshd on loopback inside a network namespace of its own.
+#
+# A user fills the form, generates a key (answering ssh-keygen in the
+# terminal), sends it with ssh-copy-id, tests key login, writes the entry with
+# the key named, logs in through the alias, and views the entry. The server's
+# forced command records who logged in, on which port and with which key: that
+# record, not the terminal's pixels, is the evidence.
+#
+# Usage: typical-road.sh KESTRUNE_BINARY FORMS_DIR ARTIFACT_DIR
+# Needs root (users, a network namespace, sshd on port 22).
+set -euo pipefail
+
+if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
+    ((EUID == 0)) || { echo "typical-road: needs root (it adds users and a network namespace)" >&2; exit 1; }
+    for tool in Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id unshare runuser dbus-run-session import; do
+        command -v "$tool" >/dev/null || [[ -x "/usr/sbin/$tool" ]] ||
+            { echo "typical-road: $tool is missing" >&2; exit 1; }
+    done
+    # Everything below runs in a network namespace that ends with this script.
+    export KESTRUNE_ROAD_IN_NAMESPACE=1
+    exec unshare --net --fork -- "$0" "$@"
+fi
+
+binary=$(realpath "$1")
+forms=$(realpath "$2")
+artifacts=$(realpath -m "$3")
+mkdir -p "$artifacts"
+
+work=$(mktemp -d /tmp/kestrune-road.XXXXXX)
+chmod 755 "$work"
+client=kroad-c$$
+remote=kroad-r$$
+client_home=$work/client
+remote_home=$work/remote
+evidence=$work/evidence/logins
+host=127.0.0.1
+port=922
+alias=$remote-$host
+key=$client_home/.ssh/$alias
+pids=()
+step="set-up"
+
+cleanup() {
+    local status=$?
+    if ((status != 0)); then
+        echo "typical-road: FAILED at step: $step" >&2
+        echo "--- logins the server recorded:" >&2
+        cat "$evidence" >&2 2>/dev/null || echo "(none)" >&2
+        echo "--- sshd log (last lines):" >&2
+        tail -n 30 "$work/sshd.log" >&2 2>/dev/null || true
+        echo "--- kestrune output:" >&2
+        tail -n 30 "$work/kestrune.log" >&2 2>/dev/null || true
+    fi
+    for user in "$client" "$remote"; do
+        pkill -KILL -u "$user" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    for user in "$client" "$remote"; do
+        userdel "$user" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "typical-road: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, at most SECONDS.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for $what"
+        sleep 0.2
+    done
+}
+
+# The one window with exactly this title, once it is there.
+window_titled() {
+    local title=$1 found
+    wait_for 30 "a window titled '$title'" xdotool search --onlyvisible --name "^$(sed 's/[].[*^$\\]/\\&/g' <<<"$title")\$" >/dev/null
+    found=$(xdotool search --onlyvisible --name "^$(sed 's/[].[*^$\\]/\\&/g' <<<"$title")\$" | tail -n 1)
+    echo "$found"
+}
+
+no_terminal_left() {
+    ! pgrep -u "$client" -x xfce4-terminal >/dev/null
+}
+
+# Closes a terminal window, and waits until its process (the blocking launch) has ended.
+close_terminal() {
+    xdotool windowclose "$1" 2>/dev/null || true
+    wait_for 30 "the terminal to exit after its window closed" no_terminal_left
+}
+
+# Key presses go to the window that has the input focus; there is no window manager.
+press() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers "$@"
+}
+
+type_into_field() {
+    local mnemonic=$1 text=$2
+    press "$main" "alt+$mnemonic" ctrl+a BackSpace
+    xdotool type --delay 20 -- "$text"
+}
+
+logins_with() {
+    local public=$1 login_port=$2
+    grep -qF "user=$remote port=$login_port key=$public" "$evidence" 2>/dev/null
+}
+
+step="network namespace"
+ip link set lo up
+
+step="users"
+useradd --no-create-home --home-dir "$client_home" --shell /bin/sh "$client"
+useradd --no-create-home --home-dir "$remote_home" --shell /bin/sh "$remote"
+usermod --password '*' "$remote" # not locked, so sshd accepts key logins
+mkdir -p "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh" "$work/evidence" "$work/app" "$work/sshd"
+chmod 700 "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh"
+chmod 1777 "$work/evidence"
+
+step="server"
+ssh-keygen -q -t ed25519 -N '' -f "$work/sshd/host_key"
+cat >"$work/record-login" <<EOF
+#!/bin/sh
+# Forced command: records the login, then runs what the client asked for.
+key=\$(awk '\$1 == "publickey" { print \$3 }' "\$SSH_USER_AUTH")
+echo "login user=\$(id -un) port=\${SSH_CONNECTION##* } key=\$key" >>"$evidence"
+if [ -n "\$SSH_ORIGINAL_COMMAND" ]; then
+    exec /bin/sh -c "\$SSH_ORIGINAL_COMMAND"
+fi
+echo "Logged in to the test server as \$(id -un)."
+EOF
+chmod 755 "$work/record-login"
+cat >"$work/sshd/config" <<EOF
+ListenAddress $host
+Port 22
+Port $port
+HostKey $work/sshd/host_key
+PidFile $work/sshd/pid
+AuthorizedKeysFile .ssh/authorized_keys
+PubkeyAuthentication yes
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+UsePAM no
+PermitRootLogin no
+AllowUsers $remote
+ExposeAuthInfo yes
+ForceCommand $work/record-login
+LogLevel VERBOSE
+EOF
+mkdir -p /run/sshd
+/usr/sbin/sshd -D -e -f "$work/sshd/config" 2>"$work/sshd.log" &
+pids+=($!)
+
+step="client account"
+# ssh-copy-id logs in once with a bootstrap key the server trusts, to install
+# the new one; later logins must show the new key, never this one.
+ssh-keygen -q -t ed25519 -N '' -C bootstrap -f "$client_home/.ssh/id_ed25519"
+cp "$client_home/.ssh/id_ed25519.pub" "$remote_home/.ssh/authorized_keys"
+bootstrap=$(awk '{ print $2 }' "$client_home/.ssh/id_ed25519.pub")
+host_key=$(awk '{ print $1, $2 }' "$work/sshd/host_key.pub")
+printf '%s %s\n[%s]:%s %s\n' "$host" "$host_key" "$host" "$port" "$host_key" >"$client_home/.ssh/known_hosts"
+printf 'Include config.d/*\n' >"$client_home/.ssh/config"
+chmod 600 "$client_home/.ssh/config" "$remote_home/.ssh/authorized_keys"
+chown -R "$client:" "$client_home"
+chown -R "$remote:" "$remote_home"
+cp "$binary" "$work/app/kestrune"
+cp -r "$forms" "$work/app/ui"
+chmod -R a+rX "$work/app"
+server_up() { ssh-keyscan -t ed25519 -p "$port" "$host" >/dev/null 2>&1; }
+wait_for 30 "sshd to listen" server_up
+
+step="display"
+# Xvfb picks a free display and writes its number to descriptor 3.
+Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x900x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+display_known() { [[ -s "$work/display" ]]; }
+wait_for 30 "Xvfb to start" display_known
+export DISPLAY=:$(head -n 1 "$work/display")
+
+step="start kestrune"
+(cd "$work/app" && exec runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \
+    PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$client_home/run" dbus-run-session -- ./kestrune) >"$work/kestrune.log" 2>&1 &
+kestrune_pid=$!
+pids+=("$kestrune_pid")
+main=$(window_titled "Kestrune")
+
+step="fill the form"
+type_into_field u "$remote"
+type_into_field h "$host"
+type_into_field p "$port"
+sleep 0.5
+import -window "$main" "$artifacts/main-window.png"
+
+step="Generate Key"
+press "$main" alt+g
+terminal=$(window_titled "Generate SSH Keys: $alias")
+# ssh-keygen asks twice for a passphrase (empty here) and drops keys typed
+# before its prompt, so answer until the key pair is there.
+key_written() {
+    [[ -s "$key.pub" && -s "$key" ]] && return 0
+    press "$terminal" Return
+    sleep 0.5
+    return 1
+}
+wait_for 60 "ssh-keygen to write $key" key_written
+close_terminal "$terminal"
+public=$(awk '{ print $2 }' "$key.pub")
+[[ -n "$public" && "$public" != "$bootstrap" ]] || fail "no new public key in $key.pub"
+
+step="Send Key"
+press "$main" alt+s
+terminal=$(window_titled "Send SSH Key: $alias")
+key_installed() { grep -qF "$public" "$remote_home/.ssh/authorized_keys"; }
+wait_for 60 "ssh-copy-id to install the new key on the server" key_installed
+close_terminal "$terminal"
+
+step="Test Keys"
+press "$main" alt+t
+terminal=$(window_titled "Send SSH Key: $alias")
+wait_for 60 "a login with the new key on port $port" logins_with "$public" "$port"
+close_terminal "$terminal"
+
+step="Write Config"
+press "$main" alt+e alt+w
+entry=$client_home/.ssh/config.d/$alias
+entry_written() { grep -qx "    IdentityFile $key" "$entry" 2>/dev/null; }
+wait_for 30 "the entry $entry naming the key" entry_written
+
+step="Test Config"
+logins_before=$(grep -c "key=$public" "$evidence")
+press "$main" alt+o
+terminal=$(window_titled "SSH: $alias")
+login_through_alias() { (($(grep -c "user=$remote port=$port key=$public" "$evidence") > logins_before)); }
+wait_for 60 "a login through the alias with the new key on port $port" login_through_alias
+close_terminal "$terminal"
+
+step="View Config"
+press "$main" alt+v
+terminal=$(window_titled "View SSH Config File: $entry")
+close_terminal "$terminal"
+
+step="quit"
+press "$main" Escape
+program_ended() { ! kill -0 "$kestrune_pid" 2>/dev/null; }
+wait_for 30 "kestrune to quit" program_ended
+wait "$kestrune_pid" || fail "kestrune exited with status $?"
+
+step="evidence"
+if grep -F "key=$bootstrap" "$evidence" | grep -qv "port=22 "; then
+    fail "the bootstrap key logged in on a port other than Send Key's"
+fi
+echo "typical-road: passed; the server recorded:"
+cat "$evidence"
