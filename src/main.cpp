@@ -8,8 +8,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrune"));
     QApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestrune"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestrune")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrune.Kestrune"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kestrune.Kestrune")));
 
     Kestrune dialog;
     if (!dialog.isFormLoaded())

@@ -12,6 +12,7 @@
 # Usage: typical-road.sh KESTRUNE_BINARY FORMS_DIR ARTIFACT_DIR
 # Needs root (users, a network namespace, sshd on port 22).
 set -euo pipefail
+source "$(dirname "$0")/../lib/x11.sh"
 
 if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
     ((EUID == 0)) || { echo "typical-road: needs root (it adds users and a network namespace)" >&2; exit 1; }
@@ -70,30 +71,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-    echo "typical-road: $*" >&2
-    exit 1
-}
-
-# wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, at most SECONDS.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for $what"
-        sleep 0.2
-    done
-}
-
-# The one window with exactly this title, once it is there.
-window_titled() {
-    local title=$1 found
-    wait_for 30 "a window titled '$title'" xdotool search --onlyvisible --name "^$(sed 's/[].[*^$\\]/\\&/g' <<<"$title")\$" >/dev/null
-    found=$(xdotool search --onlyvisible --name "^$(sed 's/[].[*^$\\]/\\&/g' <<<"$title")\$" | tail -n 1)
-    echo "$found"
-}
-
 no_terminal_left() {
     ! pgrep -u "$client" -x xfce4-terminal >/dev/null
 }
@@ -102,14 +79,6 @@ no_terminal_left() {
 close_terminal() {
     xdotool windowclose "$1" 2>/dev/null || true
     wait_for 30 "the terminal to exit after its window closed" no_terminal_left
-}
-
-# Key presses go to the window that has the input focus; there is no window manager.
-press() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers "$@"
 }
 
 type_into_field() {
@@ -187,12 +156,8 @@ server_up() { ssh-keyscan -t ed25519 -p "$port" "$host" >/dev/null 2>&1; }
 wait_for 30 "sshd to listen" server_up
 
 step="display"
-# Xvfb picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x900x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display_known() { [[ -s "$work/display" ]]; }
-wait_for 30 "Xvfb to start" display_known
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb "$work"
+pids+=("$XVFB_PID")
 
 step="start kestrune"
 (cd "$work/app" && exec runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \

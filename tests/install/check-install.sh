@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the installation as
+# a desktop would use it: the launcher and the metainfo pass their validators,
+# and the installed program, started as the launcher starts it, shows its
+# main window, loads each of its forms, and exits cleanly.
+#
+# Usage: check-install.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/../lib/x11.sh"
+
+build=$(realpath "$1")
+work=$(mktemp -d /tmp/kestrune-install.XXXXXX)
+program_pid=
+cleanup() {
+    local status=$?
+    [[ -z "$program_pid" ]] || kill "$program_pid" 2>/dev/null || true
+    [[ -z "${XVFB_PID:-}" ]] || kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    ((status == 0)) || { echo "--- the program's output:" >&2; cat "$work/program.log" >&2 2>/dev/null || true; }
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log"
+
+desktop=$root/usr/share/applications/org.kestrune.Kestrune.desktop
+metainfo=$root/usr/share/metainfo/org.kestrune.Kestrune.metainfo.xml
+icon=$root/usr/share/icons/hicolor/scalable/apps/org.kestrune.Kestrune.svg
+for file in "$root/usr/bin/kestrune" "$desktop" "$metainfo" "$icon" \
+    "$root"/usr/share/kestrune/ui/{kestrune,user_hostname-dialog,overwrite_config-dialog,about}.ui; do
+    [[ -s "$file" ]] || fail "not installed: ${file#"$root"}"
+done
+[[ -x "$root/usr/bin/kestrune" ]] || fail "the program is not executable"
+grep -q '<svg' "$icon" || fail "the icon is not an SVG image"
+
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $report"
+[[ -z "$report" ]] || fail "desktop-file-validate reports: $report"
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate failed: $report"
+! grep -E '^[EW]:' <<<"$report" || fail "appstreamcli validate reports errors or warnings"
+for element in '<summary>' '<description>' '<project_license>' '<content_rating'; do
+    grep -qF "$element" "$metainfo" || fail "the metainfo has no $element"
+done
+
+# Started the way the launcher starts it: in its Path=, running its Exec=.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+path_line=$(sed -n 's/^Path=//p' "$desktop")
+[[ "$exec_line" == /usr/bin/kestrune && "$path_line" == /usr/share/kestrune ]] ||
+    fail "unexpected launcher lines Exec=$exec_line Path=$path_line"
+mkdir -p "$work/home/.ssh/config.d"
+chmod -R go-rwx "$work/home"
+printf 'Host u-h\n    Hostname h\n' >"$work/home/.ssh/config.d/u-h"
+start_xvfb "$work"
+(cd "$root$path_line" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work" "$root$exec_line") \
+    >"$work/program.log" 2>&1 &
+program_pid=$!
+
+main=$(window_titled "Kestrune")
+
+press "$main" alt+a
+about=$(window_titled "About Kestrune")
+press "$about" Escape
+wait_for 10 "About to close" window_gone "About Kestrune"
+
+press "$main" alt+c
+notice=$(window_titled "Kestrune: Incomplete Form")
+press "$notice" Return
+wait_for 10 "the notice to close" window_gone "Kestrune: Incomplete Form"
+
+press "$main" alt+u
+xdotool type u
+press "$main" alt+h
+xdotool type h
+press "$main" alt+w
+confirmation=$(window_titled "Kestrune: Replace Host Entry?")
+press "$confirmation" Escape
+wait_for 10 "the confirmation to close" window_gone "Kestrune: Replace Host Entry?"
+[[ "$(cat "$work/home/.ssh/config.d/u-h")" == $'Host u-h\n    Hostname h' ]] || fail "the declined entry changed"
+
+press "$main" Escape
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for 20 "the program to quit" program_ended
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+((status == 0)) || fail "the program exited with status $status"
+! grep -q '^kestrune:' "$work/program.log" || fail "the program reported a problem"
+echo "${0##*/}: the installation is complete and works from its launcher"

@@ -1,0 +1,57 @@
+# Helpers for tests that drive real windows on an Xvfb display with xdotool.
+# There is no window manager: key presses go to the window given the input
+# focus with xdotool windowfocus.
+
+fail() {
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, at most SECONDS.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for $what"
+        sleep 0.2
+    done
+}
+
+# start_xvfb FOLDER: starts Xvfb on a free display, exports DISPLAY, sets XVFB_PID.
+start_xvfb() {
+    local folder=$1
+    # Xvfb picks a free display and writes its number to descriptor 3.
+    Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x900x24 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    display_known() { [[ -s "$folder/display" ]]; }
+    wait_for 30 "Xvfb to start" display_known
+    DISPLAY=:$(head -n 1 "$folder/display")
+    export DISPLAY
+}
+
+title_pattern() {
+    printf '^%s$' "$(sed 's/[].[*^$\\?+(){}|]/\\&/g' <<<"$1")"
+}
+
+window_shown() {
+    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1
+}
+
+window_gone() {
+    ! window_shown "$1"
+}
+
+# window_titled TITLE: prints the id of the visible window with exactly this title, once it is there.
+window_titled() {
+    wait_for 30 "a window titled '$1'" window_shown "$1"
+    xdotool search --onlyvisible --name "$(title_pattern "$1")" | tail -n 1
+}
+
+# press WINDOW KEY...: gives WINDOW the input focus and presses the keys.
+press() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers "$@"
+}
