@@ -51,6 +51,7 @@ private slots:
 
     void savedEntryActionsStartTheirPrograms();
     void savedEntryActionsUseTheEntryDerivedLast();
+    void editorThatCannotStartIsReportedOnStandardError();
     void configNotFound_data();
     void configNotFound();
 
@@ -382,6 +383,17 @@ void TestHostEntryActions::savedEntryActionsUseTheEntryDerivedLast()
     QCOMPARE(launches.size(), 2);
     QCOMPARE(launches[1].argv.value(2), QStringLiteral("SSH: alice-gateway"));
     QCOMPARE(launches[1].inner, (QStringList { "ssh", "alice-gateway" }));
+}
+
+void TestHostEntryActions::editorThatCannotStartIsReportedOnStandardError()
+{
+    writeAliceGateway();
+    const QString statusAfterWrite = fixture.status();
+    QTemporaryDir emptyPath;
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^kestrune: cannot start gedit: .+")));
+    fixture.click("pushButton_editConfig");
+    QCOMPARE(fixture.status(), statusAfterWrite);
 }
 
 void TestHostEntryActions::configNotFound_data()
