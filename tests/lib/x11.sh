@@ -22,6 +22,7 @@ wait_for() {
 start_xvfb() {
     local folder=$1
     # Xvfb picks a free display and writes its number to descriptor 3.
+    rm -f "$folder/display"
     Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x900x24 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
     XVFB_PID=$!
     display_known() { [[ -s "$folder/display" ]]; }
