@@ -42,6 +42,7 @@ private slots:
     void launchedProgramReadsNoOpenPipe();
     void terminalThatCannotStartIsReportedOnStandardError();
 
+    void generateKeyRunsKeygenForTheHostKey_data();
     void generateKeyRunsKeygenForTheHostKey();
     void sendKeyPassesNoPort();
     void testKeysLogsInWithTheKey();
@@ -171,18 +172,33 @@ void TestTerminalActions::terminalThatCannotStartIsReportedOnStandardError()
     QVERIFY(fixture.dialog()->isVisible());
 }
 
+void TestTerminalActions::generateKeyRunsKeygenForTheHostKey_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("hostname");
+
+    QTest::newRow("ordinary") << "alice"
+                              << "gateway";
+    QTest::newRow("hostile names stay one key path") << "a b"
+                                                     << "gw;$(touch pwned) 'q\"\\";
+}
+
 void TestTerminalActions::generateKeyRunsKeygenForTheHostKey()
 {
-    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    QFETCH(QString, user);
+    QFETCH(QString, hostname);
+    fixture.fill(user, hostname, QStringLiteral("922"));
     fixture.click("pushButton_generateKey");
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 1);
+    const QString alias = user + QLatin1Char('-') + hostname;
     QCOMPARE(launches[0].argv.mid(0, 5),
-        (QStringList { "xfce4-terminal", "-T", "Generate SSH Keys: alice-gateway", "--hold", "-e" }));
-    const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
+        (QStringList { "xfce4-terminal", "-T", "Generate SSH Keys: " + alias, "--hold", "-e" }));
+    const QString key = fixture.home() + QStringLiteral("/.ssh/") + alias;
     QCOMPARE(
         launches[0].inner, (QStringList { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C", machineName(), "-f", key }));
     QVERIFY(!machineName().isEmpty());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
 }
 
 void TestTerminalActions::sendKeyPassesNoPort()
