@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,38 +139,43 @@ QString hostEntryText(const QString &alias, const QString &hostname, const QStri
 
 bool saveHostEntry(const QString &path, const QByteArray &content, QString *error)
 {
-    const QFileInfo entry(path);
-    const QString folder = entry.absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
     if (!makePrivateFolder(QFileInfo(folder).absolutePath(), error) || !makePrivateFolder(folder, error))
         return false;
 
-    // QSaveFile gives a new file 0666 & ~umask, which ssh refuses when the umask
-    // leaves group write on, and a replaced one the old mode plus owner write.
-    // The User flags say what this process may do (root may write anything),
-    // and Qt would set them as owner bits, so only the Owner, Group and Other
-    // flags describe the old mode.
-    const QFileDevice::Permissions mode
-        = entry.exists()
-              ? entry.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)
-              : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QSaveFile file(path);
-    const auto fail = [&] {
-        *error = QStringLiteral("cannot write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+    const QFileInfo entry(path);
+    const QString target = !entry.isSymLink() ? path
+                           : entry.exists()   ? entry.canonicalFilePath()
+                                              : entry.symLinkTarget();
+    const auto fail = [&](const QString &reason) {
+        *error = QStringLiteral("cannot write %1: %2.").arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (!file.setPermissions(mode))
-        return fail();
-    // write() only fills a buffer, and commit() would rename a short file into
-    // place even after a failed flush, so a failed flush must cancel the write.
-    if (file.write(content) != content.size() || !file.flush()) {
-        fail();
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit())
-        return fail();
+    const auto systemError = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+
+    // A replaced entry keeps its mode; a new one is private whatever the umask,
+    // since ssh refuses an included file that others may write.
+    struct stat old {
+    };
+    const mode_t mode = ::stat(QFile::encodeName(target).constData(), &old) == 0 ? old.st_mode & 07777 : 0600;
+
+    // The content goes to a hidden file beside the target, which is then renamed
+    // over it in one step. Hidden, because ssh's "Include config.d/*" skips dot
+    // files: a file still being written, or left behind by an interrupted
+    // write, must never be read as an entry. (QSaveFile names its temporary
+    // file ENTRY.XXXXXX wherever the file system cannot make unnamed files.)
+    QTemporaryFile temporary(QFileInfo(target).absolutePath() + QStringLiteral("/.kestrune-XXXXXX"));
+    if (!temporary.open())
+        return fail(temporary.errorString());
+    if (::fchmod(temporary.handle(), mode) != 0)
+        return fail(systemError());
+    // write() only fills a buffer: a full disk shows in the flush.
+    if (temporary.write(content) != content.size() || !temporary.flush())
+        return fail(temporary.errorString());
+    if (::fsync(temporary.handle()) != 0)
+        return fail(systemError());
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(systemError());
+    temporary.setAutoRemove(false);
     return true;
 }

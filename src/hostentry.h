@@ -23,9 +23,10 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile);
 
-// Replaces the file at path with content in one step: a failed write leaves the
-// old file as it was. A symbolic link is written through to its target. A new
-// file gets mode 0600 and missing parent folders (path's folder and the one
-// above it) get 0700, whatever the umask; an existing file keeps its mode.
+// Replaces the file at path with content in one step: a failed or interrupted
+// write leaves the old file as it was, and no partial file that ssh would read.
+// A symbolic link is written through to its target. A new file gets mode 0600
+// and missing parent folders (path's folder and the one above it) get 0700,
+// whatever the umask; a replaced file keeps its mode.
 // On failure returns false and sets error to what went wrong.
 bool saveHostEntry(const QString &path, const QByteArray &content, QString *error);

@@ -10,6 +10,8 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +101,7 @@ private slots:
     void folderThatIsAFileFailsTheWrite();
     void entryPathThatIsAFolderFailsTheWrite();
     void failedWriteKeepsTheOldEntry();
+    void interruptedWriteLeavesNothingSshReads();
 
 private:
     QString roundTripFailure(const QString &alias, const QString &hostname, const QString &user, const QString &port,
@@ -365,8 +368,8 @@ void TestHostEntry::newEntryIsPrivateUnderLooseUmask()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("Host alice-gateway\n"));
     // No temporary file is left beside the entry.
-    QCOMPARE(
-        QDir(ssh + "/config.d").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "alice-gateway" });
+    QCOMPARE(QDir(ssh + "/config.d").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QStringList { "alice-gateway" });
 }
 
 void TestHostEntry::replacedEntryKeepsItsMode()
@@ -455,8 +458,50 @@ void TestHostEntry::failedWriteKeepsTheOldEntry()
     QVERIFY2(error.startsWith(QStringLiteral("cannot write ")), qPrintable(error));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("Host e\n    Hostname old\n"));
-    QCOMPARE(QDir(dir->filePath(QStringLiteral(".ssh/config.d"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    QCOMPARE(QDir(dir->filePath(QStringLiteral(".ssh/config.d")))
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
         QStringList { "e" });
+}
+
+void TestHostEntry::interruptedWriteLeavesNothingSshReads()
+{
+    // A process killed part way through the write (here by the signal of the
+    // file size limit) must leave the old entry, and nothing else that ssh's
+    // Include would read: a partial "Host \"e" would stop ssh for every host.
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral(".ssh/config.d")));
+    const QString entry = dir->filePath(QStringLiteral(".ssh/config.d/e"));
+    QFile old(entry);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("Host e\n    Hostname old\n");
+    old.close();
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        rlimit small {};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        QString error;
+        saveHostEntry(entry, "Host \"e x\"\n    Hostname \"" + QByteArray(8192, 'x') + "\"\n", &error);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the write was not interrupted");
+
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("Host e\n    Hostname old\n"));
+    const QString config = dir->filePath(QStringLiteral(".ssh/config"));
+    QFile include(config);
+    QVERIFY(include.open(QIODevice::WriteOnly));
+    include.write("Include " + QFile::encodeName(dir->filePath(QStringLiteral(".ssh/config.d/*"))) + "\n");
+    include.close();
+    QString error;
+    const Resolution resolved = sshResolve(config, QStringLiteral("e"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(resolved.value(QStringLiteral("hostname")), QStringLiteral("old"));
 }
 
 QTEST_GUILESS_MAIN(TestHostEntry)
