@@ -58,6 +58,11 @@ cleanup() {
     for user in "$client" "$remote"; do
         pkill -KILL -u "$user" 2>/dev/null || true
     done
+    # userdel refuses a user whose processes are still going away.
+    for _ in $(seq 50); do
+        pgrep -u "$client,$remote" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
