@@ -89,31 +89,23 @@ void Kestrune::writeConfig()
     showStatus(QStringLiteral("Saved to ") + config_file);
 }
 
-bool Kestrune::requireConfigFile()
-{
-    if (QFileInfo(config_file).isFile())
-        return true;
-    showStatus(QStringLiteral("Config file not found."));
-    return false;
-}
-
 void Kestrune::pushButtonTestConfig()
 {
-    if (!requireConfigFile())
+    if (!requireRegularFile(config_file, QStringLiteral("Config file not found.")))
         return;
     launchInTerminal(QStringLiteral("SSH: ") + user_hostname, { QStringLiteral("ssh"), user_hostname });
 }
 
 void Kestrune::pushButtonViewConfig()
 {
-    if (!requireConfigFile())
+    if (!requireRegularFile(config_file, QStringLiteral("Config file not found.")))
         return;
     launchInTerminal(QStringLiteral("View SSH Config File: ") + config_file, { QStringLiteral("cat"), config_file });
 }
 
 void Kestrune::pushButtonEditConfig()
 {
-    if (!requireConfigFile())
+    if (!requireRegularFile(config_file, QStringLiteral("Config file not found.")))
         return;
     launchDirect(QStringLiteral("gedit"), { config_file });
 }

@@ -46,6 +46,7 @@ private:
     // Main dialog
     QString fieldText(const char *objectName) const;
     void showStatus(const QString &message);
+    bool requireRegularFile(const QString &path, const QString &missingMessage);
     std::unique_ptr<QDialog> loadDialog(const QString &formPath);
     QStringList formProblems() const;
     bool checkFormElements() const;
@@ -56,12 +57,10 @@ private:
     // Terminal actions
     void launchInTerminal(const QString &title, const QStringList &command);
     void launchDirect(const QString &program, const QStringList &arguments);
-    bool requireKeyFile();
 
     // Host entry configuration
     QString entryIdentityFile() const;
     bool refuseEntry(const QString &identityFile);
-    bool requireConfigFile();
     void writeConfig();
 
     QLabel *label_infoBox = nullptr;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -104,6 +105,15 @@ QString Kestrune::fieldText(const char *objectName) const
 void Kestrune::showStatus(const QString &message)
 {
     label_infoBox->setText(message);
+}
+
+bool Kestrune::requireRegularFile(const QString &path, const QString &missingMessage)
+{
+    // A symbolic link counts when it leads to a regular file; a folder does not.
+    if (QFileInfo(path).isFile())
+        return true;
+    showStatus(missingMessage);
+    return false;
 }
 
 std::unique_ptr<QDialog> Kestrune::loadDialog(const QString &formPath)

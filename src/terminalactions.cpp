@@ -6,7 +6,6 @@
 #include "shellquote.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -49,14 +48,6 @@ void Kestrune::pushButtonConnectionsMenu()
         QStringLiteral("SSH: Connections Menu"), { QDir::homePath() + QLatin1String("/bin/kestrune-menu.sh") });
 }
 
-bool Kestrune::requireKeyFile()
-{
-    if (QFileInfo(key_file).isFile())
-        return true;
-    showStatus(QStringLiteral("Key file not found."));
-    return false;
-}
-
 void Kestrune::pushButtonGenerateKey()
 {
     if (!checkForm())
@@ -73,7 +64,7 @@ void Kestrune::pushButtonSendKey()
     if (!checkForm())
         return;
     setConfigVariables();
-    if (!requireKeyFile())
+    if (!requireRegularFile(key_file, QStringLiteral("Key file not found.")))
         return;
     launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
         { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), key_file, user_at_hostname });
@@ -84,7 +75,7 @@ void Kestrune::pushButtonTestKeys()
     if (!checkForm())
         return;
     setConfigVariables();
-    if (!requireKeyFile())
+    if (!requireRegularFile(key_file, QStringLiteral("Key file not found.")))
         return;
     launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
         { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), port, QStringLiteral("-i"), key_file,
