@@ -474,6 +474,8 @@ void TestHostEntry::interruptedWriteLeavesNothingSshReads()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("Host e\n    Hostname old\n");
     old.close();
+    // ssh refuses an included file that others may write, whatever the umask left.
+    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);

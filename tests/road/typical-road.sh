@@ -13,6 +13,8 @@
 # Needs root (users, a network namespace, sshd on port 22).
 set -euo pipefail
 source "$(dirname "$0")/../lib/x11.sh"
+# sshd and ssh refuse homes, keys and configurations that others may write.
+umask 022
 
 if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
     ((EUID == 0)) || { echo "typical-road: needs root (it adds users and a network namespace)" >&2; exit 1; }
