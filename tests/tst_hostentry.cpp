@@ -104,6 +104,7 @@ private slots:
     void interruptedWriteLeavesNothingSshReads();
 
 private:
+    QString writeOldEntry() const;
     QString roundTripFailure(const QString &alias, const QString &hostname, const QString &user, const QString &port,
         const QString &identityFile);
 
@@ -436,12 +437,9 @@ void TestHostEntry::failedWriteKeepsTheOldEntry()
 {
     // A file size limit makes the write fail part way, as a full disk does;
     // root is bound by it too, unlike by file permissions.
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral(".ssh/config.d")));
-    const QString entry = dir->filePath(QStringLiteral(".ssh/config.d/e"));
+    const QString entry = writeOldEntry();
+    QVERIFY(!entry.isEmpty());
     QFile old(entry);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("Host e\n    Hostname old\n");
-    old.close();
 
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit oldLimit {};
@@ -463,19 +461,27 @@ void TestHostEntry::failedWriteKeepsTheOldEntry()
         QStringList { "e" });
 }
 
+// Writes the entry .ssh/config.d/e that the failing writes must leave as it is.
+QString TestHostEntry::writeOldEntry() const
+{
+    const QString entry = dir->filePath(QStringLiteral(".ssh/config.d/e"));
+    QFile old(entry);
+    // ssh refuses an included file that others may write, whatever the umask left.
+    if (!QDir(dir->path()).mkpath(QStringLiteral(".ssh/config.d")) || !old.open(QIODevice::WriteOnly)
+        || old.write("Host e\n    Hostname old\n") < 0
+        || !old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return {};
+    return entry;
+}
+
 void TestHostEntry::interruptedWriteLeavesNothingSshReads()
 {
     // A process killed part way through the write (here by the signal of the
     // file size limit) must leave the old entry, and nothing else that ssh's
     // Include would read: a partial "Host \"e" would stop ssh for every host.
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral(".ssh/config.d")));
-    const QString entry = dir->filePath(QStringLiteral(".ssh/config.d/e"));
+    const QString entry = writeOldEntry();
+    QVERIFY(!entry.isEmpty());
     QFile old(entry);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("Host e\n    Hostname old\n");
-    old.close();
-    // ssh refuses an included file that others may write, whatever the umask left.
-    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
