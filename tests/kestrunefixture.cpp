@@ -8,6 +8,22 @@
 #include <QPushButton>
 #include <QtTest>
 
+FormsWithout::FormsWithout(const QString &missingForm)
+    : previous(QDir::currentPath())
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("ui")));
+    for (const QString &form : QDir(QStringLiteral("ui")).entryList({ QStringLiteral("*.ui") })) {
+        if (form != missingForm)
+            QFile::copy(QStringLiteral("ui/") + form, dir.filePath(QStringLiteral("ui/") + form));
+    }
+    QDir::setCurrent(dir.path());
+}
+
+FormsWithout::~FormsWithout()
+{
+    QDir::setCurrent(previous);
+}
+
 void KestruneFixture::setUp()
 {
     homeDir = std::make_unique<QTemporaryDir>();

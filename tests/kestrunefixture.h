@@ -12,6 +12,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// Copies the forms into a fresh folder, without the one named, and makes it
+// the working directory for as long as it lives.
+class FormsWithout
+{
+public:
+    explicit FormsWithout(const QString &missingForm);
+    ~FormsWithout();
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
+
 // One call of a recording stand-in (see recorder.c).
 struct Launch {
     QStringList argv; // program name first

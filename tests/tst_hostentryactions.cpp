@@ -310,16 +310,11 @@ void TestHostEntryActions::failedWriteIsReported()
 
 void TestHostEntryActions::missingConfirmationFormReplacesNothing()
 {
-    QTemporaryDir forms;
-    QVERIFY(QDir(forms.path()).mkpath(QStringLiteral("ui")));
-    QVERIFY(QFile::copy(QStringLiteral("ui/kestrune.ui"), forms.filePath(QStringLiteral("ui/kestrune.ui"))));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(forms.path());
+    FormsWithout forms(QStringLiteral("overwrite_config-dialog.ui"));
     fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
     QTest::ignoreMessage(
         QtWarningMsg, "kestrune: cannot read the form ui/overwrite_config-dialog.ui: No such file or directory");
     writeAliceGateway();
-    QDir::setCurrent(previous);
     QCOMPARE(entry(), handMade);
     QCOMPARE(fixture.status(),
         QStringLiteral("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(entryPath()));

@@ -16,28 +16,6 @@ namespace {
 const char *const buttonNames[] = { "pushButton_connectSsh", "pushButton_connectionsMenu", "pushButton_generateKey",
     "pushButton_sendKey", "pushButton_testKeys", "pushButton_writeConfig", "pushButton_testConfig",
     "pushButton_viewConfig", "pushButton_editConfig", "pushButton_about" };
-
-// Copies the forms into a fresh folder, without the one named, and works there.
-class FormsWithout
-{
-public:
-    explicit FormsWithout(const QString &missingForm)
-        : previous(QDir::currentPath())
-    {
-        QDir().mkpath(dir.filePath(QStringLiteral("ui")));
-        for (const QString &form : QDir(QStringLiteral("ui")).entryList({ QStringLiteral("*.ui") })) {
-            if (form != missingForm)
-                QFile::copy(QStringLiteral("ui/") + form, dir.filePath(QStringLiteral("ui/") + form));
-        }
-        QDir::setCurrent(dir.path());
-    }
-    ~FormsWithout() { QDir::setCurrent(previous); }
-
-private:
-    QTemporaryDir dir;
-    QString previous;
-};
-
 } // namespace
 
 class TestMainDialog : public QObject
