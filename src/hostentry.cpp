@@ -139,11 +139,11 @@ QString hostEntryText(const QString &alias, const QString &hostname, const QStri
 
 bool saveHostEntry(const QString &path, const QByteArray &content, QString *error)
 {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QFileInfo entry(path);
+    const QString folder = entry.absolutePath();
     if (!makePrivateFolder(QFileInfo(folder).absolutePath(), error) || !makePrivateFolder(folder, error))
         return false;
 
-    const QFileInfo entry(path);
     const QString target = !entry.isSymLink() ? path
                            : entry.exists()   ? entry.canonicalFilePath()
                                               : entry.symLinkTarget();
