@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,26 +67,56 @@ bool isValidPort(const QString &port)
     return ok && number >= 1 && number <= 65535;
 }
 
-bool makePrivateFolder(const QString &path, QString *error)
+// Makes the contents of a folder durable: after a crash, an entry renamed into
+// it, or a folder made in it, is there.
+bool syncFolder(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return true;
-    if (info.exists() || info.isSymLink()) {
-        *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(path));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    }
-    const QByteArray encoded = QFile::encodeName(path);
-    // mkdir's mode is narrowed by the umask only; chmod makes it exactly 0700.
-    if (::mkdir(encoded.constData(), 0700) != 0 || ::chmod(encoded.constData(), 0700) != 0) {
-        *error = QStringLiteral("cannot create the folder %1: %2.")
-                     .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    return true;
+    // Some file systems cannot sync a folder at all; they say so with EINVAL.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int syncError = errno;
+    ::close(fd);
+    errno = syncError;
+    return synced;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 } // namespace
+
+bool makePrivateFolder(const QString &path, QString *error)
+{
+    const auto notAFolder = [&] {
+        *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(path));
+        return false;
+    };
+    const auto cannotCreate = [&] {
+        *error = QStringLiteral("cannot create the folder %1: %2.").arg(QDir::toNativeSeparators(path), systemError());
+        return false;
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    if (info.exists() || info.isSymLink())
+        return notAFolder();
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::mkdir(encoded.constData(), 0700) != 0) {
+        // Another program may have made it since the look above: a folder is
+        // what was wanted, whoever made it.
+        if (errno != EEXIST)
+            return cannotCreate();
+        return QFileInfo(path).isDir() ? true : notAFolder();
+    }
+    // mkdir's mode is narrowed by the umask only; chmod makes it exactly 0700.
+    if (::chmod(encoded.constData(), 0700) != 0 || !syncFolder(info.absolutePath()))
+        return cannotCreate();
+    return true;
+}
 
 QString hostEntryProblem(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile)
@@ -151,13 +182,13 @@ bool saveHostEntry(const QString &path, const QByteArray &content, QString *erro
         *error = QStringLiteral("cannot write %1: %2.").arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
-    const auto systemError = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
-
-    // A replaced entry keeps its mode; a new one is private whatever the umask,
-    // since ssh refuses an included file that others may write.
+    // ssh refuses an included file that group or others may write, and then
+    // stops for every host: a new entry is private whatever the umask, and a
+    // replaced one keeps its mode less those write bits.
     struct stat old {
     };
-    const mode_t mode = ::stat(QFile::encodeName(target).constData(), &old) == 0 ? old.st_mode & 07777 : 0600;
+    const mode_t mode
+        = ::stat(QFile::encodeName(target).constData(), &old) == 0 ? old.st_mode & 07777 & ~mode_t(022) : 0600;
 
     // The content goes to a hidden file beside the target, which is then renamed
     // over it in one step. Hidden, because ssh's "Include config.d/*" skips dot
@@ -177,5 +208,7 @@ bool saveHostEntry(const QString &path, const QByteArray &content, QString *erro
     if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(systemError());
     temporary.setAutoRemove(false);
+    if (!syncFolder(QFileInfo(target).absolutePath()))
+        return fail(systemError());
     return true;
 }

@@ -23,10 +23,17 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile);
 
+// Makes the folder at path, with mode 0700 whatever the umask, unless a folder
+// is there already (or is made there meanwhile by another program). Its parent
+// must exist. On failure returns false and sets error to what went wrong.
+bool makePrivateFolder(const QString &path, QString *error);
+
 // Replaces the file at path with content in one step: a failed or interrupted
 // write leaves the old file as it was, and no partial file that ssh would read.
 // A symbolic link is written through to its target. A new file gets mode 0600
 // and missing parent folders (path's folder and the one above it) get 0700,
-// whatever the umask; a replaced file keeps its mode.
+// whatever the umask; a replaced file keeps its mode less the group and other
+// write bits, which would make ssh refuse it. The entry, and each folder made,
+// is synced to disk before this returns true.
 // On failure returns false and sets error to what went wrong.
 bool saveHostEntry(const QString &path, const QByteArray &content, QString *error);

@@ -102,6 +102,8 @@ private slots:
     void entryPathThatIsAFolderFailsTheWrite();
     void failedWriteKeepsTheOldEntry();
     void interruptedWriteLeavesNothingSshReads();
+    void foldersMadeMeanwhileAreUsed();
+    void savedEntrySurvivesACrash();
 
 private:
     QString writeOldEntry() const;
@@ -187,7 +189,7 @@ void TestHostEntry::problems_data()
     }
     QTest::newRow("port in other digits refused") << QStringList { "a", "gw", "\u0662\u0662", "" }
                                                   << "the port \"\u0662\u0662\" is not a number from 1 to 65535.";
-    QTest::newRow("ports 1, 65535 and 022 accepted") << QStringList { "a", "gw", "1", "" } << "";
+    QTest::newRow("port 1 accepted") << QStringList { "a", "gw", "1", "" } << "";
     QTest::newRow("port 65535 accepted") << QStringList { "a", "gw", "65535", "" } << "";
     QTest::newRow("port with leading zero accepted") << QStringList { "a", "gw", "022", "" } << "";
     QTest::newRow("star in host") << QStringList { "a", "*", "22", "" }
@@ -510,6 +512,95 @@ void TestHostEntry::interruptedWriteLeavesNothingSshReads()
     const Resolution resolved = sshResolve(config, QStringLiteral("e"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(resolved.value(QStringLiteral("hostname")), QStringLiteral("old"));
+}
+
+void TestHostEntry::foldersMadeMeanwhileAreUsed()
+{
+    // Two writers at the same moment, with neither ~/.ssh nor its config.d
+    // there: each may find a folder missing, and then find it made by the
+    // other when it makes it. Both must save.
+    for (int round = 0; round < 150; ++round) {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        int start[2];
+        QCOMPARE(::pipe(start), 0);
+        pid_t writers[2];
+        for (int i = 0; i < 2; ++i) {
+            writers[i] = ::fork();
+            QVERIFY(writers[i] >= 0);
+            if (writers[i] == 0) {
+                ::close(start[1]);
+                char go;
+                (void)!::read(start[0], &go, 1); // returns once the parent closes its end
+                QString error;
+                const QString entry = home.filePath(QStringLiteral(".ssh/config.d/e%1").arg(i));
+                if (saveHostEntry(entry, "Host e\n", &error))
+                    ::_exit(0);
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                ::_exit(1);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]); // both writers start now
+        for (const pid_t writer : writers) {
+            int status = 0;
+            QCOMPARE(::waitpid(writer, &status, 0), writer);
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                qPrintable(QStringLiteral("round %1: a writer failed").arg(round)));
+        }
+    }
+}
+
+void TestHostEntry::savedEntrySurvivesACrash()
+{
+    // After a power cut a file is only there if the folder that names it was
+    // synced after the rename, or after the folder was made; the system calls
+    // of a real write, watched by strace, show that order.
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("strace is not installed");
+    const QString ssh = dir->filePath(QStringLiteral(".ssh"));
+    const QString folder = ssh + QStringLiteral("/config.d");
+    const QString entry = folder + QStringLiteral("/e");
+    const QString trace = dir->filePath(QStringLiteral("trace"));
+    QProcess strace;
+    strace.start(QStringLiteral("strace"),
+        { QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-o"), trace, QStringLiteral("-e"),
+            QStringLiteral("trace=mkdir,mkdirat,rename,renameat,renameat2,fsync,fdatasync"),
+            QStringLiteral(SAVEENTRY_BINARY), entry, QStringLiteral("Host e\n") });
+    QVERIFY(strace.waitForFinished(20000));
+    QVERIFY2(strace.exitCode() == 0, strace.readAllStandardError().constData());
+
+    QFile log(trace);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList calls = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+    const auto firstAfter = [&](int from, const QString &needle) {
+        for (int i = from + 1; i < calls.size(); ++i) {
+            if (calls[i].contains(needle))
+                return i;
+        }
+        return -1;
+    };
+    // The first successful sync, after the call at index from, of a file whose
+    // path matches (a file not yet linked into its folder shows as deleted).
+    const auto syncOf = [&](int from, const QString &pathPattern) {
+        const QRegularExpression pattern(
+            QStringLiteral("f(data)?sync\\(\\d+<%1>(\\(deleted\\))?\\) = 0").arg(pathPattern));
+        for (int i = from + 1; i < calls.size(); ++i) {
+            if (pattern.match(calls[i]).hasMatch())
+                return i;
+        }
+        return -1;
+    };
+    const auto exactly = [](const QString &path) { return QRegularExpression::escape(path); };
+    const int madeSsh = firstAfter(-1, QStringLiteral("\"%1\", 0700) = 0").arg(ssh));
+    const int madeFolder = firstAfter(-1, QStringLiteral("\"%1\", 0700) = 0").arg(folder));
+    const int renamed = firstAfter(-1, QStringLiteral("\"%1\") = 0").arg(entry));
+    QVERIFY2(madeSsh >= 0 && madeFolder > madeSsh && renamed > madeFolder, qPrintable(calls.join(QLatin1Char('\n'))));
+    QVERIFY2(syncOf(madeSsh, exactly(dir->path())) > madeSsh, "the home was not synced after .ssh was made");
+    QVERIFY2(syncOf(madeFolder, exactly(ssh)) > madeFolder, ".ssh was not synced after config.d was made");
+    const int syncedEntry = syncOf(madeFolder, exactly(folder + QLatin1Char('/')) + QStringLiteral(".+"));
+    QVERIFY2(syncedEntry > madeFolder && syncedEntry < renamed, "the entry was not synced before its rename");
+    QVERIFY2(syncOf(renamed, exactly(folder)) > renamed, "config.d was not synced after the entry was renamed into it");
 }
 
 QTEST_GUILESS_MAIN(TestHostEntry)
