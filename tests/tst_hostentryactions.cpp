@@ -32,6 +32,7 @@ private slots:
     void init() { fixture.setUp(); }
     void cleanup() { fixture.tearDown(); }
 
+    void firstWriteCreatesThePrivateEntry_data();
     void firstWriteCreatesThePrivateEntry();
     void keyLine_data();
     void keyLine();
@@ -46,8 +47,8 @@ private slots:
     void refusedValueIsReportedBeforeAnyConfirmation();
     void failedWriteIsReported();
     void missingConfirmationFormReplacesNothing();
-    void entryIsPrivateUnderLooseUmask();
-    void existingEntryKeepsItsMode();
+    void replacedEntryKeepsItsModeLessOthersWrite_data();
+    void replacedEntryKeepsItsModeLessOthersWrite();
 
     void savedEntryActionsStartTheirPrograms();
     void savedEntryActionsUseTheEntryDerivedLast();
@@ -82,9 +83,20 @@ void TestHostEntryActions::writeAliceGateway()
     fixture.click("pushButton_writeConfig");
 }
 
+void TestHostEntryActions::firstWriteCreatesThePrivateEntry_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::newRow("umask 022") << 022;
+    QTest::newRow("group-writable umask 002") << 002;
+    QTest::newRow("umask 0") << 0;
+}
+
 void TestHostEntryActions::firstWriteCreatesThePrivateEntry()
 {
+    QFETCH(int, umask);
+    const mode_t previous = ::umask(mode_t(umask));
     writeAliceGateway();
+    ::umask(previous);
     QCOMPARE(fixture.dialogsWith("buttonBox_configWindow").size(), 0);
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
     QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
@@ -320,28 +332,44 @@ void TestHostEntryActions::missingConfirmationFormReplacesNothing()
         QStringLiteral("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(entryPath()));
 }
 
-void TestHostEntryActions::entryIsPrivateUnderLooseUmask()
+void TestHostEntryActions::replacedEntryKeepsItsModeLessOthersWrite_data()
 {
-    const mode_t previous = ::umask(002);
-    writeAliceGateway();
-    ::umask(previous);
-    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
-    QCOMPARE(modeOf(entryPath()), mode_t(0600));
-    QCOMPARE(modeOf(fixture.homePath(QStringLiteral(".ssh/config.d"))), mode_t(0700));
-    QCOMPARE(modeOf(fixture.homePath(QStringLiteral(".ssh"))), mode_t(0700));
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("0666 becomes 0644") << 0666 << 0644;
+    QTest::newRow("0620 becomes 0600") << 0620 << 0600;
+    QTest::newRow("0664 becomes 0644") << 0664 << 0644;
+    QTest::newRow("0640 stays") << 0640 << 0640;
+    QTest::newRow("0400 stays") << 0400 << 0400;
 }
 
-void TestHostEntryActions::existingEntryKeepsItsMode()
+void TestHostEntryActions::replacedEntryKeepsItsModeLessOthersWrite()
 {
+    QFETCH(int, before);
+    QFETCH(int, after);
     fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
-    QCOMPARE(::chmod(QFile::encodeName(entryPath()).constData(), 0640), 0);
+    QCOMPARE(::chmod(QFile::encodeName(entryPath()).constData(), mode_t(before)), 0);
     const mode_t previous = ::umask(0);
     writeAliceGateway();
+    QVERIFY(confirmation());
     auto *buttons = confirmation()->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     ::umask(previous);
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
-    QCOMPARE(modeOf(entryPath()), mode_t(0640));
+    QCOMPARE(modeOf(entryPath()), mode_t(after));
+
+    // ssh checks the mode of every file it includes, and stops for every host
+    // on one that others may write.
+    fixture.writeFile(QStringLiteral(".ssh/config"), "Include config.d/*\n");
+    QProcess ssh;
+    ssh.setStandardInputFile(QProcess::nullDevice());
+    ssh.start(QStringLiteral("/usr/bin/ssh"),
+        { QStringLiteral("-G"), QStringLiteral("-F"), fixture.homePath(QStringLiteral(".ssh/config")),
+            QStringLiteral("alice-gateway") });
+    QVERIFY(ssh.waitForFinished(10000));
+    const QString errors = QString::fromUtf8(ssh.readAllStandardError());
+    QVERIFY2(ssh.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(ssh.readAllStandardOutput().contains("\nport 922\n"), "ssh did not read the entry");
 }
 
 void TestHostEntryActions::savedEntryActionsStartTheirPrograms()
