@@ -22,6 +22,9 @@ public:
     // False when the main form could not be loaded; the window is then not shown.
     bool isFormLoaded() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     // Main dialog
     void pushButtonAbout();
@@ -57,6 +60,7 @@ private:
     // Terminal actions
     void launchInTerminal(const QString &title, const QStringList &command);
     void launchDirect(const QString &program, const QStringList &arguments);
+    void dropInputReceivedMeanwhile();
 
     // Host entry configuration
     QString entryIdentityFile() const;

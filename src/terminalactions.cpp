@@ -3,9 +3,13 @@
 
 #include "kestrune.h"
 
+#include "hostentry.h"
 #include "shellquote.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -31,6 +35,42 @@ void Kestrune::launchDirect(const QString &program, const QStringList &arguments
     // Blocks the window on purpose until the program ends; its status is not
     // examined, since the held terminal window is where its outcome shows.
     process.waitForFinished(-1);
+    dropInputReceivedMeanwhile();
+}
+
+// The window system keeps the clicks and keys that reach the blocked windows,
+// and hands them over once the launch returns. Run then, they would start
+// actions the user no longer sees coming (a second key generator, a write),
+// so they are taken off the queue here and dropped.
+void Kestrune::dropInputReceivedMeanwhile()
+{
+    qApp->installEventFilter(this);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(this);
+}
+
+bool Kestrune::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }
 
 void Kestrune::pushButtonConnectSsh()
@@ -53,6 +93,13 @@ void Kestrune::pushButtonGenerateKey()
     if (!checkForm())
         return;
     setConfigVariables();
+    // ssh-keygen makes the key's folder only when it is .ssh in the home of
+    // the password database, not under another $HOME.
+    QString error;
+    if (!makePrivateFolder(QFileInfo(key_file).absolutePath(), &error)) {
+        showStatus(QStringLiteral("Not generated: ") + error);
+        return;
+    }
     launchInTerminal(QStringLiteral("Generate SSH Keys: ") + user_hostname,
         { QStringLiteral("ssh-keygen"), QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"),
             QStringLiteral("4096"), QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"),

@@ -1,5 +1,6 @@
 #include "kestrunefixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -34,6 +35,7 @@ void KestruneFixture::setUp()
     qputenv("RECORDER_DIR", QFile::encodeName(recordDir->path()));
     qputenv("PATH", QByteArray(STANDIN_DIR) + ':' + savedPath);
     qunsetenv("RECORDER_DELAY_MS");
+    qunsetenv("RECORDER_HOLD_UNTIL");
     window = std::make_unique<Kestrune>();
     QVERIFY(window->isFormLoaded());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -118,6 +120,8 @@ QList<Launch> KestruneFixture::launches() const
         launch.argv = words(read(base + QStringLiteral(".argv")));
         launch.inner = words(read(base + QStringLiteral(".inner")));
         launch.innerError = QString::fromUtf8(read(base + QStringLiteral(".inner-error")));
+        launch.ran = words(read(base + QStringLiteral(".ran")));
+        launch.execError = QString::fromUtf8(read(base + QStringLiteral(".exec-error")));
         launch.stdinState = QString::fromUtf8(read(base + QStringLiteral(".stdin")));
         launch.finished = QFileInfo::exists(base + QStringLiteral(".done"));
         found << launch;
@@ -144,6 +148,61 @@ QList<QWidget *> KestruneFixture::openDialogsWith(const char *childObjectName) c
             open << widget;
     }
     return open;
+}
+
+QWidget *KestruneFixture::openWindow(const QString &which)
+{
+    const auto only = [](const QList<QWidget *> &windows) { return windows.size() == 1 ? windows.first() : nullptr; };
+    if (which == QLatin1String("main"))
+        return window.get();
+    if (which == QLatin1String("notice")) {
+        fill(QString(), QString(), QString());
+        click("pushButton_connectSsh");
+        return only(openDialogsWith("pushButton_userHostname"));
+    }
+    if (which == QLatin1String("confirmation")) {
+        writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), "Host alice-gateway\n");
+        fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+        click("pushButton_writeConfig");
+        return only(openDialogsWith("buttonBox_configWindow"));
+    }
+    if (which == QLatin1String("about")) {
+        click("pushButton_about");
+        return only(openDialogsWith("label_version"));
+    }
+    qFatal("no such window: %s", qPrintable(which));
+}
+
+QStringList KestruneFixture::mnemonicProblems(QWidget *shown) const
+{
+    QStringList problems;
+    QMap<QString, QString> owners; // mnemonic key, the control's text
+    const auto take = [&](const QString &text) {
+        const QString key = QKeySequence::mnemonic(text).toString();
+        if (key.isEmpty())
+            return false;
+        if (owners.contains(key))
+            problems << QStringLiteral("\"%1\" and \"%2\" share %3").arg(owners.value(key), text, key);
+        owners.insert(key, text);
+        return true;
+    };
+    for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+        if (button->isVisible())
+            take(button->text());
+    }
+    const QList<QLabel *> labels = shown->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->buddy())
+            take(label->text());
+    }
+    for (QLineEdit *edit : shown->findChildren<QLineEdit *>()) {
+        const auto buddy = std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == edit; });
+        if (buddy == labels.end())
+            problems << edit->objectName() + QStringLiteral(" has no label");
+        else if (QKeySequence::mnemonic((*buddy)->text()).isEmpty())
+            problems << QStringLiteral("the label \"%1\" has no mnemonic").arg((*buddy)->text());
+    }
+    return problems;
 }
 
 void KestruneFixture::writeFile(const QString &relativeToHome, const QByteArray &content) const

@@ -30,6 +30,8 @@ struct Launch {
     QStringList argv; // program name first
     QStringList inner; // for xfce4-terminal: its -e command as the terminal splits it
     QString innerError; // the terminal's parser refused the -e command
+    QStringList ran; // for xfce4-terminal: the argument vector the inner program received
+    QString execError; // the inner program could not be started
     QString stdinState; // "eof": standard input ended; "open": a reader would wait forever
     bool finished = false; // the stand-in ran to its end
 };
@@ -60,6 +62,13 @@ public:
     QList<QWidget *> openDialogsWith(const char *childObjectName) const;
     // All the top-level dialogs, visible or not, that hold a child of this name.
     QList<QWidget *> dialogsWith(const char *childObjectName) const;
+
+    // Opens one of the program's windows as a user would: "main", "notice",
+    // "confirmation" or "about". Returns it, or null if it did not open.
+    QWidget *openWindow(const QString &which);
+    // What is wrong with the keyboard mnemonics of a window: two controls with
+    // the same one, or a field whose label has none (or no label).
+    QStringList mnemonicProblems(QWidget *window) const;
 
     void writeFile(const QString &relativeToHome, const QByteArray &content) const;
     QByteArray readFile(const QString &relativeToHome) const;

@@ -6,9 +6,17 @@
  *   NNN.inner  for xfce4-terminal: the -e command split by g_shell_parse_argv,
  *              the parser the real terminal uses, each word ended by NUL
  *              (NNN.inner-error holds the parser's message if it refused)
+ *   NNN.ran    for xfce4-terminal: the argument vector that the inner program
+ *              received. Like the terminal, the stand-in starts the inner words
+ *              with execvp, without a shell; put first on PATH under the inner
+ *              program's name too, it records that call here instead of taking
+ *              a number of its own. (NNN.exec-error: the inner program could
+ *              not be started.)
  *   NNN.stdin  "eof" if standard input reached its end within three seconds,
  *              "open" if it did not (a child reading it would wait forever)
- *   NNN.done   written last, RECORDER_DELAY_MS milliseconds after the start
+ *   NNN.done   written last, RECORDER_DELAY_MS milliseconds after the start, or
+ *              once the file named by RECORDER_HOLD_UNTIL exists (at most a
+ *              minute), as a terminal window stays until it is closed
  */
 #include <glib.h>
 
@@ -18,6 +26,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 static void write_file(const char *path, const char *data, size_t size)
@@ -69,8 +78,45 @@ static const char *stdin_state(void)
     }
 }
 
+/* Starts the inner words as the terminal does, and waits for them. */
+static void run_inner(const char *base, char **inner)
+{
+    char *record = g_strdup_printf("RECORDER_RUN=%s", base);
+    const pid_t child = fork();
+    if (child == 0) {
+        putenv(record);
+        execvp(inner[0], inner);
+        char *path = g_strdup_printf("%s.exec-error", base);
+        const char *reason = strerror(errno);
+        write_file(path, reason, strlen(reason));
+        _exit(127);
+    }
+    if (child > 0)
+        waitpid(child, NULL, 0);
+    g_free(record);
+}
+
+static void hold(void)
+{
+    const char *delay = getenv("RECORDER_DELAY_MS");
+    if (delay)
+        g_usleep((gulong)atol(delay) * 1000);
+    const char *until = getenv("RECORDER_HOLD_UNTIL");
+    for (int i = 0; until && i < 600 && access(until, F_OK) != 0; i++)
+        g_usleep(100 * 1000);
+}
+
 int main(int argc, char **argv)
 {
+    /* Started by the terminal stand-in as its inner program. */
+    const char *run = getenv("RECORDER_RUN");
+    if (run) {
+        char *path = g_strdup_printf("%s.ran", run);
+        argv[0] = g_path_get_basename(argv[0]);
+        write_words(path, argv, argc);
+        return 0;
+    }
+
     const char *dir = getenv("RECORDER_DIR");
     if (!dir) {
         fprintf(stderr, "recorder: RECORDER_DIR is not set\n");
@@ -97,6 +143,7 @@ int main(int argc, char **argv)
             if (g_shell_parse_argv(argv[i + 1], &inner_count, &inner, &error)) {
                 path = g_strdup_printf("%s.inner", base);
                 write_words(path, inner, inner_count);
+                run_inner(base, inner);
                 g_strfreev(inner);
             } else {
                 path = g_strdup_printf("%s.inner-error", base);
@@ -113,9 +160,7 @@ int main(int argc, char **argv)
     write_file(path, state, strlen(state));
     g_free(path);
 
-    const char *delay = getenv("RECORDER_DELAY_MS");
-    if (delay)
-        g_usleep((gulong)atol(delay) * 1000);
+    hold();
     path = g_strdup_printf("%s.done", base);
     write_file(path, "", 0);
     g_free(path);

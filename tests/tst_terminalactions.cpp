@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +45,8 @@ private slots:
 
     void generateKeyRunsKeygenForTheHostKey_data();
     void generateKeyRunsKeygenForTheHostKey();
+    void generateKeyMakesTheKeyFolder_data();
+    void generateKeyMakesTheKeyFolder();
     void sendKeyPassesNoPort();
     void testKeysLogsInWithTheKey();
     void missingKeyStartsNothing_data();
@@ -54,6 +57,14 @@ private slots:
 
 private:
     void writeKey(const QString &alias);
+    // The file that the commands injected through the form would create, were
+    // they run by a shell: "cd; touch pwned" in the user and host (which may
+    // not hold "/"), or touch with this path, put for @PWNED@, in the port.
+    QString injectionTarget() const { return fixture.homePath(QStringLiteral("pwned")); }
+    QString withInjectionTarget(QString value) const
+    {
+        return value.replace(QLatin1String("@PWNED@"), injectionTarget());
+    }
 
     KestruneFixture fixture;
 };
@@ -90,16 +101,16 @@ void TestTerminalActions::hostileValuesReachSshAsOneArgument_data()
                             << "\"gw\""
                             << "2'2";
     QTest::newRow("semicolon and ampersands") << "a"
-                                              << "gw; touch pwned && echo"
-                                              << "22;x";
-    QTest::newRow("command substitution") << "$(touch pwned)"
-                                          << "`touch pwned`"
-                                          << "$(id)";
+                                              << "gw; cd; touch pwned && echo"
+                                              << "22; touch @PWNED@";
+    QTest::newRow("command substitution") << "$(cd; touch pwned)"
+                                          << "`cd; touch pwned`"
+                                          << "$(touch @PWNED@)";
     QTest::newRow("backslashes") << "a\\"
                                  << "\\gw\\'"
                                  << "\\";
     QTest::newRow("tab and newline") << "a\tb"
-                                     << "gw\nProxyCommand touch pwned"
+                                     << "gw\nProxyCommand cd; touch pwned"
                                      << "2\n2";
     QTest::newRow("glob and comment") << "*"
                                       << "gw #x"
@@ -109,7 +120,7 @@ void TestTerminalActions::hostileValuesReachSshAsOneArgument_data()
                                << "\U0001F511";
     QTest::newRow("port that looks like an option") << "a"
                                                     << "gw"
-                                                    << "-oProxyCommand=touch pwned";
+                                                    << "-oProxyCommand=touch @PWNED@";
 }
 
 void TestTerminalActions::hostileValuesReachSshAsOneArgument()
@@ -117,6 +128,7 @@ void TestTerminalActions::hostileValuesReachSshAsOneArgument()
     QFETCH(QString, user);
     QFETCH(QString, hostname);
     QFETCH(QString, port);
+    port = withInjectionTarget(port);
     fixture.fill(user, hostname, port);
     fixture.click("pushButton_connectSsh");
     const QList<Launch> launches = fixture.launches();
@@ -125,7 +137,8 @@ void TestTerminalActions::hostileValuesReachSshAsOneArgument()
     const QString destination = user + QLatin1Char('@') + hostname;
     QCOMPARE(launches[0].argv.value(2), QStringLiteral("SSH: ") + destination);
     QCOMPARE(launches[0].inner, (QStringList { "ssh", "-p", port, destination }));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
+    QCOMPARE(launches[0].ran, (QStringList { "ssh", "-p", port, destination }));
+    QVERIFY2(!QFileInfo::exists(injectionTarget()), "an injected command ran");
 }
 
 void TestTerminalActions::connectionsMenuNeedsNoForm()
@@ -180,7 +193,7 @@ void TestTerminalActions::generateKeyRunsKeygenForTheHostKey_data()
     QTest::newRow("ordinary") << "alice"
                               << "gateway";
     QTest::newRow("hostile names stay one key path") << "a b"
-                                                     << "gw;$(touch pwned) 'q\"\\";
+                                                     << "gw;$(cd;touch pwned) 'q\"\\";
 }
 
 void TestTerminalActions::generateKeyRunsKeygenForTheHostKey()
@@ -195,10 +208,59 @@ void TestTerminalActions::generateKeyRunsKeygenForTheHostKey()
     QCOMPARE(launches[0].argv.mid(0, 5),
         (QStringList { "xfce4-terminal", "-T", "Generate SSH Keys: " + alias, "--hold", "-e" }));
     const QString key = fixture.home() + QStringLiteral("/.ssh/") + alias;
-    QCOMPARE(
-        launches[0].inner, (QStringList { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C", machineName(), "-f", key }));
+    const QStringList keygen = { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C", machineName(), "-f", key };
+    QCOMPARE(launches[0].inner, keygen);
+    QCOMPARE(launches[0].ran, keygen);
     QVERIFY(!machineName().isEmpty());
-    QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
+    QVERIFY2(!QFileInfo::exists(injectionTarget()), "an injected command ran");
+}
+
+void TestTerminalActions::generateKeyMakesTheKeyFolder_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<QString>("present"); // what lies at ~/.ssh: "nothing", "folder" or "file"
+
+    QTest::newRow("no folder, umask 022") << 022 << "nothing";
+    QTest::newRow("no folder, umask 0") << 0 << "nothing";
+    QTest::newRow("folder there") << 022 << "folder";
+    QTest::newRow("a file in its place") << 022 << "file";
+}
+
+// ssh-keygen makes ~/.ssh itself only where $HOME is the home of the password
+// database; under any other home its key could not be saved.
+void TestTerminalActions::generateKeyMakesTheKeyFolder()
+{
+    QFETCH(int, umask);
+    QFETCH(QString, present);
+    const QString folder = fixture.homePath(QStringLiteral(".ssh"));
+    if (present == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    } else if (present == QLatin1String("file")) {
+        fixture.writeFile(QStringLiteral(".ssh"), "not a folder\n");
+    }
+    fixture.fill(QStringLiteral("carol"), QStringLiteral("gateway"), QStringLiteral("22"));
+    const QString statusBefore = fixture.status();
+    const mode_t previous = ::umask(mode_t(umask));
+    fixture.click("pushButton_generateKey");
+    ::umask(previous);
+
+    if (present == QLatin1String("file")) {
+        QCOMPARE(fixture.status(), QStringLiteral("Not generated: %1 is not a folder.").arg(folder));
+        QCOMPARE(fixture.launches().size(), 0);
+        QCOMPARE(fixture.readFile(QStringLiteral(".ssh")), QByteArray("not a folder\n"));
+        return;
+    }
+    QCOMPARE(fixture.status(), statusBefore);
+    QCOMPARE(fixture.launches().size(), 1);
+    QCOMPARE(fixture.launches()[0].ran.value(8), folder + QStringLiteral("/carol-gateway"));
+    struct stat info {
+    };
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    // A folder that was there keeps its mode.
+    QCOMPARE(info.st_mode & 07777, present == QLatin1String("folder") ? mode_t(0750) : mode_t(0700));
 }
 
 void TestTerminalActions::sendKeyPassesNoPort()

@@ -18,15 +18,23 @@ wait_for() {
     done
 }
 
-# start_xvfb FOLDER: starts Xvfb on a free display, exports DISPLAY, sets XVFB_PID.
+# start_xvfb FOLDER: starts Xvfb on a free display, exports DISPLAY, sets XVFB_PID,
+# and returns once the server answers (or fails with the server's log).
 start_xvfb() {
     local folder=$1
     # Xvfb picks a free display and writes its number to descriptor 3.
     rm -f "$folder/display"
     Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x900x24 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    display_known() { [[ -s "$folder/display" ]]; }
-    wait_for 30 "Xvfb to start" display_known
+    local deadline=$((SECONDS + 30))
+    until [[ -s "$folder/display" ]] && DISPLAY=:$(head -n 1 "$folder/display") xdotool getdisplaygeometry >/dev/null 2>&1; do
+        if ((SECONDS >= deadline)) || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+            echo "--- the Xvfb log:" >&2
+            cat "$folder/xvfb.log" >&2
+            fail "the X server did not start or does not answer"
+        fi
+        sleep 0.2
+    done
     DISPLAY=:$(head -n 1 "$folder/display")
     export DISPLAY
 }
