@@ -27,7 +27,9 @@ private slots:
     void cleanup() { fixture.tearDown(); }
 
     void showsTheFormInsideTheMainWindow();
-    void labelsTabOrderAndTooltipsServeTheKeyboard();
+    void tabOrderAndTooltipsServeTheKeyboard();
+    void mnemonicsAreUniqueInEachWindow_data();
+    void mnemonicsAreUniqueInEachWindow();
     void escapeClosesTheWholeWindow();
     void statusLabelStartsWithTheFormsText();
     void statusLabelShowsTextAsPlainText();
@@ -35,8 +37,8 @@ private slots:
     void formCheck_data();
     void formCheck();
     void threeFailedChecksLeaveOneNotice();
-    void noticeButtonClosesTheNotice();
-    void noticeWindowCanBeClosed();
+    void noticeCloses_data();
+    void noticeCloses();
 
     void aboutTwiceLeavesOneAbout();
 
@@ -69,17 +71,8 @@ void TestMainDialog::showsTheFormInsideTheMainWindow()
     QCOMPARE(fixture.dialogsWith("lineEdit_user"), QList<QWidget *> {});
 }
 
-void TestMainDialog::labelsTabOrderAndTooltipsServeTheKeyboard()
+void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
 {
-    for (const char *name : { "lineEdit_user", "lineEdit_hostname", "lineEdit_port" }) {
-        QLineEdit *edit = fixture.lineEdit(name);
-        const QList<QLabel *> labels = fixture.dialog()->findChildren<QLabel *>();
-        const auto buddyLabel
-            = std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == edit; });
-        QVERIFY2(buddyLabel != labels.end(), name);
-        QVERIFY2((*buddyLabel)->text().contains(QLatin1Char('&')), name);
-    }
-
     QStringList expectedOrder = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "checkBox_addKeyToConfig" };
     for (const char *name : buttonNames)
         expectedOrder << QLatin1String(name);
@@ -93,17 +86,27 @@ void TestMainDialog::labelsTabOrderAndTooltipsServeTheKeyboard()
     }
     QCOMPARE(order, expectedOrder);
 
-    QStringList mnemonics;
     for (const char *name : buttonNames) {
         QPushButton *button = fixture.button(name);
         QVERIFY2(!button->toolTip().isEmpty(), name);
-        const int amp = button->text().indexOf(QLatin1Char('&'));
-        QVERIFY2(amp >= 0, name);
-        mnemonics << button->text().mid(amp + 1, 1).toLower();
+        QVERIFY2(!QKeySequence::mnemonic(button->text()).isEmpty(), name);
     }
-    mnemonics << fixture.keyBox()->text().mid(fixture.keyBox()->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
-    mnemonics << QStringLiteral("u") << QStringLiteral("h") << QStringLiteral("p");
-    QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
+}
+
+void TestMainDialog::mnemonicsAreUniqueInEachWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : { "main", "notice", "confirmation", "about" })
+        QTest::newRow(window) << window;
+}
+
+void TestMainDialog::mnemonicsAreUniqueInEachWindow()
+{
+    QFETCH(QString, window);
+    QWidget *shown = fixture.openWindow(window);
+    QVERIFY(shown);
+    const QStringList problems = fixture.mnemonicProblems(shown);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
 }
 
 void TestMainDialog::escapeClosesTheWholeWindow()
@@ -217,23 +220,25 @@ void TestMainDialog::threeFailedChecksLeaveOneNotice()
     QCOMPARE(fixture.launches().size(), 0);
 }
 
-void TestMainDialog::noticeButtonClosesTheNotice()
+void TestMainDialog::noticeCloses_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("its button") << "button";
+    QTest::newRow("its window closed") << "close";
+}
+
+void TestMainDialog::noticeCloses()
+{
+    QFETCH(QString, how);
     fixture.fill(QString(), QString(), QString());
     fixture.click("pushButton_testKeys");
     const QList<QWidget *> notices = fixture.openDialogsWith("pushButton_userHostname");
     QCOMPARE(notices.size(), 1);
-    QTest::mouseClick(
-        notices.first()->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")), Qt::LeftButton);
-    QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 0);
-}
-
-void TestMainDialog::noticeWindowCanBeClosed()
-{
-    fixture.fill(QString(), QString(), QString());
-    fixture.click("pushButton_sendKey");
-    QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 1);
-    fixture.openDialogsWith("pushButton_userHostname").first()->close();
+    if (how == QLatin1String("button"))
+        QTest::mouseClick(
+            notices.first()->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")), Qt::LeftButton);
+    else
+        notices.first()->close();
     QCOMPARE(fixture.openDialogsWith("pushButton_userHostname").size(), 0);
 }
 
@@ -278,7 +283,7 @@ void TestMainDialog::unusableMainFormEndsTheProgram_data()
     QTest::newRow("missing") << "missing"
                              << "cannot read the form ui/kestrune.ui";
     QTest::newRow("a folder") << "directory"
-                              << "the form ui/kestrune.ui";
+                              << "cannot read the form ui/kestrune.ui: file to open is a directory";
     QTest::newRow("not a form") << "garbage <ui"
                                 << "cannot load the form ui/kestrune.ui";
     QTest::newRow("form without a layout") << "<ui version=\"4.0\"><widget class=\"QDialog\" name=\"Kestrune\"/></ui>"

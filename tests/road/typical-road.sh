@@ -10,14 +10,19 @@
 # record, not the terminal's pixels, is the evidence.
 #
 # Usage: typical-road.sh KESTRUNE_BINARY FORMS_DIR ARTIFACT_DIR
-# Needs root (users, a network namespace, sshd on port 22).
+# Needs root (users, a network namespace, sshd on port 22); skipped, with exit
+# status 77, without it.
 set -euo pipefail
 source "$(dirname "$0")/../lib/x11.sh"
 # sshd and ssh refuse homes, keys and configurations that others may write.
 umask 022
 
 if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
-    ((EUID == 0)) || { echo "typical-road: needs root (it adds users and a network namespace)" >&2; exit 1; }
+    if ((EUID != 0)); then
+        # ctest reports this exit status as a skipped test.
+        echo "typical-road: skipped: needs root (it adds users and a network namespace)"
+        exit 77
+    fi
     for tool in Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id unshare runuser dbus-run-session import; do
         command -v "$tool" >/dev/null || [[ -x "/usr/sbin/$tool" ]] ||
             { echo "typical-road: $tool is missing" >&2; exit 1; }
