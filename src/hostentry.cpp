@@ -1,5 +1,6 @@
 #include "hostentry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,29 +14,35 @@
 
 namespace {
 
-QString firstControlCharacter(const QString &value)
+// The translation of a message chosen from a table of QT_TRANSLATE_NOOP texts.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("HostEntry", text);
+}
+
+// One sentence for each field and kind of control character, so that each
+// can be translated whole.
+struct ControlCharacterMessages {
+    const char *lineBreak;
+    const char *tab;
+    const char *other; // %1: the character's code point, as in "U+0085"
+};
+
+// ssh would take a line break as the start of a new directive, and other control
+// characters are never part of a host, user or path that anyone means to type.
+QString controlCharacterProblem(const ControlCharacterMessages &messages, const QString &value)
 {
     for (const QChar c : value) {
         if (c.category() != QChar::Other_Control)
             continue;
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            return QStringLiteral("a line break");
+            return translated(messages.lineBreak);
         if (c == QLatin1Char('\t'))
-            return QStringLiteral("a tab");
-        return QStringLiteral("the control character U+")
-               + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            return translated(messages.tab);
+        return translated(messages.other)
+            .arg(QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     return {};
-}
-
-// ssh would take a line break as the start of a new directive, and other control
-// characters are never part of a host, user or path that anyone means to type.
-QString controlCharacterProblem(const QString &field, const QString &value)
-{
-    const QString found = firstControlCharacter(value);
-    if (found.isEmpty())
-        return {};
-    return QStringLiteral("the %1 contains %2.").arg(field, found);
 }
 
 // Hostname and IdentityFile expand %-tokens; %% is a literal percent sign.
@@ -92,11 +99,13 @@ QString systemError()
 bool makePrivateFolder(const QString &path, QString *error)
 {
     const auto notAFolder = [&] {
-        *error = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("HostEntry", "%1 is not a folder.").arg(QDir::toNativeSeparators(path));
         return false;
     };
     const auto cannotCreate = [&] {
-        *error = QStringLiteral("cannot create the folder %1: %2.").arg(QDir::toNativeSeparators(path), systemError());
+        //: %1 is a folder's path, %2 the system's reason, such as "Permission denied".
+        *error = QCoreApplication::translate("HostEntry", "cannot create the folder %1: %2.")
+                     .arg(QDir::toNativeSeparators(path), systemError());
         return false;
     };
     const QFileInfo info(path);
@@ -121,37 +130,57 @@ bool makePrivateFolder(const QString &path, QString *error)
 QString hostEntryProblem(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile)
 {
+    // The problems read as the rest of a sentence that says what was not
+    // done ("Not saved: the host contains a line break.").
     const struct {
-        const char *field;
         const QString &value;
-    } fields[] = { { "user", user }, { "host", hostname }, { "port", port }, { "alias", alias },
-        { "key path", identityFile } };
+        ControlCharacterMessages messages;
+    } fields[] = {
+        { user, { QT_TRANSLATE_NOOP("HostEntry", "the user contains a line break."),
+                    QT_TRANSLATE_NOOP("HostEntry", "the user contains a tab."),
+                    QT_TRANSLATE_NOOP("HostEntry", "the user contains the control character %1.") } },
+        { hostname, { QT_TRANSLATE_NOOP("HostEntry", "the host contains a line break."),
+                        QT_TRANSLATE_NOOP("HostEntry", "the host contains a tab."),
+                        QT_TRANSLATE_NOOP("HostEntry", "the host contains the control character %1.") } },
+        { port, { QT_TRANSLATE_NOOP("HostEntry", "the port contains a line break."),
+                    QT_TRANSLATE_NOOP("HostEntry", "the port contains a tab."),
+                    QT_TRANSLATE_NOOP("HostEntry", "the port contains the control character %1.") } },
+        { alias, { QT_TRANSLATE_NOOP("HostEntry", "the alias contains a line break."),
+                     QT_TRANSLATE_NOOP("HostEntry", "the alias contains a tab."),
+                     QT_TRANSLATE_NOOP("HostEntry", "the alias contains the control character %1.") } },
+        { identityFile, { QT_TRANSLATE_NOOP("HostEntry", "the key path contains a line break."),
+                            QT_TRANSLATE_NOOP("HostEntry", "the key path contains a tab."),
+                            QT_TRANSLATE_NOOP("HostEntry", "the key path contains the control character %1.") } },
+    };
     for (const auto &f : fields) {
-        const QString problem = controlCharacterProblem(QLatin1String(f.field), f.value);
+        const QString problem = controlCharacterProblem(f.messages, f.value);
         if (!problem.isEmpty())
             return problem;
     }
     if (user.isEmpty())
-        return QStringLiteral("the user is empty.");
+        return QCoreApplication::translate("HostEntry", "the user is empty.");
     if (hostname.isEmpty())
-        return QStringLiteral("the host is empty.");
+        return QCoreApplication::translate("HostEntry", "the host is empty.");
     if (!isValidPort(port))
-        return QStringLiteral("the port \"%1\" is not a number from 1 to 65535.").arg(port);
+        return QCoreApplication::translate("HostEntry", "the port \"%1\" is not a number from 1 to 65535.").arg(port);
     if (alias.isEmpty())
-        return QStringLiteral("the alias is empty.");
+        return QCoreApplication::translate("HostEntry", "the alias is empty.");
     // In a Host line * and ? are wildcards and a leading ! negates, so such an
     // alias would make the entry apply to other hosts or to none.
     for (const QChar wildcard : { QLatin1Char('*'), QLatin1Char('?') }) {
         if (alias.contains(wildcard))
-            return QStringLiteral("the alias \"%1\" contains \"%2\", which ssh reads as a wildcard.")
+            return QCoreApplication::translate(
+                "HostEntry", "the alias \"%1\" contains \"%2\", which ssh reads as a wildcard.")
                 .arg(alias, wildcard);
     }
     if (alias.startsWith(QLatin1Char('!')))
-        return QStringLiteral("the alias \"%1\" begins with \"!\", which ssh reads as a negation.").arg(alias);
+        return QCoreApplication::translate(
+            "HostEntry", "the alias \"%1\" begins with \"!\", which ssh reads as a negation.")
+            .arg(alias);
     // IdentityFile expands ${NAME} from the environment and has no escape for it.
     if (identityFile.contains(QLatin1String("${")))
-        return QStringLiteral("the key path \"%1\" contains \"${\", which ssh would expand "
-                              "as an environment variable.")
+        return QCoreApplication::translate(
+            "HostEntry", "the key path \"%1\" contains \"${\", which ssh would expand as an environment variable.")
             .arg(identityFile);
     return {};
 }
@@ -179,7 +208,9 @@ bool saveHostEntry(const QString &path, const QByteArray &content, QString *erro
                            : entry.exists()   ? entry.canonicalFilePath()
                                               : entry.symLinkTarget();
     const auto fail = [&](const QString &reason) {
-        *error = QStringLiteral("cannot write %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+        //: %1 is the entry's path, %2 the system's reason, such as "No space left on device".
+        *error = QCoreApplication::translate("HostEntry", "cannot write %1: %2.")
+                     .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
     // ssh refuses an included file that group or others may write, and then

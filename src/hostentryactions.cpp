@@ -21,7 +21,8 @@ bool Kestrune::refuseEntry(const QString &identityFile)
     const QString problem = hostEntryProblem(user_hostname, hostname, user, port, identityFile);
     if (problem.isEmpty())
         return false;
-    showStatus(QStringLiteral("Not saved: ") + problem);
+    //: %1 is why, as the rest of the sentence: "the host contains a line break." or "cannot write PATH: REASON."
+    showStatus(tr("Not saved: %1").arg(problem));
     return true;
 }
 
@@ -45,10 +46,10 @@ void Kestrune::pushButtonWriteConfig()
     if (!buttons) {
         // Replacing the entry unasked could lose the user's edits.
         if (configOverwriteWindow)
-            qWarning("kestrune: the overwrite form has no button box buttonBox_configWindow");
+            qWarning("%s", qPrintable(tr("kestrune: the overwrite form has no button box %1")
+                                          .arg(QStringLiteral("buttonBox_configWindow"))));
         configOverwriteWindow.reset();
-        showStatus(QStringLiteral("Not saved: %1 exists, and the confirmation to replace it cannot be shown.")
-                       .arg(config_file));
+        showStatus(tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(config_file));
         return;
     }
     if (auto *file = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configFile")))
@@ -83,29 +84,31 @@ void Kestrune::writeConfig()
     const QString text = hostEntryText(user_hostname, hostname, user, port, identityFile);
     QString error;
     if (!saveHostEntry(config_file, text.toUtf8(), &error)) {
-        showStatus(QStringLiteral("Not saved: ") + error);
+        //: %1 is why, as the rest of the sentence: "the host contains a line break." or "cannot write PATH: REASON."
+        showStatus(tr("Not saved: %1").arg(error));
         return;
     }
-    showStatus(QStringLiteral("Saved to ") + config_file);
+    //: %1 is the path of the entry file written.
+    showStatus(tr("Saved to %1").arg(config_file));
 }
 
 void Kestrune::pushButtonTestConfig()
 {
-    if (!requireRegularFile(config_file, QStringLiteral("Config file not found.")))
+    if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
     launchInTerminal(QStringLiteral("SSH: ") + user_hostname, { QStringLiteral("ssh"), user_hostname });
 }
 
 void Kestrune::pushButtonViewConfig()
 {
-    if (!requireRegularFile(config_file, QStringLiteral("Config file not found.")))
+    if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
     launchInTerminal(QStringLiteral("View SSH Config File: ") + config_file, { QStringLiteral("cat"), config_file });
 }
 
 void Kestrune::pushButtonEditConfig()
 {
-    if (!requireRegularFile(config_file, QStringLiteral("Config file not found.")))
+    if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
     launchDirect(QStringLiteral("gedit"), { config_file });
 }

@@ -1,3 +1,4 @@
+#include "datafiles.h"
 #include "kestrune.h"
 
 #include <QApplication>
@@ -10,6 +11,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrune.Kestrune"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kestrune.Kestrune")));
+
+    // Before any form is loaded, so that the forms come out translated.
+    installTranslations();
 
     Kestrune dialog;
     if (!dialog.isFormLoaded())

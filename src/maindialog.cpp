@@ -3,6 +3,8 @@
 
 #include "kestrune.h"
 
+#include "datafiles.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -18,18 +20,22 @@ namespace {
 // Loads a form into host: the form's layout, with the widgets in it, moves to
 // host and the form's own top-level widget is dropped. Embedding that widget
 // instead would leave a QDialog inside the window, and Escape would hide it.
-bool loadFormInto(const QString &formPath, QWidget *host)
+bool loadFormInto(const QString &formName, QWidget *host)
 {
+    const QString formPath = formFile(formName);
     QFile file(formPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("kestrune: cannot read the form %s: %s", qPrintable(formPath), qPrintable(file.errorString()));
+        //: A message on standard error; %1 is the form's path, %2 the reason.
+        qWarning(
+            "%s", qPrintable(Kestrune::tr("kestrune: cannot read the form %1: %2").arg(formPath, file.errorString())));
         return false;
     }
     QUiLoader loader;
     const std::unique_ptr<QWidget> form(loader.load(&file, host));
     if (!form || !form->layout()) {
-        qWarning("kestrune: cannot load the form %s: %s", qPrintable(formPath),
-            qPrintable(form ? QStringLiteral("it has no layout") : loader.errorString()));
+        //: A message on standard error; %1 is the form's path, %2 the reason.
+        qWarning("%s", qPrintable(Kestrune::tr("kestrune: cannot load the form %1: %2")
+                                      .arg(formPath, form ? Kestrune::tr("it has no layout") : loader.errorString())));
         return false;
     }
     host->setLayout(form->layout());
@@ -79,8 +85,9 @@ Kestrune::Kestrune(QWidget *parent)
             missing << QLatin1String(wire.button);
     }
     if (!missing.isEmpty()) {
-        qWarning("kestrune: the form %s lacks the widgets %s", qPrintable(formPath),
-            qPrintable(missing.join(QLatin1String(", "))));
+        //: A message on standard error; %1 is the form's path, %2 a list of widget names.
+        qWarning("%s", qPrintable(tr("kestrune: the form %1 lacks the widgets %2")
+                                      .arg(formFile(formPath), missing.join(QLatin1String(", ")))));
         return;
     }
 
@@ -126,27 +133,30 @@ std::unique_ptr<QDialog> Kestrune::loadDialog(const QString &formPath)
 
 QStringList Kestrune::formProblems() const
 {
+    // One sentence for each field and problem, so that each translates whole.
     const struct {
-        const char *field;
         const char *lineEdit;
-        bool partOfNames;
+        QString empty;
+        QString slash; // empty: the field takes no part in the derived names
+        QString dash;
     } fields[] = {
-        { "user", "lineEdit_user", true },
-        { "host", "lineEdit_hostname", true },
-        { "port", "lineEdit_port", false },
+        { "lineEdit_user", tr("The user is empty."),
+            tr("The user contains \"/\", which would put its entry and key files outside their folders."),
+            tr("The user begins with \"-\", which a tool would take for an option.") },
+        { "lineEdit_hostname", tr("The host is empty."),
+            tr("The host contains \"/\", which would put its entry and key files outside their folders."),
+            tr("The host begins with \"-\", which a tool would take for an option.") },
+        { "lineEdit_port", tr("The port is empty."), QString(), QString() },
     };
     QStringList problems;
     for (const auto &f : fields) {
         const QString text = fieldText(f.lineEdit);
         if (text.isEmpty())
-            problems << tr("The %1 is empty.").arg(QLatin1String(f.field));
-        else if (f.partOfNames && text.contains(QLatin1Char('/')))
-            problems << tr("The %1 contains \"/\", which would put its entry and key files "
-                           "outside their folders.")
-                            .arg(QLatin1String(f.field));
-        else if (f.partOfNames && text.startsWith(QLatin1Char('-')))
-            problems
-                << tr("The %1 begins with \"-\", which a tool would take for an option.").arg(QLatin1String(f.field));
+            problems << f.empty;
+        else if (!f.slash.isEmpty() && text.contains(QLatin1Char('/')))
+            problems << f.slash;
+        else if (!f.dash.isEmpty() && text.startsWith(QLatin1Char('-')))
+            problems << f.dash;
     }
     return problems;
 }
@@ -167,7 +177,9 @@ bool Kestrune::checkForm()
     if (auto *button = userHostnameWindow->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")))
         connect(button, &QPushButton::clicked, this, &Kestrune::pushButtonUserHostnameOk);
     else
-        qWarning("kestrune: the notice form has no button pushButton_userHostname");
+        qWarning(
+            "%s", qPrintable(
+                      tr("kestrune: the notice form has no button %1").arg(QStringLiteral("pushButton_userHostname"))));
     if (auto *details = userHostnameWindow->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems")))
         details->setText(formProblems().join(QLatin1Char('\n')));
     userHostnameWindow->show();
@@ -203,6 +215,7 @@ void Kestrune::pushButtonAbout()
     if (!aboutWindow)
         return;
     if (auto *version = aboutWindow->findChild<QLabel *>(QStringLiteral("label_version")))
+        //: %1 is the program's version number.
         version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
     aboutWindow->show();
 }

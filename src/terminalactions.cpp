@@ -15,6 +15,7 @@
 
 void Kestrune::launchInTerminal(const QString &title, const QStringList &command)
 {
+    // Titles are never translated: window rules and scripts match them.
     // The terminal splits its -e string with POSIX shell quoting rules and runs
     // the result without a shell, so each quoted word is exactly one argument.
     launchDirect(QStringLiteral("xfce4-terminal"),
@@ -29,7 +30,8 @@ void Kestrune::launchDirect(const QString &program, const QStringList &arguments
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, arguments);
     if (!process.waitForStarted(-1)) {
-        qWarning("kestrune: cannot start %s: %s", qPrintable(program), qPrintable(process.errorString()));
+        //: A message on standard error; %1 is a program's name, %2 the reason.
+        qWarning("%s", qPrintable(tr("kestrune: cannot start %1: %2").arg(program, process.errorString())));
         return;
     }
     // Blocks the window on purpose until the program ends; its status is not
@@ -97,7 +99,8 @@ void Kestrune::pushButtonGenerateKey()
     // the password database, not under another $HOME.
     QString error;
     if (!makePrivateFolder(QFileInfo(key_file).absolutePath(), &error)) {
-        showStatus(QStringLiteral("Not generated: ") + error);
+        //: %1 is what went wrong, as the rest of the sentence: "cannot create the folder PATH: REASON."
+        showStatus(tr("Not generated: %1").arg(error));
         return;
     }
     launchInTerminal(QStringLiteral("Generate SSH Keys: ") + user_hostname,
@@ -111,7 +114,7 @@ void Kestrune::pushButtonSendKey()
     if (!checkForm())
         return;
     setConfigVariables();
-    if (!requireRegularFile(key_file, QStringLiteral("Key file not found.")))
+    if (!requireRegularFile(key_file, tr("Key file not found.")))
         return;
     launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
         { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), key_file, user_at_hostname });
@@ -122,7 +125,7 @@ void Kestrune::pushButtonTestKeys()
     if (!checkForm())
         return;
     setConfigVariables();
-    if (!requireRegularFile(key_file, QStringLiteral("Key file not found.")))
+    if (!requireRegularFile(key_file, tr("Key file not found.")))
         return;
     launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
         { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), port, QStringLiteral("-i"), key_file,

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "datafiles.h"
 #include "kestrune.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -79,3 +83,15 @@ private:
     std::unique_ptr<Kestrune> window;
     QByteArray savedPath;
 };
+
+// Like QTEST_MAIN, but loads the built translations for the system locale
+// first, as the program does before it loads any form.
+#define KESTRUNE_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        installTranslations(QStringLiteral(KESTRUNE_QM_DIR));                                                          \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

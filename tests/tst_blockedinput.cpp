@@ -63,5 +63,5 @@ void TestBlockedInput::inputDuringALaunchIsDropped()
     QCOMPARE(fixture.launches().size(), 1);
 }
 
-QTEST_MAIN(TestBlockedInput)
+KESTRUNE_TEST_MAIN(TestBlockedInput)
 #include "tst_blockedinput.moc"

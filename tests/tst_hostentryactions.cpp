@@ -453,5 +453,5 @@ void TestHostEntryActions::configNotFound()
     QCOMPARE(fixture.launches().size(), launchesBefore);
 }
 
-QTEST_MAIN(TestHostEntryActions)
+KESTRUNE_TEST_MAIN(TestHostEntryActions)
 #include "tst_hostentryactions.moc"

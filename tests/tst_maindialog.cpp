@@ -321,5 +321,5 @@ void TestMainDialog::unusableMainFormEndsTheProgram()
     QVERIFY2(errors.contains(QStringLiteral("kestrune: ")) && errors.contains(message), qPrintable(errors));
 }
 
-QTEST_MAIN(TestMainDialog)
+KESTRUNE_TEST_MAIN(TestMainDialog)
 #include "tst_maindialog.moc"

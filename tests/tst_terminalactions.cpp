@@ -361,5 +361,5 @@ void TestTerminalActions::statusMessageStaysAcrossSilentActions()
     QCOMPARE(fixture.launches().size(), 3);
 }
 
-QTEST_MAIN(TestTerminalActions)
+KESTRUNE_TEST_MAIN(TestTerminalActions)
 #include "tst_terminalactions.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds its forms and translations. Run from the source
+// tree, the forms are in ui/ of the working directory and the translations in
+// translations/ beside the program. Installed, both are in the program's data
+// folder, whose place beside the program is fixed when it is built; forms in
+// ui/ of the working directory still come first.
+
+// The path to open for a form given as "ui/NAME.ui": that path itself when the
+// working directory has the main form ui/kestrune.ui (or the data folder has
+// none), else the form in the data folder.
+QString formFile(const QString &form);
+
+// Loads Qt's own translation and the program's for the system locale, where
+// they exist. Forms loaded afterwards come out translated. An empty folder
+// means the program's own places: beside the program, then its data folder.
+void installTranslations(const QString &folder = QString());

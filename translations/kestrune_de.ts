@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../ui/about.ui" line="+14"/>
+        <source>About Kestrune</source>
+        <translation>Über Kestrune</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
+
+For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. Kestrune never edits that file.</source>
+        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar und installiert es dort, und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
+
+Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ihrer ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Kestrune ändert diese Datei nie.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Licensed under the GNU General Public License, version 3 or later.</source>
+        <translation>Lizenziert unter der GNU General Public License, Version 3 oder neuer.</translation>
+    </message>
+</context>
+<context>
+    <name>HostEntry</name>
+    <message>
+        <location filename="../src/hostentry.cpp" line="+102"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create the folder %1: %2.</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the user contains a line break.</source>
+        <translation>der Benutzer enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the user contains a tab.</source>
+        <translation>der Benutzer enthält einen Tabulator.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the user contains the control character %1.</source>
+        <translation>der Benutzer enthält das Steuerzeichen %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the host contains a line break.</source>
+        <translation>der Host enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the host contains a tab.</source>
+        <translation>der Host enthält einen Tabulator.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the host contains the control character %1.</source>
+        <translation>der Host enthält das Steuerzeichen %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the port contains a line break.</source>
+        <translation>der Port enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the port contains a tab.</source>
+        <translation>der Port enthält einen Tabulator.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the port contains the control character %1.</source>
+        <translation>der Port enthält das Steuerzeichen %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the alias contains a line break.</source>
+        <translation>der Alias enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the alias contains a tab.</source>
+        <translation>der Alias enthält einen Tabulator.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the alias contains the control character %1.</source>
+        <translation>der Alias enthält das Steuerzeichen %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the key path contains a line break.</source>
+        <translation>der Schlüsselpfad enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the key path contains a tab.</source>
+        <translation>der Schlüsselpfad enthält einen Tabulator.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the key path contains the control character %1.</source>
+        <translation>der Schlüsselpfad enthält das Steuerzeichen %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the user is empty.</source>
+        <translation>der Benutzer ist leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the host is empty.</source>
+        <translation>der Host ist leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <translation>der Port „%1“ ist keine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the alias is empty.</source>
+        <translation>der Alias ist leer.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
+        <translation>der Alias „%1“ enthält „%2“, was ssh als Platzhalter liest.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
+        <translation>der Alias „%1“ beginnt mit „!“, was ssh als Verneinung liest.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
+        <translation>der Schlüsselpfad „%1“ enthält „${“, was ssh als Umgebungsvariable ersetzen würde.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Kestrune</name>
+    <message>
+        <location filename="../ui/kestrune.ui" line="+22"/>
+        <source>&amp;User:</source>
+        <translation>Ben&amp;utzer:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>remote user name</source>
+        <translation>Benutzername auf dem Host</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The user name on the remote host</source>
+        <translation>Der Benutzername auf dem entfernten Host</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>host name or address</source>
+        <translation>Hostname oder Adresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote host: a name or an address</source>
+        <translation>Der entfernte Host: ein Name oder eine Adresse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>port number</source>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SSH port of the remote host</source>
+        <translation>Der SSH-Port des entfernten Hosts</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Name the key in the &amp;entry</source>
+        <translation>Schlüssel im &amp;Eintrag nennen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>When ticked, Write Config adds IdentityFile ~/.ssh/USER-HOST to the entry, if that key exists</source>
+        <translation>Wenn angekreuzt, fügt „Eintrag schreiben“ dem Eintrag IdentityFile ~/.ssh/BENUTZER-HOST hinzu, sofern dieser Schlüssel existiert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh -p PORT USER@HOST</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Connections &amp;Menu</source>
+        <translation>Verbindungs&amp;menü</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running your script ~/bin/kestrune-menu.sh</source>
+        <translation>Öffnet ein Terminalfenster mit Ihrem Skript ~/bin/kestrune-menu.sh</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Key pair for this host</source>
+        <translation>Schlüsselpaar für diesen Host</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Generate Key</source>
+        <translation>Schlüssel er&amp;zeugen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh-keygen -t rsa -b 4096 -C THIS-MACHINE -f ~/.ssh/USER-HOST</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh-keygen -t rsa -b 4096 -C DIESER-RECHNER -f ~/.ssh/BENUTZER-HOST</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Send Key</source>
+        <translation>Schlüssel &amp;senden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST USER@HOST</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh-copy-id -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Test Keys</source>
+        <translation>Schlüssel &amp;testen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh -v -p PORT -i ~/.ssh/USER-HOST USER@HOST</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh -v -p PORT -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Host entry ~/.ssh/config.d/USER-HOST</source>
+        <translation>Host-Eintrag ~/.ssh/config.d/BENUTZER-HOST</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Write Config</source>
+        <translation>Eintrag sch&amp;reiben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writes the entry ~/.ssh/config.d/USER-HOST, so that &quot;ssh USER-HOST&quot; reaches this host; asks before replacing an existing entry</source>
+        <translation>Schreibt den Eintrag ~/.ssh/config.d/BENUTZER-HOST, sodass „ssh BENUTZER-HOST“ diesen Host erreicht; fragt nach, bevor ein vorhandener Eintrag ersetzt wird</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Test C&amp;onfig</source>
+        <translation>E&amp;intrag testen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh USER-HOST, for the entry written or derived last</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST, für den zuletzt geschriebenen oder abgeleiteten Eintrag</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;View Config</source>
+        <translation>Eintrag &amp;anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: cat ~/.ssh/config.d/USER-HOST, for the entry derived last</source>
+        <translation>Öffnet ein Terminalfenster mit: cat ~/.ssh/config.d/BENUTZER-HOST, für den zuletzt abgeleiteten Eintrag</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>E&amp;dit Config</source>
+        <translation>Eintrag &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens the entry derived last in gedit</source>
+        <translation>Öffnet den zuletzt abgeleiteten Eintrag in gedit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill in user, host and port, then pick an action.</source>
+        <translation>Benutzer, Host und Port eintragen, dann eine Aktion wählen.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows what Kestrune is and its version</source>
+        <translation>Zeigt, was Kestrune ist, und seine Version</translation>
+    </message>
+    <message>
+        <location filename="../src/hostentryactions.cpp" line="+25"/>
+        <location line="+63"/>
+        <source>Not saved: %1</source>
+        <extracomment>%1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>kestrune: the overwrite form has no button box %1</source>
+        <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
+        <translation>Nicht gespeichert: %1 existiert, und die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the path of the entry file written.</extracomment>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>Config file not found.</source>
+        <translation>Konfigurationsdatei nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/maindialog.cpp" line="+30"/>
+        <source>kestrune: cannot read the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kestrune: cannot load the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: Das Formular %1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has no layout</source>
+        <translation>es hat kein Layout</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>kestrune: the form %1 lacks the widgets %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
+        <translation>kestrune: Dem Formular %1 fehlen die Elemente %2</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>The user is empty.</source>
+        <translation>Der Benutzer ist leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>Der Benutzer enthält „/“, wodurch seine Eintrags- und Schlüsseldateien außerhalb ihrer Ordner lägen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>Der Benutzer beginnt mit „-“, was ein Werkzeug für eine Option hielte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host is empty.</source>
+        <translation>Der Host ist leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>Der Host enthält „/“, wodurch seine Eintrags- und Schlüsseldateien außerhalb ihrer Ordner lägen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>Der Host beginnt mit „-“, was ein Werkzeug für eine Option hielte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is empty.</source>
+        <translation>Der Port ist leer.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>kestrune: the notice form has no button %1</source>
+        <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location filename="../src/terminalactions.cpp" line="+34"/>
+        <source>kestrune: cannot start %1: %2</source>
+        <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
+        <translation>kestrune: %1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Not generated: %1</source>
+        <extracomment>%1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
+        <translation>Nicht erzeugt: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Key file not found.</source>
+        <translation>Schlüsseldatei nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>OverwriteConfigDialog</name>
+    <message>
+        <location filename="../ui/overwrite_config-dialog.ui" line="+14"/>
+        <source>Kestrune: Replace Host Entry?</source>
+        <translation>Kestrune: Host-Eintrag ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
+        <translation>Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.</translation>
+    </message>
+</context>
+<context>
+    <name>UserHostnameDialog</name>
+    <message>
+        <location filename="../ui/user_hostname-dialog.ui" line="+14"/>
+        <source>Kestrune: Incomplete Form</source>
+        <translation>Kestrune: Unvollständiges Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This action needs a user, a host and a port. The user and the host may not contain &quot;/&quot; or begin with &quot;-&quot;, since they become file names and arguments of the SSH tools.</source>
+        <translation>Diese Aktion braucht einen Benutzer, einen Host und einen Port. Benutzer und Host dürfen weder „/“ enthalten noch mit „-“ beginnen, da sie zu Dateinamen und Argumenten der SSH-Werkzeuge werden.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Closes this notice; correct the form and try again</source>
+        <translation>Schließt diesen Hinweis; korrigieren Sie das Formular und versuchen Sie es erneut</translation>
+    </message>
+</context>
+</TS>
