@@ -173,8 +173,17 @@ QWidget *KestruneFixture::openWindow(const QString &which)
     qFatal("no such window: %s", qPrintable(which));
 }
 
-QStringList KestruneFixture::mnemonicProblems(QWidget *shown) const
+void KestruneFixture::addWindowRows()
 {
+    QTest::addColumn<QString>("window");
+    for (const char *window : { "main", "notice", "confirmation", "about" })
+        QTest::newRow(window) << window;
+}
+
+void KestruneFixture::verifyMnemonics(const QString &window)
+{
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
     QStringList problems;
     QMap<QString, QString> owners; // mnemonic key, the control's text
     const auto take = [&](const QString &text) {
@@ -202,7 +211,7 @@ QStringList KestruneFixture::mnemonicProblems(QWidget *shown) const
         else if (QKeySequence::mnemonic((*buddy)->text()).isEmpty())
             problems << QStringLiteral("the label \"%1\" has no mnemonic").arg((*buddy)->text());
     }
-    return problems;
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
 }
 
 void KestruneFixture::writeFile(const QString &relativeToHome, const QByteArray &content) const

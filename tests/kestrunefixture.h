@@ -70,9 +70,11 @@ public:
     // Opens one of the program's windows as a user would: "main", "notice",
     // "confirmation" or "about". Returns it, or null if it did not open.
     QWidget *openWindow(const QString &which);
-    // What is wrong with the keyboard mnemonics of a window: two controls with
-    // the same one, or a field whose label has none (or no label).
-    QStringList mnemonicProblems(QWidget *window) const;
+    // A test table with the column "window", a row for each window openWindow() opens.
+    static void addWindowRows();
+    // Opens the window, and fails the test if two of its controls share a
+    // mnemonic, or a field's label has none (or the field no label).
+    void verifyMnemonics(const QString &window);
 
     void writeFile(const QString &relativeToHome, const QByteArray &content) const;
     QByteArray readFile(const QString &relativeToHome) const;

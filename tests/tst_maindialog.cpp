@@ -95,18 +95,13 @@ void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
 
 void TestMainDialog::mnemonicsAreUniqueInEachWindow_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const char *window : { "main", "notice", "confirmation", "about" })
-        QTest::newRow(window) << window;
+    KestruneFixture::addWindowRows();
 }
 
 void TestMainDialog::mnemonicsAreUniqueInEachWindow()
 {
     QFETCH(QString, window);
-    QWidget *shown = fixture.openWindow(window);
-    QVERIFY(shown);
-    const QStringList problems = fixture.mnemonicProblems(shown);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    fixture.verifyMnemonics(window);
 }
 
 void TestMainDialog::escapeClosesTheWholeWindow()
