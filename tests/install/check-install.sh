@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks the installation as
-# a desktop would use it: the launcher and the metainfo pass their validators,
-# and the installed program, started as the launcher starts it, shows its
-# main window, loads each of its forms, and exits cleanly.
+# a desktop would use it: the launcher, the metainfo and the manual page pass
+# their validators, and the installed program, started as the launcher starts
+# it from a folder with no forms, shows its main window, loads each of its
+# forms, and exits cleanly; under a German locale it speaks German.
 #
 # Usage: check-install.sh BUILD_DIR
 set -euo pipefail
@@ -28,8 +29,10 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log"
 desktop=$root/usr/share/applications/org.kestrune.Kestrune.desktop
 metainfo=$root/usr/share/metainfo/org.kestrune.Kestrune.metainfo.xml
 icon=$root/usr/share/icons/hicolor/scalable/apps/org.kestrune.Kestrune.svg
-for file in "$root/usr/bin/kestrune" "$desktop" "$metainfo" "$icon" \
-    "$root"/usr/share/kestrune/ui/{kestrune,user_hostname-dialog,overwrite_config-dialog,about}.ui; do
+manual=$root/usr/share/man/man1/kestrune.1
+for file in "$root/usr/bin/kestrune" "$desktop" "$metainfo" "$icon" "$manual" \
+    "$root"/usr/share/kestrune/ui/{kestrune,user_hostname-dialog,overwrite_config-dialog,about}.ui \
+    "$root"/usr/share/kestrune/translations/kestrune_de.qm; do
     [[ -s "$file" ]] || fail "not installed: ${file#"$root"}"
 done
 [[ -x "$root/usr/bin/kestrune" ]] || fail "the program is not executable"
@@ -39,21 +42,45 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate f
 [[ -z "$report" ]] || fail "desktop-file-validate reports: $report"
 report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate failed: $report"
 ! grep -E '^[EW]:' <<<"$report" || fail "appstreamcli validate reports errors or warnings"
-for element in '<summary>' '<description>' '<project_license>' '<content_rating'; do
+for element in '<summary>' '<description>' '<project_license>' '<content_rating' '<summary xml:lang="de">'; do
     grep -qF "$element" "$metainfo" || fail "the metainfo has no $element"
 done
+grep -q '^Comment\[de\]=' "$desktop" || fail "the launcher has no German comment"
+report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null) || fail "man failed: $report"
+[[ -z "$report" ]] || fail "the manual page has warnings: $report"
 
-# Started the way the launcher starts it: in its Path=, running its Exec=.
+# Started the way the launcher starts it, running its Exec= from a folder
+# that holds no forms: the program finds its own.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-path_line=$(sed -n 's/^Path=//p' "$desktop")
-[[ "$exec_line" == /usr/bin/kestrune && "$path_line" == /usr/share/kestrune ]] ||
-    fail "unexpected launcher lines Exec=$exec_line Path=$path_line"
-mkdir -p "$work/home/.ssh/config.d"
+[[ "$exec_line" == /usr/bin/kestrune ]] || fail "unexpected launcher line Exec=$exec_line"
+! grep -q '^Path=' "$desktop" || fail "the launcher sets a working folder"
+mkdir -p "$work/home/.ssh/config.d" "$work/neutral"
 chmod -R go-rwx "$work/home"
 printf 'Host u-h\n    Hostname h\n' >"$work/home/.ssh/config.d/u-h"
 start_xvfb "$work"
-(cd "$root$path_line" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work" "$root$exec_line") \
-    >"$work/program.log" 2>&1 &
+
+# Under a German locale the confirmation is German: the translation was found
+# and loaded before the forms. (Its German mnemonics: Benutzer alt+u, Host
+# alt+h, Eintrag schreiben alt+r.)
+(cd "$work/neutral" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
+    "$root$exec_line") >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(window_titled "Kestrune")
+press "$main" alt+u
+xdotool type u
+press "$main" alt+h
+xdotool type h
+press "$main" alt+r
+confirmation=$(window_titled "Kestrune: Host-Eintrag ersetzen?")
+press "$confirmation" Escape
+wait_for 10 "the German confirmation to close" window_gone "Kestrune: Host-Eintrag ersetzen?"
+press "$main" Escape
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for 20 "the program to quit" program_ended
+wait "$program_pid" || fail "the program exited with status $? under a German locale"
+
+(cd "$work/neutral" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    "$root$exec_line") >"$work/program.log" 2>&1 &
 program_pid=$!
 
 main=$(window_titled "Kestrune")
@@ -79,7 +106,6 @@ wait_for 10 "the confirmation to close" window_gone "Kestrune: Replace Host Entr
 [[ "$(cat "$work/home/.ssh/config.d/u-h")" == $'Host u-h\n    Hostname h' ]] || fail "the declined entry changed"
 
 press "$main" Escape
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for 20 "the program to quit" program_ended
 status=0
 wait "$program_pid" || status=$?
