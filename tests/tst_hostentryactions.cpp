@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -136,7 +138,12 @@ void TestHostEntryActions::keyLine()
         QVERIFY(QDir().mkpath(keyPath));
     }
     fixture.keyBox()->setChecked(!ticked);
-    QTest::mouseClick(fixture.keyBox(), Qt::LeftButton);
+    // Clicked on its box, where a user clicks (the widget is wider than what takes clicks).
+    QStyleOptionButton box;
+    box.initFrom(fixture.keyBox());
+    const QRect indicator
+        = fixture.keyBox()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, fixture.keyBox());
+    QTest::mouseClick(fixture.keyBox(), Qt::LeftButton, Qt::NoModifier, indicator.center());
     QCOMPARE(fixture.keyBox()->isChecked(), ticked);
     writeAliceGateway();
 
