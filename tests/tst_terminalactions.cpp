@@ -47,6 +47,7 @@ private slots:
     void generateKeyRunsKeygenForTheHostKey();
     void generateKeyMakesTheKeyFolder_data();
     void generateKeyMakesTheKeyFolder();
+    void realKeyGeneratorSavesTheKeyUnderAnotherHome();
     void sendKeyPassesNoPort();
     void testKeysLogsInWithTheKey();
     void missingKeyStartsNothing_data();
@@ -261,6 +262,32 @@ void TestTerminalActions::generateKeyMakesTheKeyFolder()
     QVERIFY(S_ISDIR(info.st_mode));
     // A folder that was there keeps its mode.
     QCOMPARE(info.st_mode & 07777, present == QLatin1String("folder") ? mode_t(0750) : mode_t(0700));
+}
+
+void TestTerminalActions::realKeyGeneratorSavesTheKeyUnderAnotherHome()
+{
+    // The real ssh-keygen, run by the stand-in terminal, under a $HOME that is
+    // not the account's home. It reads its empty passphrase from standard
+    // input (/dev/null) where there is neither a terminal nor a display.
+    QTemporaryDir terminalOnly;
+    QVERIFY(QFile::link(QStringLiteral(STANDIN_DIR "/xfce4-terminal"), terminalOnly.filePath("xfce4-terminal")));
+    qputenv("PATH", QFile::encodeName(terminalOnly.path()) + ":/usr/bin:/bin");
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    fixture.fill(QStringLiteral("carol"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_generateKey");
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
+
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].execError, QString());
+    const QString key = fixture.homePath(QStringLiteral(".ssh/carol-gateway"));
+    QVERIFY2(QFileInfo(key).isFile() && QFileInfo(key + QStringLiteral(".pub")).isFile(), "ssh-keygen saved no key");
+    QFile publicKey(key + QStringLiteral(".pub"));
+    QVERIFY(publicKey.open(QIODevice::ReadOnly));
+    const QByteArray line = publicKey.readAll().trimmed();
+    QVERIFY2(line.startsWith("ssh-rsa ") && line.endsWith(" " + machineName().toUtf8()), line.constData());
 }
 
 void TestTerminalActions::sendKeyPassesNoPort()
