@@ -35,10 +35,10 @@ step() { echo "check-package: $* ($SECONDS s)"; }
 step "copying the tree"
 tree=$work/kestrune
 mkdir "$tree"
-# The files git knows of, as they are now, without build folders or other litter.
+# The files git knows of, as they are now, without build folders or other
+# litter (a tracked file deleted meanwhile is left out).
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-    xargs -0 -I{} sh -c 'test -e "{}" && printf "%s\0" "{}"' |
-    tar --null -T - -cf -) | tar -xf - -C "$tree"
+    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$tree"
 
 project_version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' "$tree/CMakeLists.txt" | head -n 1)
 package_version=$(cd "$tree" && dpkg-parsechangelog -S Version)
