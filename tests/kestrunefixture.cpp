@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 FormsWithout::FormsWithout(const QString &missingForm)
     : previous(QDir::currentPath())
 {
@@ -23,6 +25,13 @@ FormsWithout::FormsWithout(const QString &missingForm)
 FormsWithout::~FormsWithout()
 {
     QDir::setCurrent(previous);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
 }
 
 void KestruneFixture::setUp()
@@ -189,11 +198,10 @@ void KestruneFixture::verifyMnemonics(const QString &window)
     const auto take = [&](const QString &text) {
         const QString key = QKeySequence::mnemonic(text).toString();
         if (key.isEmpty())
-            return false;
+            return;
         if (owners.contains(key))
             problems << QStringLiteral("\"%1\" and \"%2\" share %3").arg(owners.value(key), text, key);
         owners.insert(key, text);
-        return true;
     };
     for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
         if (button->isVisible())

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/types.h>
 
 class QCheckBox;
 class QLabel;
@@ -28,6 +29,9 @@ private:
     QTemporaryDir dir;
     QString previous;
 };
+
+// The permission bits of a file or folder, or mode_t(-1) if there is none.
+mode_t modeOf(const QString &path);
 
 // One call of a recording stand-in (see recorder.c).
 struct Launch {

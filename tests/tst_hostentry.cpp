@@ -2,6 +2,7 @@
 // an entry, it does: `ssh -G -F FILE ALIAS` prints what the client resolves.
 
 #include "hostentry.h"
+#include "sshresolve.h"
 
 #include <QtTest>
 
@@ -14,30 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Resolution = QMultiMap<QString, QString>;
-
-// Runs ssh -G and returns its "keyword value" lines, or sets error to what ssh said.
-Resolution sshResolve(const QString &configFile, const QString &alias, QString *error)
-{
-    QProcess ssh;
-    ssh.setStandardInputFile(QProcess::nullDevice());
-    ssh.start(QStringLiteral("ssh"), { QStringLiteral("-G"), QStringLiteral("-F"), configFile, alias });
-    if (!ssh.waitForFinished(10000) || ssh.exitStatus() != QProcess::NormalExit || ssh.exitCode() != 0) {
-        *error = QStringLiteral("ssh -G failed (%1): %2")
-                     .arg(ssh.exitCode())
-                     .arg(QString::fromUtf8(ssh.readAllStandardError()).trimmed());
-        return {};
-    }
-    Resolution resolved;
-    const QStringList lines = QString::fromUtf8(ssh.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const int space = line.indexOf(QLatin1Char(' '));
-        if (space > 0)
-            resolved.insert(line.left(space), line.mid(space + 1));
-    }
-    return resolved;
-}
 
 // ssh writes a numeric address in its canonical form (0 is 0.0.0.0) and folds
 // other host names to lower case, byte by byte, unless they hold ":" or "%"

@@ -2,6 +2,7 @@
 // real forms: the files written, the status text and the programs started.
 
 #include "kestrunefixture.h"
+#include "sshresolve.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,13 +17,6 @@
 namespace {
 
 const QByteArray handMade = "# kept by hand\nHost alice-gateway\n    Hostname old.example\n    ForwardAgent yes\n";
-
-mode_t modeOf(const QString &path)
-{
-    struct stat info {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
-}
 
 } // namespace
 
@@ -368,15 +362,11 @@ void TestHostEntryActions::replacedEntryKeepsItsModeLessOthersWrite()
     // ssh checks the mode of every file it includes, and stops for every host
     // on one that others may write.
     fixture.writeFile(QStringLiteral(".ssh/config"), "Include config.d/*\n");
-    QProcess ssh;
-    ssh.setStandardInputFile(QProcess::nullDevice());
-    ssh.start(QStringLiteral("/usr/bin/ssh"),
-        { QStringLiteral("-G"), QStringLiteral("-F"), fixture.homePath(QStringLiteral(".ssh/config")),
-            QStringLiteral("alice-gateway") });
-    QVERIFY(ssh.waitForFinished(10000));
-    const QString errors = QString::fromUtf8(ssh.readAllStandardError());
-    QVERIFY2(ssh.exitCode() == 0, qPrintable(errors));
-    QVERIFY2(ssh.readAllStandardOutput().contains("\nport 922\n"), "ssh did not read the entry");
+    QString error;
+    const Resolution resolved
+        = sshResolve(fixture.homePath(QStringLiteral(".ssh/config")), QStringLiteral("alice-gateway"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(resolved.value(QStringLiteral("port")), QStringLiteral("922"));
 }
 
 void TestHostEntryActions::savedEntryActionsStartTheirPrograms()

@@ -256,12 +256,9 @@ void TestTerminalActions::generateKeyMakesTheKeyFolder()
     QCOMPARE(fixture.status(), statusBefore);
     QCOMPARE(fixture.launches().size(), 1);
     QCOMPARE(fixture.launches()[0].ran.value(8), folder + QStringLiteral("/carol-gateway"));
-    struct stat info {
-    };
-    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
-    QVERIFY(S_ISDIR(info.st_mode));
+    QVERIFY(QFileInfo(folder).isDir());
     // A folder that was there keeps its mode.
-    QCOMPARE(info.st_mode & 07777, present == QLatin1String("folder") ? mode_t(0750) : mode_t(0700));
+    QCOMPARE(modeOf(folder), present == QLatin1String("folder") ? mode_t(0750) : mode_t(0700));
 }
 
 void TestTerminalActions::realKeyGeneratorSavesTheKeyUnderAnotherHome()
