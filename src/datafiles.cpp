@@ -8,11 +8,6 @@
 
 namespace {
 
-QString dataFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/" KESTRUNE_DATA_FROM_PROGRAM);
-}
-
 QString qtTranslationsFolder()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -22,16 +17,24 @@ QString qtTranslationsFolder()
 #endif
 }
 
-void install(const QString &name, const QString &folder)
+// Loads and installs the translation NAME for the locale from folder, where it exists.
+QTranslator *install(const QString &name, const QLocale &locale, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
+    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return translator;
+    }
+    delete translator;
+    return nullptr;
 }
 
 } // namespace
+
+QString dataFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" KESTRUNE_DATA_FROM_PROGRAM);
+}
 
 QString formFile(const QString &form)
 {
@@ -43,12 +46,15 @@ QString formFile(const QString &form)
 
 void installTranslations(const QString &folder)
 {
-    install(QStringLiteral("qtbase"), qtTranslationsFolder());
-    if (!folder.isEmpty()) {
-        install(QStringLiteral("kestrune"), folder);
-        return;
+    QString own = folder;
+    if (own.isEmpty()) {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        own = QFileInfo(beside).isDir() ? beside : dataFolder() + QStringLiteral("/translations");
     }
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    install(QStringLiteral("kestrune"),
-        QFileInfo(beside).isDir() ? beside : dataFolder() + QStringLiteral("/translations"));
+    // Qt's own texts (the standard buttons) follow the language that the
+    // program's translation is in, and only that one: a window in one
+    // language, never English text with French buttons.
+    const QTranslator *program = install(QStringLiteral("kestrune"), QLocale(), own);
+    if (program)
+        install(QStringLiteral("qtbase"), QLocale(program->language()), qtTranslationsFolder());
 }

@@ -8,12 +8,18 @@
 // folder, whose place beside the program is fixed when it is built; forms in
 // ui/ of the working directory still come first.
 
+// The program's data folder when it is installed: share/kestrune beside
+// the program's bin/, whatever the prefix.
+QString dataFolder();
+
 // The path to open for a form given as "ui/NAME.ui": that path itself when the
 // working directory has the main form ui/kestrune.ui (or the data folder has
 // none), else the form in the data folder.
 QString formFile(const QString &form);
 
-// Loads Qt's own translation and the program's for the system locale, where
-// they exist. Forms loaded afterwards come out translated. An empty folder
-// means the program's own places: beside the program, then its data folder.
+// Loads the program's translation for the system locale, where it has one,
+// and then Qt's own translation for that same language; with no translation
+// of the program, every text stays English. Forms loaded afterwards come out
+// translated. An empty folder means the program's own places: beside the
+// program, then its data folder.
 void installTranslations(const QString &folder = QString());

@@ -55,23 +55,12 @@ QString withoutPercentExpansion(QString value)
 // anything else is double-quoted with \ and " escaped, which ssh undoes.
 QString configWord(const QString &value)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._@:+,/%~-]+$"));
-    if (plain.match(value).hasMatch())
+    if (isPlainConfigWord(value))
         return value;
     QString escaped = value;
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-bool isValidPort(const QString &port)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(port).hasMatch())
-        return false;
-    bool ok = false;
-    const qulonglong number = port.toULongLong(&ok);
-    return ok && number >= 1 && number <= 65535;
 }
 
 // Makes the contents of a folder durable: after a crash, an entry renamed into
@@ -95,6 +84,24 @@ QString systemError()
 }
 
 } // namespace
+
+// Whole values: "^...$" alone would also take a value with a line break at its end.
+bool isPlainConfigWord(const QString &value)
+{
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._@:+,/%~-]+")));
+    return plain.match(value).hasMatch();
+}
+
+bool isValidPort(const QString &port)
+{
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    if (!digits.match(port).hasMatch())
+        return false;
+    bool ok = false;
+    const qulonglong number = port.toULongLong(&ok);
+    return ok && number >= 1 && number <= 65535;
+}
 
 bool makePrivateFolder(const QString &path, QString *error)
 {
@@ -125,6 +132,17 @@ bool makePrivateFolder(const QString &path, QString *error)
     if (::chmod(encoded.constData(), 0700) != 0 || !syncFolder(info.absolutePath()))
         return cannotCreate();
     return true;
+}
+
+bool isWritableFolder(const QString &path, QString *error)
+{
+    // Creating a file in a folder takes write and search permission on it.
+    if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0)
+        return true;
+    //: %1 is a folder's path, %2 the system's reason, such as "Permission denied".
+    *error = QCoreApplication::translate("HostEntry", "cannot write to the folder %1: %2.")
+                 .arg(QDir::toNativeSeparators(path), systemError());
+    return false;
 }
 
 QString hostEntryProblem(const QString &alias, const QString &hostname, const QString &user, const QString &port,

@@ -23,10 +23,21 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile);
 
+// Whether value goes into an ssh_config line as it is; any other value is
+// double-quoted, with \ and " escaped.
+bool isPlainConfigWord(const QString &value);
+
+// Whether port is a port number ssh takes: ASCII digits for 1 to 65535.
+bool isValidPort(const QString &port);
+
 // Makes the folder at path, with mode 0700 whatever the umask, unless a folder
 // is there already (or is made there meanwhile by another program). Its parent
 // must exist. On failure returns false and sets error to what went wrong.
 bool makePrivateFolder(const QString &path, QString *error);
+
+// Whether this user may create files in the existing folder at path; if not,
+// returns false and sets error to why.
+bool isWritableFolder(const QString &path, QString *error);
 
 // Replaces the file at path with content in one step: a failed or interrupted
 // write leaves the old file as it was, and no partial file that ssh would read.

@@ -4,9 +4,11 @@
 #include "kestrune.h"
 
 #include "datafiles.h"
+#include "homefolder.h"
+#include "statuslabel.h"
 
 #include <QCheckBox>
-#include <QDir>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +18,20 @@
 #include <QUiLoader>
 
 namespace {
+
+// Makes the status label of the main form one that shows long texts whole.
+class FormLoader final : public QUiLoader
+{
+public:
+    QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
+    {
+        if (className != QLatin1String("QLabel") || name != QLatin1String("label_infoBox"))
+            return QUiLoader::createWidget(className, parent, name);
+        auto *label = new StatusLabel(parent);
+        label->setObjectName(name);
+        return label;
+    }
+};
 
 // Loads a form into host: the form's layout, with the widgets in it, moves to
 // host and the form's own top-level widget is dropped. Embedding that widget
@@ -30,7 +46,7 @@ bool loadFormInto(const QString &formName, QWidget *host)
             "%s", qPrintable(Kestrune::tr("kestrune: cannot read the form %1: %2").arg(formPath, file.errorString())));
         return false;
     }
-    QUiLoader loader;
+    FormLoader loader;
     const std::unique_ptr<QWidget> form(loader.load(&file, host));
     if (!form || !form->layout()) {
         //: A message on standard error; %1 is the form's path, %2 the reason.
@@ -94,6 +110,10 @@ Kestrune::Kestrune(QWidget *parent)
     for (const auto &wire : wiring)
         connect(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, this, wire.handler);
     label_infoBox = infoBox;
+    // The main window, unlike the auxiliary dialogs, is an ordinary window
+    // that the window manager lets the user minimise and maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
     show();
 }
 
@@ -112,6 +132,11 @@ QString Kestrune::fieldText(const char *objectName) const
 void Kestrune::showStatus(const QString &message)
 {
     label_infoBox->setText(message);
+    // A window does not grow by itself when a label needs more lines at its
+    // width (a long path wraps into several): make room for the whole text.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 bool Kestrune::requireRegularFile(const QString &path, const QString &missingMessage)
@@ -204,7 +229,7 @@ void Kestrune::setDerivedNames(const QString &newUser, const QString &newHostnam
     port = newPort;
     user_hostname = user + QLatin1Char('-') + hostname;
     user_at_hostname = user + QLatin1Char('@') + hostname;
-    const QString home = QDir::homePath();
+    const QString home = homeFolder();
     config_file = home + QLatin1String("/.ssh/config.d/") + user_hostname;
     key_file = home + QLatin1String("/.ssh/") + user_hostname;
 }
@@ -217,5 +242,7 @@ void Kestrune::pushButtonAbout()
     if (auto *version = aboutWindow->findChild<QLabel *>(QStringLiteral("label_version")))
         //: %1 is the program's version number.
         version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
+    if (auto *buttons = aboutWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about")))
+        connect(buttons, &QDialogButtonBox::rejected, aboutWindow.get(), &QDialog::close);
     aboutWindow->show();
 }

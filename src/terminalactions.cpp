@@ -3,11 +3,11 @@
 
 #include "kestrune.h"
 
+#include "homefolder.h"
 #include "hostentry.h"
 #include "shellquote.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QProcess>
@@ -87,7 +87,7 @@ void Kestrune::pushButtonConnectSsh()
 void Kestrune::pushButtonConnectionsMenu()
 {
     launchInTerminal(
-        QStringLiteral("SSH: Connections Menu"), { QDir::homePath() + QLatin1String("/bin/kestrune-menu.sh") });
+        QStringLiteral("SSH: Connections Menu"), { homeFolder() + QLatin1String("/bin/kestrune-menu.sh") });
 }
 
 void Kestrune::pushButtonGenerateKey()
@@ -97,8 +97,10 @@ void Kestrune::pushButtonGenerateKey()
     setConfigVariables();
     // ssh-keygen makes the key's folder only when it is .ssh in the home of
     // the password database, not under another $HOME.
+    // A folder it cannot write to would fail only after the passphrase was asked for twice.
+    const QString keyFolder = QFileInfo(key_file).absolutePath();
     QString error;
-    if (!makePrivateFolder(QFileInfo(key_file).absolutePath(), &error)) {
+    if (!makePrivateFolder(keyFolder, &error) || !isWritableFolder(keyFolder, &error)) {
         //: %1 is what went wrong, as the rest of the sentence: "cannot create the folder PATH: REASON."
         showStatus(tr("Not generated: %1").arg(error));
         return;
@@ -117,7 +119,7 @@ void Kestrune::pushButtonSendKey()
     if (!requireRegularFile(key_file, tr("Key file not found.")))
         return;
     launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
-        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), key_file, user_at_hostname });
+        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), key_file, QStringLiteral("-p"), port, user_at_hostname });
 }
 
 void Kestrune::pushButtonTestKeys()
@@ -127,7 +129,9 @@ void Kestrune::pushButtonTestKeys()
     setConfigVariables();
     if (!requireRegularFile(key_file, tr("Key file not found.")))
         return;
+    // This key alone: with an agent or a default key that the host accepts,
+    // the login would succeed even where this key was never installed.
     launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
-        { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), port, QStringLiteral("-i"), key_file,
-            user_at_hostname });
+        { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), port, QStringLiteral("-o"),
+            QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-i"), key_file, user_at_hostname });
 }

@@ -2,6 +2,7 @@
 
 #include "datafiles.h"
 #include "kestrune.h"
+#include "skip.h"
 
 #include <QApplication>
 #include <QTest>

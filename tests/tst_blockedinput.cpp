@@ -24,7 +24,7 @@ private:
 void TestBlockedInput::inputDuringALaunchIsDropped()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+        KESTRUNE_SKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
     Kestrune *dialog = fixture.dialog();
     dialog->activateWindow();

@@ -2,6 +2,7 @@
 // an entry, it does: `ssh -G -F FILE ALIAS` prints what the client resolves.
 
 #include "hostentry.h"
+#include "skip.h"
 #include "sshresolve.h"
 
 #include <QtTest>
@@ -68,6 +69,8 @@ private slots:
     void entryText();
     void problems_data();
     void problems();
+    void patternsMatchWholeValues_data();
+    void patternsMatchWholeValues();
     void roundTripThroughSsh_data();
     void roundTripThroughSsh();
     void randomValuesRoundTripOrAreRefused();
@@ -192,6 +195,37 @@ void TestHostEntry::problems()
     QFETCH(QString, problem);
     const QString alias = values[0] + QLatin1Char('-') + values[1];
     QCOMPARE(hostEntryProblem(alias, values[1], values[0], values[2], values[3]), problem);
+}
+
+void TestHostEntry::patternsMatchWholeValues_data()
+{
+    QTest::addColumn<QString>("check"); // "port" or "plain word"
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("port 22") << "port"
+                             << "22" << true;
+    QTest::newRow("port with a line break after it") << "port"
+                                                     << "22\n"
+                                                     << false;
+    QTest::newRow("port with a line break before it") << "port"
+                                                      << "\n22" << false;
+    QTest::newRow("plain word") << "plain word"
+                                << "gw" << true;
+    QTest::newRow("word with a line break after it") << "plain word"
+                                                     << "gw\n"
+                                                     << false;
+    QTest::newRow("word with a line break inside") << "plain word"
+                                                   << "g\nw" << false;
+}
+
+// The checks themselves, which the control-character check would hide.
+void TestHostEntry::patternsMatchWholeValues()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, value);
+    QFETCH(bool, matches);
+    QCOMPARE(check == QLatin1String("port") ? isValidPort(value) : isPlainConfigWord(value), matches);
 }
 
 QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hostname, const QString &user,
@@ -534,7 +568,7 @@ void TestHostEntry::savedEntrySurvivesACrash()
     // synced after the rename, or after the folder was made; the system calls
     // of a real write, watched by strace, show that order.
     if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
-        QSKIP("strace is not installed");
+        KESTRUNE_SKIP("strace is not installed");
     const QString ssh = dir->filePath(QStringLiteral(".ssh"));
     const QString folder = ssh + QStringLiteral("/config.d");
     const QString entry = folder + QStringLiteral("/e");

@@ -3,12 +3,16 @@
 // form is missing.
 
 #include "kestrunefixture.h"
+#include "statuslabel.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -30,9 +34,11 @@ private slots:
     void tabOrderAndTooltipsServeTheKeyboard();
     void mnemonicsAreUniqueInEachWindow_data();
     void mnemonicsAreUniqueInEachWindow();
+    void mainWindowCanBeMinimisedAndMaximised();
     void escapeClosesTheWholeWindow();
     void statusLabelStartsWithTheFormsText();
     void statusLabelShowsTextAsPlainText();
+    void longStatusShowsWhole();
 
     void formCheck_data();
     void formCheck();
@@ -41,6 +47,7 @@ private slots:
     void noticeCloses();
 
     void aboutTwiceLeavesOneAbout();
+    void aboutClosesWithItsButton();
 
     void missingNoticeFormStillStopsTheAction();
     void missingAboutFormShowsNothing();
@@ -63,6 +70,8 @@ void TestMainDialog::showsTheFormInsideTheMainWindow()
     }
     QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("22"));
     QVERIFY(fixture.keyBox()->isVisible());
+    // Ticked, as the typical road has it: with no key it changes nothing.
+    QVERIFY(fixture.keyBox()->isChecked());
     for (const char *name : buttonNames) {
         QVERIFY2(fixture.button(name)->isVisible(), name);
         QCOMPARE(fixture.button(name)->window(), dialog);
@@ -104,6 +113,16 @@ void TestMainDialog::mnemonicsAreUniqueInEachWindow()
     fixture.verifyMnemonics(window);
 }
 
+void TestMainDialog::mainWindowCanBeMinimisedAndMaximised()
+{
+    // An ordinary window, not a dialog, which window managers give neither button.
+    const Qt::WindowFlags flags = fixture.dialog()->windowFlags();
+    QCOMPARE(fixture.dialog()->windowType(), Qt::Window);
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
 void TestMainDialog::escapeClosesTheWholeWindow()
 {
     // Escape reaches the focused field first; no part of the form may hide on its own.
@@ -121,6 +140,39 @@ void TestMainDialog::statusLabelShowsTextAsPlainText()
 {
     // A host name is shown in the label; markup in it must not be rendered.
     QCOMPARE(fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_infoBox"))->textFormat(), Qt::PlainText);
+}
+
+void TestMainDialog::longStatusShowsWhole()
+{
+    // A path with no space in it, longer than the window is wide.
+    const QString host = QString(150, QLatin1Char('h'));
+    fixture.fill(QStringLiteral("alice"), host, QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    const QString status
+        = QStringLiteral("Saved to ") + fixture.homePath(QStringLiteral(".ssh/config.d/alice-") + host);
+    QCOMPARE(fixture.status(), status);
+
+    auto *label = fixture.dialog()->findChild<StatusLabel *>(QStringLiteral("label_infoBox"));
+    QVERIFY(label);
+    QVERIFY(label->fontMetrics().horizontalAdvance(status) > label->width());
+    // Laid out again once the new text has asked for the room it needs.
+    QTRY_VERIFY2(label->shownLines().size() > 1, qPrintable(label->shownLines().join(QLatin1Char('|'))));
+    const QStringList lines = label->shownLines();
+    QCOMPARE(lines.join(QString()), status);
+    for (const QString &line : lines)
+        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+    QVERIFY(!label->isElided());
+
+    // Squeezed below what the text needs, the label elides it and offers the
+    // whole text as its tooltip.
+    label->setFixedHeight(label->fontMetrics().lineSpacing());
+    QTRY_COMPARE(label->height(), label->fontMetrics().lineSpacing());
+    QVERIFY(label->isElided());
+    QCOMPARE(label->shownLines().size(), 1);
+    QVERIFY(label->shownLines().first().endsWith(QChar(0x2026)));
+    QHelpEvent help(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &help);
+    QTRY_COMPARE(QToolTip::text(), status);
 }
 
 void TestMainDialog::formCheck_data()
@@ -249,6 +301,17 @@ void TestMainDialog::aboutTwiceLeavesOneAbout()
     QCOMPARE(about.first()->findChild<QLabel *>(QStringLiteral("label_version"))->text(),
         QStringLiteral("Version " KESTRUNE_VERSION));
     QCOMPARE(fixture.launches().size(), 0);
+}
+
+void TestMainDialog::aboutClosesWithItsButton()
+{
+    fixture.click("pushButton_about");
+    const QList<QWidget *> about = fixture.openDialogsWith("label_version");
+    QCOMPARE(about.size(), 1);
+    auto *buttons = about.first()->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about"));
+    QVERIFY(buttons);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
+    QCOMPARE(fixture.openDialogsWith("label_version").size(), 0);
 }
 
 void TestMainDialog::missingNoticeFormStillStopsTheAction()

@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +43,8 @@ private slots:
     void hostileValuesReachSshAsOneArgument_data();
     void hostileValuesReachSshAsOneArgument();
     void connectionsMenuNeedsNoForm();
+    void withoutHomeTheAccountsHomeIsUsed_data();
+    void withoutHomeTheAccountsHomeIsUsed();
     void launchWaitsUntilTheProgramEnds();
     void launchedProgramReadsNoOpenPipe();
     void terminalThatCannotStartIsReportedOnStandardError();
@@ -48,8 +54,8 @@ private slots:
     void generateKeyMakesTheKeyFolder_data();
     void generateKeyMakesTheKeyFolder();
     void realKeyGeneratorSavesTheKeyUnderAnotherHome();
-    void sendKeyPassesNoPort();
-    void testKeysLogsInWithTheKey();
+    void sendKeyUsesTheFormsPort();
+    void testKeysLogsInWithTheKeyAlone();
     void missingKeyStartsNothing_data();
     void missingKeyStartsNothing();
     void linkToAKeyCounts();
@@ -155,6 +161,29 @@ void TestTerminalActions::connectionsMenuNeedsNoForm()
     QCOMPARE(launches[0].inner, QStringList { script });
 }
 
+void TestTerminalActions::withoutHomeTheAccountsHomeIsUsed_data()
+{
+    QTest::addColumn<bool>("unset"); // else empty
+    QTest::newRow("HOME unset") << true;
+    QTest::newRow("HOME empty") << false;
+}
+
+// As ssh and GLib do; Qt alone would use "/".
+void TestTerminalActions::withoutHomeTheAccountsHomeIsUsed()
+{
+    QFETCH(bool, unset);
+    const passwd *account = ::getpwuid(::getuid());
+    QVERIFY(account && account->pw_dir && *account->pw_dir);
+    if (unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", "");
+    fixture.click("pushButton_connectionsMenu");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].inner, QStringList { QFile::decodeName(account->pw_dir) + "/bin/kestrune-menu.sh" });
+}
+
 void TestTerminalActions::launchWaitsUntilTheProgramEnds()
 {
     qputenv("RECORDER_DELAY_MS", "800");
@@ -225,6 +254,26 @@ void TestTerminalActions::generateKeyMakesTheKeyFolder_data()
     QTest::newRow("no folder, umask 0") << 0 << "nothing";
     QTest::newRow("folder there") << 022 << "folder";
     QTest::newRow("a file in its place") << 022 << "file";
+    QTest::newRow("a folder this user cannot write to") << 022 << "read-only folder";
+}
+
+// Makes the folder one that this user cannot create files in: by its mode,
+// or, for root, whom no mode stops, by mounting it read-only in the mount
+// namespace of its own that ctest gives this test (KESTRUNE_TEST_OWN_MOUNTS).
+// Returns the reason a write then fails with, or an empty string (and skips).
+static QString makeUnwritable(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::geteuid() != 0) {
+        ::chmod(path.constData(), 0500);
+        return QString::fromLocal8Bit(std::strerror(EACCES));
+    }
+    if (qEnvironmentVariableIsEmpty("KESTRUNE_TEST_OWN_MOUNTS"))
+        return {};
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
+        || ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        qFatal("cannot mount %s read-only: %s", path.constData(), std::strerror(errno));
+    return QString::fromLocal8Bit(std::strerror(EROFS));
 }
 
 // ssh-keygen makes ~/.ssh itself only where $HOME is the home of the password
@@ -234,7 +283,13 @@ void TestTerminalActions::generateKeyMakesTheKeyFolder()
     QFETCH(int, umask);
     QFETCH(QString, present);
     const QString folder = fixture.homePath(QStringLiteral(".ssh"));
-    if (present == QLatin1String("folder")) {
+    QString refusal;
+    if (present == QLatin1String("read-only folder")) {
+        QVERIFY(QDir().mkpath(folder));
+        refusal = makeUnwritable(folder);
+        if (refusal.isEmpty())
+            KESTRUNE_SKIP("root may write to any folder; ctest runs this row again in a mount namespace of its own");
+    } else if (present == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
@@ -251,6 +306,14 @@ void TestTerminalActions::generateKeyMakesTheKeyFolder()
         QCOMPARE(fixture.status(), QStringLiteral("Not generated: %1 is not a folder.").arg(folder));
         QCOMPARE(fixture.launches().size(), 0);
         QCOMPARE(fixture.readFile(QStringLiteral(".ssh")), QByteArray("not a folder\n"));
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        ::umount(QFile::encodeName(folder).constData());
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        QCOMPARE(
+            fixture.status(), QStringLiteral("Not generated: cannot write to the folder %1: %2.").arg(folder, refusal));
+        QCOMPARE(fixture.launches().size(), 0);
         return;
     }
     QCOMPARE(fixture.status(), statusBefore);
@@ -287,7 +350,7 @@ void TestTerminalActions::realKeyGeneratorSavesTheKeyUnderAnotherHome()
     QVERIFY2(line.startsWith("ssh-rsa ") && line.endsWith(" " + machineName().toUtf8()), line.constData());
 }
 
-void TestTerminalActions::sendKeyPassesNoPort()
+void TestTerminalActions::sendKeyUsesTheFormsPort()
 {
     writeKey(QStringLiteral("alice-gateway"));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
@@ -296,11 +359,11 @@ void TestTerminalActions::sendKeyPassesNoPort()
     QCOMPARE(launches.size(), 1);
     const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
     QCOMPARE(launches[0].argv, terminalArguments(QStringLiteral("Send SSH Key: alice-gateway"),
-                                   QStringLiteral("'ssh-copy-id' '-i' '%1' 'alice@gateway'").arg(key)));
-    QCOMPARE(launches[0].inner, (QStringList { "ssh-copy-id", "-i", key, "alice@gateway" }));
+                                   QStringLiteral("'ssh-copy-id' '-i' '%1' '-p' '922' 'alice@gateway'").arg(key)));
+    QCOMPARE(launches[0].ran, (QStringList { "ssh-copy-id", "-i", key, "-p", "922", "alice@gateway" }));
 }
 
-void TestTerminalActions::testKeysLogsInWithTheKey()
+void TestTerminalActions::testKeysLogsInWithTheKeyAlone()
 {
     writeKey(QStringLiteral("alice-gateway"));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
@@ -310,9 +373,10 @@ void TestTerminalActions::testKeysLogsInWithTheKey()
     QCOMPARE(launches.size(), 2);
     const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
     QCOMPARE(launches[1].argv.value(2), QStringLiteral("Send SSH Key: alice-gateway"));
-    QCOMPARE(launches[1].inner, (QStringList { "ssh", "-v", "-p", "922", "-i", key, "alice@gateway" }));
-    QCOMPARE(launches[0].inner.value(2), launches[1].inner.value(5));
-    QCOMPARE(launches[0].inner.value(3), launches[1].inner.value(6));
+    QCOMPARE(launches[1].ran,
+        (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-i", key, "alice@gateway" }));
+    // The key, port and destination that Send Key used.
+    QCOMPARE(launches[0].ran.mid(2, 4), (QStringList { key, "-p", "922", "alice@gateway" }));
 }
 
 void TestTerminalActions::missingKeyStartsNothing_data()

@@ -53,7 +53,7 @@ void TestTranslations::mainWindowIsGerman_data()
                                           << "Der entfernte Host: ein Name oder eine Adresse";
     QTest::newRow("key box") << "checkBox_addKeyToConfig"
                              << "text"
-                             << "Schlüssel im &Eintrag nennen";
+                             << "Schlüssel in den &Eintrag aufnehmen";
     QTest::newRow("Connect") << "pushButton_connectSsh"
                              << "text"
                              << "&Verbinden";
@@ -97,31 +97,31 @@ void TestTranslations::statusMessagesAreGerman()
         QStringLiteral("Gespeichert in ") + fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway")));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway\nProxyCommand x"), QStringLiteral("922"));
     fixture.click("pushButton_writeConfig");
-    QCOMPARE(fixture.status(), QStringLiteral("Nicht gespeichert: der Host enthält einen Zeilenumbruch."));
+    QCOMPARE(fixture.status(), QStringLiteral("Nicht gespeichert: Der Host enthält einen Zeilenumbruch."));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("abc"));
     fixture.click("pushButton_writeConfig");
-    QCOMPARE(fixture.status(), QStringLiteral("Nicht gespeichert: der Port „abc“ ist keine Zahl von 1 bis 65535."));
+    QCOMPARE(fixture.status(), QStringLiteral("Nicht gespeichert: Der Port „abc“ ist keine Zahl von 1 bis 65535."));
     fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("22"));
     fixture.click("pushButton_testKeys");
     fixture.click("pushButton_viewConfig");
-    QCOMPARE(fixture.status(), QStringLiteral("Konfigurationsdatei nicht gefunden."));
+    QCOMPARE(fixture.status(), QStringLiteral("Host-Eintrag nicht gefunden."));
 }
 
 void TestTranslations::noticeIsGerman()
 {
     QWidget *notice = fixture.openWindow(QStringLiteral("notice"));
     QVERIFY(notice);
-    QCOMPARE(notice->windowTitle(), QStringLiteral("Kestrune: Unvollständiges Formular"));
+    QCOMPARE(notice->windowTitle(), QStringLiteral("Kestrune: Formular prüfen"));
     QCOMPARE(notice->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems"))->text(),
-        QStringLiteral("Der Benutzer ist leer.\nDer Host ist leer.\nDer Port ist leer."));
+        QStringLiteral("Das Feld „Benutzer“ ist leer.\nDas Feld „Host“ ist leer.\nDas Feld „Port“ ist leer."));
     fixture.fill(QStringLiteral("-alice"), QStringLiteral("a/b"), QStringLiteral("22"));
     fixture.click("pushButton_connectSsh");
     notice = fixture.openDialogsWith("pushButton_userHostname").value(0);
     QVERIFY(notice);
     QCOMPARE(notice->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems"))->text(),
-        QStringLiteral("Der Benutzer beginnt mit „-“, was ein Werkzeug für eine Option hielte.\n"
-                       "Der Host enthält „/“, wodurch seine Eintrags- und Schlüsseldateien außerhalb ihrer Ordner "
-                       "lägen."));
+        QStringLiteral("Der Benutzername beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.\n"
+                       "Der Host enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer "
+                       "Ordner."));
 }
 
 void TestTranslations::confirmationIsGerman()

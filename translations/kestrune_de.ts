@@ -13,7 +13,7 @@
         <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
 
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. Kestrune never edits that file.</source>
-        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar und installiert es dort, und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
+        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar und installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
 
 Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ihrer ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Kestrune ändert diese Datei nie.</translation>
     </message>
@@ -24,9 +24,42 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="../data/translatedata.cpp" line="+35"/>
+        <source>Manage SSH access to many hosts from one form</source>
+        <translation>SSH-Zugang zu vielen Hosts aus einem Formular verwalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kestrune is a small tool for people who manage SSH access to many hosts. From one form with the remote user, the host and the port, it opens SSH sessions in terminal windows, creates a key pair for each host and installs it there, and writes a host entry for the SSH client so that the host can be reached by a short alias.</source>
+        <translation>Kestrune ist ein kleines Werkzeug für alle, die SSH-Zugänge zu vielen Hosts verwalten. Aus einem Formular mit dem entfernten Benutzer, dem Host und dem Port öffnet es SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar und installiert es dort und schreibt einen Host-Eintrag für den SSH-Client, sodass der Host über einen kurzen Namen erreichbar ist.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connect to the host in a new terminal window</source>
+        <translation>Mit dem Host in einem neuen Terminalfenster verbinden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Generate a key pair for the host, send it with ssh-copy-id, and test key login</source>
+        <translation>Ein Schlüsselpaar für den Host erzeugen, mit ssh-copy-id senden und die Anmeldung mit dem Schlüssel testen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
+        <translation>Den Host-Eintrag in ~/.ssh/config.d/ schreiben, testen, anzeigen und bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
+        <translation>Werte werden so gequotet, dass der SSH-Client genau das Eingetippte zurückliest, und Werte, die kein Eintrag sicher tragen kann, werden mit einer klaren Meldung abgelehnt.</translation>
+    </message>
+</context>
+<context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+102"/>
+        <location filename="../src/hostentry.cpp" line="+108"/>
         <source>%1 is not a folder.</source>
         <translation>%1 ist kein Ordner.</translation>
     </message>
@@ -34,117 +67,123 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <location line="+5"/>
         <source>cannot create the folder %1: %2.</source>
         <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation>der Ordner %1 kann nicht angelegt werden: %2.</translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+29"/>
+        <source>cannot write to the folder %1: %2.</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the user contains a line break.</source>
-        <translation>der Benutzer enthält einen Zeilenumbruch.</translation>
+        <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the user contains a tab.</source>
-        <translation>der Benutzer enthält einen Tabulator.</translation>
+        <translation>Der Benutzername enthält einen Tabulator.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the user contains the control character %1.</source>
-        <translation>der Benutzer enthält das Steuerzeichen %1.</translation>
+        <translation>Der Benutzername enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the host contains a line break.</source>
-        <translation>der Host enthält einen Zeilenumbruch.</translation>
+        <translation>Der Host enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the host contains a tab.</source>
-        <translation>der Host enthält einen Tabulator.</translation>
+        <translation>Der Host enthält einen Tabulator.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the host contains the control character %1.</source>
-        <translation>der Host enthält das Steuerzeichen %1.</translation>
+        <translation>Der Host enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the port contains a line break.</source>
-        <translation>der Port enthält einen Zeilenumbruch.</translation>
+        <translation>Der Port enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the port contains a tab.</source>
-        <translation>der Port enthält einen Tabulator.</translation>
+        <translation>Der Port enthält einen Tabulator.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the port contains the control character %1.</source>
-        <translation>der Port enthält das Steuerzeichen %1.</translation>
+        <translation>Der Port enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the alias contains a line break.</source>
-        <translation>der Alias enthält einen Zeilenumbruch.</translation>
+        <translation>Der Eintragsname enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the alias contains a tab.</source>
-        <translation>der Alias enthält einen Tabulator.</translation>
+        <translation>Der Eintragsname enthält einen Tabulator.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the alias contains the control character %1.</source>
-        <translation>der Alias enthält das Steuerzeichen %1.</translation>
+        <translation>Der Eintragsname enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the key path contains a line break.</source>
-        <translation>der Schlüsselpfad enthält einen Zeilenumbruch.</translation>
+        <translation>Der Schlüsselpfad enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the key path contains a tab.</source>
-        <translation>der Schlüsselpfad enthält einen Tabulator.</translation>
+        <translation>Der Schlüsselpfad enthält einen Tabulator.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the key path contains the control character %1.</source>
-        <translation>der Schlüsselpfad enthält das Steuerzeichen %1.</translation>
+        <translation>Der Schlüsselpfad enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the user is empty.</source>
-        <translation>der Benutzer ist leer.</translation>
+        <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the host is empty.</source>
-        <translation>der Host ist leer.</translation>
+        <translation>Das Feld „Host“ ist leer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the port &quot;%1&quot; is not a number from 1 to 65535.</source>
-        <translation>der Port „%1“ ist keine Zahl von 1 bis 65535.</translation>
+        <translation>Der Port „%1“ ist keine Zahl von 1 bis 65535.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the alias is empty.</source>
-        <translation>der Alias ist leer.</translation>
+        <translation>Der Eintragsname ist leer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
-        <translation>der Alias „%1“ enthält „%2“, was ssh als Platzhalter liest.</translation>
+        <translation>Der Eintragsname „%1“ enthält „%2“, das ssh als Platzhalter liest.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
-        <translation>der Alias „%1“ beginnt mit „!“, was ssh als Verneinung liest.</translation>
+        <translation>Der Eintragsname „%1“ beginnt mit „!“, das ssh als Verneinung liest.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
-        <translation>der Schlüsselpfad „%1“ enthält „${“, was ssh als Umgebungsvariable ersetzen würde.</translation>
+        <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Umgebungsvariable ersetzen würde.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -201,9 +240,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Der SSH-Port des entfernten Hosts</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Name the key in the &amp;entry</source>
-        <translation>Schlüssel im &amp;Eintrag nennen</translation>
+        <translation>Schlüssel in den &amp;Eintrag aufnehmen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -257,21 +296,21 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     </message>
     <message>
         <location line="+3"/>
-        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST USER@HOST</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh-copy-id -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST</translation>
+        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -p PORT USER@HOST</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh-copy-id -i ~/.ssh/BENUTZER-HOST -p PORT BENUTZER@HOST</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/USER-HOST USER@HOST</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>&amp;Test Keys</source>
         <translation>Schlüssel &amp;testen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh -v -p PORT -i ~/.ssh/USER-HOST USER@HOST</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh -v -p PORT -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Host entry ~/.ssh/config.d/USER-HOST</source>
         <translation>Host-Eintrag ~/.ssh/config.d/BENUTZER-HOST</translation>
     </message>
@@ -321,14 +360,14 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Benutzer, Host und Port eintragen, dann eine Aktion wählen.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+28"/>
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows what Kestrune is and its version</source>
-        <translation>Zeigt, was Kestrune ist, und seine Version</translation>
+        <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
         <location filename="../src/hostentryactions.cpp" line="+25"/>
@@ -358,10 +397,10 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <location line="+7"/>
         <location line="+7"/>
         <source>Config file not found.</source>
-        <translation>Konfigurationsdatei nicht gefunden.</translation>
+        <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+30"/>
+        <location filename="../src/maindialog.cpp" line="+46"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
@@ -384,39 +423,39 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>kestrune: Dem Formular %1 fehlen die Elemente %2</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+63"/>
         <source>The user is empty.</source>
-        <translation>Der Benutzer ist leer.</translation>
+        <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>Der Benutzer enthält „/“, wodurch seine Eintrags- und Schlüsseldateien außerhalb ihrer Ordner lägen.</translation>
+        <translation>Der Benutzername enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>Der Benutzer beginnt mit „-“, was ein Werkzeug für eine Option hielte.</translation>
+        <translation>Der Benutzername beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The host is empty.</source>
-        <translation>Der Host ist leer.</translation>
+        <translation>Das Feld „Host“ ist leer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>Der Host enthält „/“, wodurch seine Eintrags- und Schlüsseldateien außerhalb ihrer Ordner lägen.</translation>
+        <translation>Der Host enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>Der Host beginnt mit „-“, was ein Werkzeug für eine Option hielte.</translation>
+        <translation>Der Host beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The port is empty.</source>
-        <translation>Der Port ist leer.</translation>
+        <translation>Das Feld „Port“ ist leer.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -436,7 +475,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>kestrune: %1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Not generated: %1</source>
         <extracomment>%1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
@@ -449,6 +488,25 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../data/translatedata.cpp" line="-18"/>
+        <source>SSH Access Manager</source>
+        <translation>SSH-Zugangsverwaltung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open SSH sessions, create and install per-host keys, and write per-host SSH client entries</source>
+        <translation>SSH-Sitzungen öffnen, Schlüssel je Host erzeugen und installieren und SSH-Client-Einträge je Host schreiben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh;openssh;key;terminal;remote;config;</source>
+        <extracomment>Search words for the application menu, each followed by &quot;;&quot;.</extracomment>
+        <translation>ssh;openssh;Schlüssel;Terminal;Fernzugriff;Konfiguration;</translation>
+    </message>
+</context>
+<context>
     <name>OverwriteConfigDialog</name>
     <message>
         <location filename="../ui/overwrite_config-dialog.ui" line="+14"/>
@@ -458,15 +516,23 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
-        <translation>Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.</translation>
+        <translation>Für diesen Benutzer und Host gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLabel</name>
+    <message>
+        <location filename="../src/statuslabel.cpp" line="+19"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
     <name>UserHostnameDialog</name>
     <message>
         <location filename="../ui/user_hostname-dialog.ui" line="+14"/>
-        <source>Kestrune: Incomplete Form</source>
-        <translation>Kestrune: Unvollständiges Formular</translation>
+        <source>Kestrune: Check the Form</source>
+        <translation>Kestrune: Formular prüfen</translation>
     </message>
     <message>
         <location line="+6"/>

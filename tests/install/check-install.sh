@@ -79,11 +79,23 @@ program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for 20 "the program to quit" program_ended
 wait "$program_pid" || fail "the program exited with status $? under a German locale"
 
+# The desktop finds the installed icon among its data folders, as it would under /usr.
 (cd "$work/neutral" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-    "$root$exec_line") >"$work/program.log" 2>&1 &
+    XDG_DATA_DIRS="$root/usr/share:/usr/share" "$root$exec_line") >"$work/program.log" 2>&1 &
 program_pid=$!
 
 main=$(window_titled "Kestrune")
+
+# What a window manager reads off the window: its icon (an SVG, which Qt draws
+# only with its SVG plugin), and an ordinary window that may be minimised and
+# maximised (the Motif hints' functions 0x08 and 0x10).
+window_icon=$(xprop -id "$main" _NET_WM_ICON)
+[[ "$window_icon" == *"Icon ("* ]] || fail "the window has no icon: ${window_icon:0:200}"
+type=$(xprop -id "$main" _NET_WM_WINDOW_TYPE)
+[[ "$type" == *"= _NET_WM_WINDOW_TYPE_NORMAL" ]] || fail "the main window is not an ordinary window: $type"
+functions=$(xprop -id "$main" _MOTIF_WM_HINTS | sed -n 's/^.* = 0x[0-9a-f]*, \(0x[0-9a-f]*\),.*$/\1/p')
+[[ -n "$functions" ]] && (((functions & 0x08) && (functions & 0x10))) ||
+    fail "the main window cannot be minimised and maximised: $(xprop -id "$main" _MOTIF_WM_HINTS)"
 
 press "$main" alt+a
 about=$(window_titled "About Kestrune")
@@ -91,9 +103,9 @@ press "$about" Escape
 wait_for 10 "About to close" window_gone "About Kestrune"
 
 press "$main" alt+c
-notice=$(window_titled "Kestrune: Incomplete Form")
+notice=$(window_titled "Kestrune: Check the Form")
 press "$notice" Return
-wait_for 10 "the notice to close" window_gone "Kestrune: Incomplete Form"
+wait_for 10 "the notice to close" window_gone "Kestrune: Check the Form"
 
 press "$main" alt+u
 xdotool type u

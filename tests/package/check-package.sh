@@ -12,6 +12,13 @@ if ((EUID != 0)); then
     echo "check-package: skipped: needs root (it installs and purges the package with apt)"
     exit 77
 fi
+# It installs over and purges a package of that name: one already there is
+# the user's own, which it must not touch.
+present=$(dpkg-query -W -f='${db:Status-Status}' kestrune 2>/dev/null || true)
+if [[ -n "$present" && "$present" != not-installed ]]; then
+    echo "check-package: skipped: a kestrune package is on this machine already ($present), which this test would replace and purge"
+    exit 77
+fi
 for tool in dpkg-buildpackage lintian apt-get man xvfb-run; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done

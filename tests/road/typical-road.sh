@@ -4,13 +4,19 @@
 # sshd on loopback inside a network namespace of its own.
 #
 # A user fills the form, generates a key (answering ssh-keygen in the
-# terminal), sends it with ssh-copy-id, tests key login, writes the entry with
-# the key named, logs in through the alias, and views the entry. The server's
+# terminal), tests key login before the key is on the host (it must fail),
+# sends it with ssh-copy-id, tests key login again, writes the entry with the
+# key named, logs in through the alias, and views the entry. The server's
 # forced command records who logged in, on which port and with which key: that
 # record, not the terminal's pixels, is the evidence.
 #
+# The server listens on port 922 only, so a key sent to port 22 goes nowhere,
+# and an ssh-agent holds another key that the server accepts (the one
+# ssh-copy-id logs in with to install the new key), so a key test that does
+# not use the host's key alone would pass without it.
+#
 # Usage: typical-road.sh KESTRUNE_BINARY FORMS_DIR ARTIFACT_DIR
-# Needs root (users, a network namespace, sshd on port 22); skipped, with exit
+# Needs root (users, a network namespace, sshd); skipped, with exit
 # status 77, without it.
 set -euo pipefail
 source "$(dirname "$0")/../lib/x11.sh"
@@ -23,7 +29,8 @@ if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
         echo "typical-road: skipped: needs root (it adds users and a network namespace)"
         exit 77
     fi
-    for tool in Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id unshare runuser dbus-run-session import; do
+    for tool in Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id ssh-agent ssh-add unshare runuser \
+        dbus-run-session import; do
         command -v "$tool" >/dev/null || [[ -x "/usr/sbin/$tool" ]] ||
             { echo "typical-road: $tool is missing" >&2; exit 1; }
     done
@@ -130,7 +137,6 @@ EOF
 chmod 755 "$work/record-login"
 cat >"$work/sshd/config" <<EOF
 ListenAddress $host
-Port 22
 Port $port
 HostKey $work/sshd/host_key
 PidFile $work/sshd/pid
@@ -150,22 +156,29 @@ mkdir -p /run/sshd
 pids+=($!)
 
 step="client account"
-# ssh-copy-id logs in once with a bootstrap key the server trusts, to install
-# the new one; later logins must show the new key, never this one.
-ssh-keygen -q -t ed25519 -N '' -C bootstrap -f "$client_home/.ssh/id_ed25519"
-cp "$client_home/.ssh/id_ed25519.pub" "$remote_home/.ssh/authorized_keys"
-bootstrap=$(awk '{ print $2 }' "$client_home/.ssh/id_ed25519.pub")
+# ssh-copy-id logs in once with a bootstrap key the server trusts, held by the
+# client's agent, to install the new one; every other login must show the new
+# key, never this one.
+mkdir -p "$work/agent"
+ssh-keygen -q -t ed25519 -N '' -C bootstrap -f "$work/agent/bootstrap"
+cp "$work/agent/bootstrap.pub" "$remote_home/.ssh/authorized_keys"
+bootstrap=$(awk '{ print $2 }' "$work/agent/bootstrap.pub")
 host_key=$(awk '{ print $1, $2 }' "$work/sshd/host_key.pub")
 printf '%s %s\n[%s]:%s %s\n' "$host" "$host_key" "$host" "$port" "$host_key" >"$client_home/.ssh/known_hosts"
 printf 'Include config.d/*\n' >"$client_home/.ssh/config"
 chmod 600 "$client_home/.ssh/config" "$remote_home/.ssh/authorized_keys"
-chown -R "$client:" "$client_home"
+chown -R "$client:" "$client_home" "$work/agent"
 chown -R "$remote:" "$remote_home"
 cp "$binary" "$work/app/kestrune"
 cp -r "$forms" "$work/app/ui"
 chmod -R a+rX "$work/app"
 server_up() { ssh-keyscan -t ed25519 -p "$port" "$host" >/dev/null 2>&1; }
 wait_for 30 "sshd to listen" server_up
+
+step="agent"
+agent_socket=$client_home/run/agent.socket
+runuser -u "$client" -- ssh-agent -a "$agent_socket" >/dev/null
+runuser -u "$client" -- env SSH_AUTH_SOCK="$agent_socket" ssh-add -q "$work/agent/bootstrap"
 
 step="display"
 start_xvfb "$work"
@@ -174,7 +187,8 @@ pids+=("$XVFB_PID")
 step="start kestrune"
 (cd "$work/app" && exec runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \
     PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$client_home/run" dbus-run-session -- ./kestrune) >"$work/kestrune.log" 2>&1 &
+    XDG_RUNTIME_DIR="$client_home/run" SSH_AUTH_SOCK="$agent_socket" dbus-run-session -- ./kestrune) \
+    >"$work/kestrune.log" 2>&1 &
 kestrune_pid=$!
 pids+=("$kestrune_pid")
 main=$(window_titled "Kestrune")
@@ -202,6 +216,18 @@ close_terminal "$terminal"
 public=$(awk '{ print $2 }' "$key.pub")
 [[ -n "$public" && "$public" != "$bootstrap" ]] || fail "no new public key in $key.pub"
 
+step="Test Keys before Send Key"
+# The key is not on the host yet: ssh must give up, and log in with no key at
+# all, though the agent holds one that the server accepts.
+attempts() { grep -c "Connection closed by authenticating user $remote" "$work/sshd.log" || true; }
+attempts_before=$(attempts)
+press "$main" alt+t
+terminal=$(window_titled "Send SSH Key: $alias")
+attempt_ended() { (($(attempts) > attempts_before)) && ! pgrep -u "$client" -x ssh >/dev/null; }
+wait_for 60 "the key test to be refused by the server" attempt_ended
+close_terminal "$terminal"
+[[ ! -s "$evidence" ]] || fail "Test Keys logged in before the key was sent: $(cat "$evidence")"
+
 step="Send Key"
 press "$main" alt+s
 terminal=$(window_titled "Send SSH Key: $alias")
@@ -216,12 +242,16 @@ wait_for 60 "a login with the new key on port $port" logins_with "$public" "$por
 close_terminal "$terminal"
 
 step="Write Config"
-press "$main" alt+e alt+w
+# The key box is ticked from the start.
+press "$main" alt+w
 entry=$client_home/.ssh/config.d/$alias
 entry_written() { grep -qx "    IdentityFile $key" "$entry" 2>/dev/null; }
 wait_for 30 "the entry $entry naming the key" entry_written
 
 step="Test Config"
+# ssh offers an agent's keys before the entry's IdentityFile: empty the agent,
+# so that the login through the alias shows the key that the entry names.
+runuser -u "$client" -- env SSH_AUTH_SOCK="$agent_socket" ssh-add -q -D
 logins_before=$(grep -c "key=$public" "$evidence")
 press "$main" alt+o
 terminal=$(window_titled "SSH: $alias")
@@ -241,8 +271,10 @@ wait_for 30 "kestrune to quit" program_ended
 wait "$kestrune_pid" || fail "kestrune exited with status $?"
 
 step="evidence"
-if grep -F "key=$bootstrap" "$evidence" | grep -qv "port=22 "; then
-    fail "the bootstrap key logged in on a port other than Send Key's"
-fi
+# The one login with the bootstrap key is ssh-copy-id's, on the host's port.
+bootstrap_logins=$(grep -c "key=$bootstrap" "$evidence" || true)
+((bootstrap_logins == 1)) || fail "the agent's key logged in $bootstrap_logins times, not once for Send Key"
+grep -q "port=$port key=$bootstrap" "$evidence" || fail "Send Key did not log in on port $port"
+! grep -qv "port=$port " "$evidence" || fail "a login on a port other than $port"
 echo "typical-road: passed; the server recorded:"
 cat "$evidence"

@@ -1,0 +1,21 @@
+#include "homefolder.h"
+
+#include <QFile>
+
+#include <pwd.h>
+#include <unistd.h>
+
+QString homeFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty())
+        return QFile::decodeName(home);
+    const QString account = accountHome();
+    return account.isEmpty() ? QStringLiteral("/") : account;
+}
+
+QString accountHome()
+{
+    const passwd *entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The user's home folder: $HOME, or, where it is unset or empty, the account's
+// home in the password database, as ssh and GLib do. (Qt would use "/".)
+QString homeFolder();
+
+// The home of this account in the password database, which is where ssh reads
+// ~/.ssh/config whatever $HOME says; empty when the account has none.
+QString accountHome();

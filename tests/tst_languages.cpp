@@ -1,0 +1,73 @@
+// Each window speaks one language: the program's own, where it has a
+// translation for the locale, with Qt's standard buttons in that same
+// language; English throughout otherwise. Qt reads the locale once, so each
+// locale is tried in a process of its own (confirmationtexts).
+
+#include <QtTest>
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void confirmationIsInOneLanguage_data();
+    void confirmationIsInOneLanguage();
+};
+
+void TestLanguages::confirmationIsInOneLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language"); // the LANGUAGE list, or empty
+    QTest::addColumn<QStringList>("texts"); // title, text, OK, Cancel
+
+    const QStringList english = { "Kestrune: Replace Host Entry?",
+        "A host entry for this alias exists already. Replacing it writes a new entry from the form and removes "
+        "everything else in the file, including changes made by hand.",
+        "OK", "Cancel" };
+    const QStringList german = { "Kestrune: Host-Eintrag ersetzen?",
+        "Für diesen Benutzer und Host gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus "
+        "dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
+        "OK", "Abbrechen" };
+    QTest::newRow("C: English") << "C.UTF-8"
+                                << "" << english;
+    QTest::newRow("German: German") << "de_DE.UTF-8"
+                                    << "" << german;
+    // Qt has French texts of its own, Kestrune has none: no French button.
+    QTest::newRow("French: English, with English buttons") << "fr_FR.UTF-8"
+                                                           << "" << english;
+    QTest::newRow("French, then German: German, with German buttons") << "fr_FR.UTF-8"
+                                                                      << "fr:de" << german;
+    QTest::newRow("Japanese, then French: English") << "ja_JP.UTF-8"
+                                                    << "ja:fr" << english;
+}
+
+void TestLanguages::confirmationIsInOneLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh/config.d")));
+    QFile entry(home.filePath(QStringLiteral(".ssh/config.d/alice-gateway")));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("Host alice-gateway\n");
+    entry.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("LC_ALL"), lang);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(CONFIRMATIONTEXTS_BINARY), QStringList());
+    QVERIFY(probe.waitForFinished(20000));
+    QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), texts);
+}
+
+QTEST_GUILESS_MAIN(TestLanguages)
+#include "tst_languages.moc"
