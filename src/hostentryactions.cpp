@@ -57,8 +57,8 @@ void Kestrune::pushButtonWriteConfig()
     confirmed_user = user;
     confirmed_hostname = hostname;
     confirmed_port = port;
-    connect(buttons, &QDialogButtonBox::accepted, this, &Kestrune::configOverwriteOk);
-    connect(buttons, &QDialogButtonBox::rejected, this, &Kestrune::configOverwriteCancel);
+    connectAction(buttons, &QDialogButtonBox::accepted, &Kestrune::configOverwriteOk);
+    connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::configOverwriteCancel);
     configOverwriteWindow->show();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class QLabel;
+class QProcess;
 
 // The main window: a form with the connection fields and ten action buttons.
 // Holds the whole state of the program: the names derived from the form at the
@@ -21,9 +24,6 @@ public:
 
     // False when the main form could not be loaded; the window is then not shown.
     bool isFormLoaded() const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // Main dialog
@@ -57,10 +57,16 @@ private:
     void setConfigVariables();
     void setDerivedNames(const QString &newUser, const QString &newHostname, const QString &newPort);
 
+    // Runs an action's handler, unless a launch is running: a click, key or
+    // mnemonic that reaches a disabled window must still start nothing.
+    template <typename Sender, typename Signal>
+    void connectAction(Sender *sender, Signal signal, void (Kestrune::*handler)());
+
     // Terminal actions
     void launchInTerminal(const QString &title, const QStringList &command);
     void launchDirect(const QString &program, const QStringList &arguments);
-    void dropInputReceivedMeanwhile();
+    void disableWindows();
+    void endLaunch();
 
     // Host entry configuration
     QString entryIdentityFile() const;
@@ -85,4 +91,22 @@ private:
     std::unique_ptr<QDialog> userHostnameWindow;
     std::unique_ptr<QDialog> configOverwriteWindow;
     std::unique_ptr<QDialog> aboutWindow;
+
+    // The program launched last, while it runs; there is one at a time.
+    std::unique_ptr<QProcess> launch;
+    // The windows a launch disabled, and the widget each had focused.
+    struct DisabledWindow {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+    QList<DisabledWindow> disabledWindows;
 };
+
+template <typename Sender, typename Signal>
+void Kestrune::connectAction(Sender *sender, Signal signal, void (Kestrune::*handler)())
+{
+    connect(sender, signal, this, [this, handler] {
+        if (!launch)
+            (this->*handler)();
+    });
+}

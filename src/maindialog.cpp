@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QUiLoader>
 
@@ -108,7 +109,7 @@ Kestrune::Kestrune(QWidget *parent)
     }
 
     for (const auto &wire : wiring)
-        connect(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, this, wire.handler);
+        connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
     label_infoBox = infoBox;
     // The main window, unlike the auxiliary dialogs, is an ordinary window
     // that the window manager lets the user minimise and maximise.
@@ -117,7 +118,15 @@ Kestrune::Kestrune(QWidget *parent)
     show();
 }
 
-Kestrune::~Kestrune() = default;
+Kestrune::~Kestrune()
+{
+    // Destroying a QProcess kills its program, and a live session would end
+    // with the window that started it: let the program outlive the window.
+    if (launch) {
+        launch->disconnect(this);
+        (void)launch.release();
+    }
+}
 
 bool Kestrune::isFormLoaded() const
 {
@@ -200,7 +209,7 @@ bool Kestrune::checkForm()
     if (!userHostnameWindow)
         return false;
     if (auto *button = userHostnameWindow->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")))
-        connect(button, &QPushButton::clicked, this, &Kestrune::pushButtonUserHostnameOk);
+        connectAction(button, &QPushButton::clicked, &Kestrune::pushButtonUserHostnameOk);
     else
         qWarning(
             "%s", qPrintable(
@@ -243,6 +252,9 @@ void Kestrune::pushButtonAbout()
         //: %1 is the program's version number.
         version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
     if (auto *buttons = aboutWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about")))
-        connect(buttons, &QDialogButtonBox::rejected, aboutWindow.get(), &QDialog::close);
+        connect(buttons, &QDialogButtonBox::rejected, this, [this] {
+            if (!launch)
+                aboutWindow->close();
+        });
     aboutWindow->show();
 }

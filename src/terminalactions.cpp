@@ -7,11 +7,13 @@
 #include "hostentry.h"
 #include "shellquote.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
+#include <QWidget>
+
+#include <utility>
 
 void Kestrune::launchInTerminal(const QString &title, const QStringList &command)
 {
@@ -24,54 +26,55 @@ void Kestrune::launchInTerminal(const QString &title, const QStringList &command
 
 void Kestrune::launchDirect(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
+    // Parentless, so that it is never destroyed with the window (see ~Kestrune).
+    launch = std::make_unique<QProcess>();
     // A stdin pipe that is never closed would hang a child that reads it.
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted(-1)) {
+    launch->setStandardInputFile(QProcess::nullDevice());
+    launch->setProcessChannelMode(QProcess::ForwardedChannels);
+    // The program's status is not examined: the held terminal window is where
+    // its outcome shows.
+    connect(launch.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &Kestrune::endLaunch);
+    connect(launch.get(), &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // finished follows
         //: A message on standard error; %1 is a program's name, %2 the reason.
-        qWarning("%s", qPrintable(tr("kestrune: cannot start %1: %2").arg(program, process.errorString())));
-        return;
+        qWarning("%s", qPrintable(tr("kestrune: cannot start %1: %2").arg(program, launch->errorString())));
+        endLaunch();
+    });
+    disableWindows();
+    // May fail at once, and then has ended the launch already.
+    launch->start(program, arguments);
+}
+
+// One launch at a time, and no action until it ends: every window is
+// disabled meanwhile, so that no click, key or input method reaches a widget,
+// yet all of them keep repainting and answering the window manager.
+void Kestrune::disableWindows()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isEnabled())
+            continue;
+        disabledWindows.append(DisabledWindow { window, window->focusWidget() });
+        window->setEnabled(false);
     }
-    // Blocks the window on purpose until the program ends; its status is not
-    // examined, since the held terminal window is where its outcome shows.
-    process.waitForFinished(-1);
-    dropInputReceivedMeanwhile();
 }
 
-// The window system keeps the clicks and keys that reach the blocked windows,
-// and hands them over once the launch returns. Run then, they would start
-// actions the user no longer sees coming (a second key generator, a write),
-// so they are taken off the queue here and dropped.
-void Kestrune::dropInputReceivedMeanwhile()
+void Kestrune::endLaunch()
 {
-    qApp->installEventFilter(this);
-    QCoreApplication::processEvents();
-    qApp->removeEventFilter(this);
-}
-
-bool Kestrune::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return QDialog::eventFilter(watched, event);
+    if (!launch)
+        return;
+    // Deleted only once the signal that called this has returned.
+    launch.release()->deleteLater();
+    const QList<DisabledWindow> windows = std::exchange(disabledWindows, {});
+    for (const DisabledWindow &disabled : windows) {
+        if (!disabled.window)
+            continue;
+        disabled.window->setEnabled(true);
+        if (disabled.focus)
+            disabled.focus->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -118,8 +121,9 @@ void Kestrune::pushButtonSendKey()
     setConfigVariables();
     if (!requireRegularFile(key_file, tr("Key file not found.")))
         return;
-    launchInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
-        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), key_file, QStringLiteral("-p"), port, user_at_hostname });
+    launchInTerminal(
+        QStringLiteral("Send SSH Key: ") + user_hostname, { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"),
+                                                              key_file, QStringLiteral("-p"), port, user_at_hostname });
 }
 
 void Kestrune::pushButtonTestKeys()

@@ -105,6 +105,8 @@ void KestruneFixture::fill(const QString &user, const QString &hostname, const Q
 void KestruneFixture::click(const char *buttonObjectName) const
 {
     QTest::mouseClick(button(buttonObjectName), Qt::LeftButton);
+    // A launch disables the window until its program ends.
+    QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 30000);
 }
 
 QList<Launch> KestruneFixture::launches() const

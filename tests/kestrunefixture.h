@@ -63,6 +63,7 @@ public:
     QString status() const;
 
     void fill(const QString &user, const QString &hostname, const QString &port);
+    // Clicks the button, and returns once a launch it started has ended.
     void click(const char *buttonObjectName) const;
 
     QList<Launch> launches() const;

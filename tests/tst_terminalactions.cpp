@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cerrno>
@@ -45,7 +46,9 @@ private slots:
     void connectionsMenuNeedsNoForm();
     void withoutHomeTheAccountsHomeIsUsed_data();
     void withoutHomeTheAccountsHomeIsUsed();
-    void launchWaitsUntilTheProgramEnds();
+    void noActionStartsUntilTheLaunchEnds();
+    void everyWindowWaitsForTheLaunch_data() { KestruneFixture::addWindowRows(); }
+    void everyWindowWaitsForTheLaunch();
     void launchedProgramReadsNoOpenPipe();
     void terminalThatCannotStartIsReportedOnStandardError();
 
@@ -184,14 +187,62 @@ void TestTerminalActions::withoutHomeTheAccountsHomeIsUsed()
     QCOMPARE(launches[0].inner, QStringList { QFile::decodeName(account->pw_dir) + "/bin/kestrune-menu.sh" });
 }
 
-void TestTerminalActions::launchWaitsUntilTheProgramEnds()
+void TestTerminalActions::noActionStartsUntilTheLaunchEnds()
 {
-    qputenv("RECORDER_DELAY_MS", "800");
+    const QString release = fixture.homePath(QStringLiteral("release"));
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(release));
+    const QString entry = fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway"));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
-    fixture.click("pushButton_connectSsh");
-    const QList<Launch> launches = fixture.launches();
-    QCOMPARE(launches.size(), 1);
-    QVERIFY2(launches[0].finished, "the handler returned before the terminal exited");
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QLineEdit *port = fixture.lineEdit("lineEdit_port");
+    port->setFocus();
+    const QString statusBefore = fixture.status();
+
+    // A mnemonic's click animates for 100 ms: this one began before the
+    // launch, and ends while it runs.
+    fixture.button("pushButton_writeConfig")->animateClick();
+    QCOMPARE(QApplication::focusWidget(), port);
+    fixture.button("pushButton_connectSsh")->click(); // as its mnemonic would, leaving the focus
+    QVERIFY2(!dialog->isEnabled(), "the window stayed enabled during the launch");
+    QTRY_COMPARE(fixture.launches().size(), 1);
+    QTest::qWait(300);
+    QTest::keyClicks(port, QStringLiteral("9"));
+    QCOMPARE(fixture.launches().size(), 1);
+    QVERIFY(!fixture.launches()[0].finished);
+    QVERIFY2(!QFileInfo::exists(entry), "a click that ended during the launch wrote the entry");
+    QCOMPARE(port->text(), QStringLiteral("22"));
+
+    fixture.writeFile(QStringLiteral("release"), QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isEnabled(), 10000);
+    QVERIFY(fixture.launches()[0].finished);
+    QCOMPARE(QApplication::focusWidget(), port);
+    QVERIFY(!QFileInfo::exists(entry));
+    QCOMPARE(fixture.status(), statusBefore);
+
+    // Once it has ended, a click is acted on as ever.
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entry);
+    QCOMPARE(fixture.launches().size(), 1);
+}
+
+void TestTerminalActions::everyWindowWaitsForTheLaunch()
+{
+    QFETCH(QString, window);
+    QWidget *open = fixture.openWindow(window);
+    QVERIFY(open);
+    const QString release = fixture.homePath(QStringLiteral("release"));
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(release));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    QTest::mouseClick(fixture.button("pushButton_connectionsMenu"), Qt::LeftButton);
+    QVERIFY(!fixture.dialog()->isEnabled());
+    QVERIFY(!open->isEnabled());
+    QTRY_COMPARE(fixture.launches().size(), 1);
+    fixture.writeFile(QStringLiteral("release"), QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.dialog()->isEnabled(), 10000);
+    QVERIFY(open->isEnabled());
+    QVERIFY(open->isVisible());
 }
 
 void TestTerminalActions::launchedProgramReadsNoOpenPipe()
@@ -213,6 +264,7 @@ void TestTerminalActions::terminalThatCannotStartIsReportedOnStandardError()
     fixture.click("pushButton_connectSsh");
     QCOMPARE(fixture.status(), statusBefore);
     QVERIFY(fixture.dialog()->isVisible());
+    QVERIFY(fixture.dialog()->isEnabled());
 }
 
 void TestTerminalActions::generateKeyRunsKeygenForTheHostKey_data()
