@@ -3,12 +3,20 @@
 
 #include "kestrune.h"
 
+#include "homefolder.h"
 #include "hostentry.h"
+#include "sshreading.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 QString Kestrune::entryIdentityFile() const
 {
@@ -90,6 +98,140 @@ void Kestrune::writeConfig()
     }
     //: %1 is the path of the entry file written.
     showStatus(tr("Saved to %1").arg(config_file));
+    checked_entry = { user_hostname, config_file, hostname, user, port };
+    checkEntryReached();
+}
+
+// Asks ssh whether `ssh ALIAS` reaches the entry just written, and says why
+// not, in a dialog of its own; a check that cannot be made shows nothing.
+void Kestrune::checkEntryReached()
+{
+    const CheckedEntry &entry = checked_entry;
+    const AliasReading reading = readAlias(entry.alias, entry.path, entry.hostname, entry.user, entry.port);
+    if (reading.verdict == AliasReading::Unknown || reading.verdict == AliasReading::Reached)
+        return;
+    includeConfigWindow = loadDialog(QStringLiteral("ui/include_config-dialog.ui"));
+    if (!includeConfigWindow)
+        return;
+    auto *buttons = includeConfigWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow"));
+    if (buttons) {
+        connectAction(buttons, &QDialogButtonBox::accepted, &Kestrune::includeConfigOk);
+        connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::includeConfigCancel);
+    } else {
+        qWarning("%s",
+            qPrintable(
+                tr("kestrune: the include form has no button box %1").arg(QStringLiteral("buttonBox_includeWindow"))));
+    }
+    showIncludeReason(reading);
+    includeConfigWindow->show();
+}
+
+QString Kestrune::userConfigPath()
+{
+    return homeFolder() + QLatin1String("/.ssh/config");
+}
+
+// Fills the open include dialog for this reading: the reason in plain words,
+// and "Add the Line" only where adding it helps.
+void Kestrune::showIncludeReason(const AliasReading &reading)
+{
+    const CheckedEntry &entry = checked_entry;
+    const QString config = userConfigPath();
+    QString reason;
+    switch (reading.verdict) {
+    case AliasReading::NotRead:
+        //: %1 is the entry's path, %2 the path of the user's ssh configuration.
+        reason = tr("ssh does not read %1: %2 has no line \"Include config.d/*\" before its first Host or Match line.")
+                     .arg(entry.path, config);
+        break;
+    case AliasReading::EarlierWins:
+        //: %1 is the entry's path.
+        reason = tr("ssh reads %1, but earlier lines of its configuration set other values first.").arg(entry.path);
+        break;
+    case AliasReading::OtherHome:
+        //: %1 is the account's home in the password database, %2 the home the entry was written in.
+        reason = tr("ssh reads the configuration in %1, the account's home, not in %2, where the entry was written.")
+                     .arg(accountHome(), homeFolder());
+        break;
+    case AliasReading::ConfigError:
+        //: %1 is ssh's own message.
+        reason = tr("ssh reports an error in its configuration, which stops every ssh command: %1").arg(reading.error);
+        break;
+    default:
+        break;
+    }
+    if (reading.verdict != AliasReading::ConfigError) {
+        //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.
+        reason += QLatin1String("\n\n")
+                  + tr("\"ssh %1\" would reach %2 as %3 on port %4.")
+                        .arg(entry.alias, reading.hostname, reading.user, reading.port);
+    }
+    if (auto *label = includeConfigWindow->findChild<QLabel *>(QStringLiteral("label_includeReason")))
+        label->setText(reason);
+
+    QFile file(config);
+    const bool readable = !file.exists() || file.open(QIODevice::ReadOnly);
+    const bool helps = (reading.verdict == AliasReading::NotRead || reading.verdict == AliasReading::EarlierWins)
+                       && readable && !beginsWithIncludeLine(file.isOpen() ? file.readAll() : QByteArray());
+    auto *buttons = includeConfigWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow"));
+    if (!buttons)
+        return;
+    if (QPushButton *add = buttons->button(QDialogButtonBox::Ok)) {
+        add->setText(tr("&Add the Line"));
+        add->setVisible(helps);
+        add->setDefault(helps);
+    }
+    if (QPushButton *close = buttons->button(QDialogButtonBox::Cancel))
+        close->setText(helps ? tr("&Not Now") : tr("&Close"));
+}
+
+void Kestrune::includeConfigOk()
+{
+    const QString config = userConfigPath();
+    const QFileInfo info(config);
+    QByteArray content;
+    if (info.exists()) {
+        QFile file(config);
+        if (!info.isFile()) {
+            //: %1 is why, as the rest of the sentence.
+            showStatus(tr("Not changed: %1").arg(tr("%1 is not a regular file.").arg(config)));
+            return;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            showStatus(tr("Not changed: %1").arg(tr("cannot read %1: %2.").arg(config, file.errorString())));
+            return;
+        }
+        content = file.readAll();
+        // Replacing would otherwise succeed where only the folder is writable.
+        if (::access(QFile::encodeName(config).constData(), W_OK) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            showStatus(tr("Not changed: %1").arg(tr("cannot write %1: %2.").arg(config, reason)));
+            return;
+        }
+    }
+    if (!beginsWithIncludeLine(content)) {
+        QString error;
+        if (!saveHostEntry(config, withIncludeLine(content), &error)) {
+            showStatus(tr("Not changed: %1").arg(error));
+            return;
+        }
+    }
+    const CheckedEntry &entry = checked_entry;
+    const AliasReading reading = readAlias(entry.alias, entry.path, entry.hostname, entry.user, entry.port);
+    if (reading.verdict == AliasReading::Reached) {
+        includeConfigWindow->close();
+        //: %1 is the file changed, %2 the alias.
+        showStatus(
+            tr("Added \"Include config.d/*\" to %1: \"ssh %2\" now reaches the entry.").arg(config, entry.alias));
+        return;
+    }
+    if (reading.verdict != AliasReading::Unknown)
+        showIncludeReason(reading);
+}
+
+void Kestrune::includeConfigCancel()
+{
+    includeConfigWindow->close();
 }
 
 void Kestrune::pushButtonTestConfig()

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QProcess;
+struct AliasReading;
 
 // The main window: a form with the connection fields and ten action buttons.
 // Holds the whole state of the program: the names derived from the form at the
@@ -44,6 +45,8 @@ private slots:
     void pushButtonEditConfig();
     void configOverwriteOk();
     void configOverwriteCancel();
+    void includeConfigOk();
+    void includeConfigCancel();
 
 private:
     // Main dialog
@@ -72,6 +75,9 @@ private:
     QString entryIdentityFile() const;
     bool refuseEntry(const QString &identityFile);
     void writeConfig();
+    void checkEntryReached();
+    static QString userConfigPath();
+    void showIncludeReason(const AliasReading &reading);
 
     QLabel *label_infoBox = nullptr;
 
@@ -91,6 +97,16 @@ private:
     std::unique_ptr<QDialog> userHostnameWindow;
     std::unique_ptr<QDialog> configOverwriteWindow;
     std::unique_ptr<QDialog> aboutWindow;
+    std::unique_ptr<QDialog> includeConfigWindow;
+
+    // The entry whose reach the open include dialog is about.
+    struct CheckedEntry {
+        QString alias;
+        QString path;
+        QString hostname;
+        QString user;
+        QString port;
+    } checked_entry;
 
     // The program launched last, while it runs; there is one at a time.
     std::unique_ptr<QProcess> launch;

@@ -43,6 +43,10 @@ void KestruneFixture::setUp()
     qputenv("HOME", QFile::encodeName(homeDir->path()));
     qputenv("RECORDER_DIR", QFile::encodeName(recordDir->path()));
     qputenv("PATH", QByteArray(STANDIN_DIR) + ':' + savedPath);
+    // ssh, run by Write Config's check, reads the entries written in this home.
+    const QString sshConfig = homeDir->filePath(QStringLiteral("ssh_config"));
+    writeFile(QStringLiteral("ssh_config"), "Include " + QFile::encodeName(home()) + "/.ssh/config.d/*\n");
+    qputenv("RECORDER_SSH_CONFIG", QFile::encodeName(sshConfig));
     qunsetenv("RECORDER_DELAY_MS");
     qunsetenv("RECORDER_HOLD_UNTIL");
     window = std::make_unique<Kestrune>();

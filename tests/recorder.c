@@ -14,6 +14,10 @@
  *              not be started.)
  *   NNN.stdin  "eof" if standard input reached its end within three seconds,
  *              "open" if it did not (a child reading it would wait forever)
+ *
+ * Started as ssh itself (not as the inner program) with RECORDER_SSH_CONFIG
+ * set, it records nothing and runs the real /usr/bin/ssh with -F and that
+ * file, so that ssh reads a test's configuration in place of the account's.
  *   NNN.done   written last, RECORDER_DELAY_MS milliseconds after the start, or
  *              once the file named by RECORDER_HOLD_UNTIL exists (at most a
  *              minute), as a terminal window stays until it is closed
@@ -116,6 +120,21 @@ int main(int argc, char **argv)
         write_words(path, argv, argc);
         return 0;
     }
+
+    const char *ssh_config = getenv("RECORDER_SSH_CONFIG");
+    char *called = g_path_get_basename(argv[0]);
+    if (ssh_config && strcmp(called, "ssh") == 0) {
+        char **ssh = g_new0(char *, argc + 3);
+        ssh[0] = "ssh";
+        ssh[1] = "-F";
+        ssh[2] = (char *)ssh_config;
+        for (int i = 1; i < argc; i++)
+            ssh[i + 2] = argv[i];
+        execv("/usr/bin/ssh", ssh);
+        perror("recorder: cannot run /usr/bin/ssh");
+        return 127;
+    }
+    g_free(called);
 
     const char *dir = getenv("RECORDER_DIR");
     if (!dir) {

@@ -12,10 +12,10 @@
         <location line="+26"/>
         <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
 
-For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. Kestrune never edits that file.</source>
+For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
         <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar und installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
 
-Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ihrer ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Kestrune ändert diese Datei nie.</translation>
+Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ihrer ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune ssh, ob es den Eintrag erreicht, und sagt, warum nicht, wenn es ihn nicht erreicht. ~/.ssh/config ändert es nur, wenn Sie auf „Zeile hinzufügen“ klicken; dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei, wie er war.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -26,7 +26,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
 <context>
     <name>AppStream</name>
     <message>
-        <location filename="../data/translatedata.cpp" line="+35"/>
+        <location filename="../data/translatedata.cpp" line="+34"/>
         <source>Manage SSH access to many hosts from one form</source>
         <translation>SSH-Zugang zu vielen Hosts aus einem Formular verwalten</translation>
     </message>
@@ -41,12 +41,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Mit dem Host in einem neuen Terminalfenster verbinden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Generate a key pair for the host, send it with ssh-copy-id, and test key login</source>
         <translation>Ein Schlüsselpaar für den Host erzeugen, mit ssh-copy-id senden und die Anmeldung mit dem Schlüssel testen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
         <translation>Den Host-Eintrag in ~/.ssh/config.d/ schreiben, testen, anzeigen und bearbeiten</translation>
     </message>
@@ -59,7 +59,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+108"/>
+        <location filename="../src/hostentry.cpp" line="+109"/>
         <source>%1 is not a folder.</source>
         <translation>%1 ist kein Ordner.</translation>
     </message>
@@ -190,6 +190,14 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeConfigDialog</name>
+    <message>
+        <location filename="../ui/include_config-dialog.ui" line="+14"/>
+        <source>Kestrune: Host Entry Not Reached</source>
+        <translation>Kestrune: Host-Eintrag nicht erreicht</translation>
     </message>
 </context>
 <context>
@@ -370,7 +378,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+25"/>
+        <location filename="../src/hostentryactions.cpp" line="+33"/>
         <location line="+63"/>
         <source>Not saved: %1</source>
         <extracomment>%1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
@@ -393,14 +401,94 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
+        <location line="+21"/>
+        <source>kestrune: the include form has no button box %1</source>
+        <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh liest %1 nicht: %2 hat vor seiner ersten Host- oder Match-Zeile keine Zeile „Include config.d/*“.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
+        <extracomment>%1 is the entry&apos;s path.</extracomment>
+        <translation>ssh liest %1, aber frühere Zeilen seiner Konfiguration setzen zuerst andere Werte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
+        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
+        <translation>ssh liest die Konfiguration in %1, dem Home-Ordner des Kontos, nicht in %2, wo der Eintrag geschrieben wurde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
+        <extracomment>%1 is ssh&apos;s own message.</extracomment>
+        <translation>ssh meldet einen Fehler in seiner Konfiguration, der jeden ssh-Befehl anhält: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
+        <translation>„ssh %1“ würde %2 als %3 an Port %4 erreichen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Add the Line</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>Not changed: %1</source>
+        <extracomment>%1 is why, as the rest of the sentence.</extracomment>
+        <translation>Nicht geändert: %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
+        <extracomment>%1 is the file changed, %2 the alias.</extracomment>
+        <translation>„Include config.d/*“ zu %1 hinzugefügt: „ssh %2“ erreicht den Eintrag jetzt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+7"/>
         <location line="+7"/>
         <source>Config file not found.</source>
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+46"/>
+        <location filename="../src/maindialog.cpp" line="+47"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
@@ -423,7 +511,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>kestrune: Dem Formular %1 fehlen die Elemente %2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+71"/>
         <source>The user is empty.</source>
         <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
@@ -469,20 +557,20 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+34"/>
+        <location filename="../src/terminalactions.cpp" line="+41"/>
         <source>kestrune: cannot start %1: %2</source>
         <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
         <translation>kestrune: %1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+67"/>
         <source>Not generated: %1</source>
         <extracomment>%1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
     </message>
@@ -490,12 +578,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../data/translatedata.cpp" line="-18"/>
+        <location filename="../data/translatedata.cpp" line="-17"/>
         <source>SSH Access Manager</source>
         <translation>SSH-Zugangsverwaltung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Open SSH sessions, create and install per-host keys, and write per-host SSH client entries</source>
         <translation>SSH-Sitzungen öffnen, Schlüssel je Host erzeugen und installieren und SSH-Client-Einträge je Host schreiben</translation>
     </message>

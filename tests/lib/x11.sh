@@ -24,7 +24,7 @@ start_xvfb() {
     local folder=$1
     # Xvfb picks a free display and writes its number to descriptor 3.
     rm -f "$folder/display"
-    Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x900x24 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -ac -noreset -nolisten tcp -screen 0 1280x900x24 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local deadline=$((SECONDS + 30))
     until [[ -s "$folder/display" ]] && DISPLAY=:$(head -n 1 "$folder/display") xdotool getdisplaygeometry >/dev/null 2>&1; do

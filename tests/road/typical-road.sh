@@ -165,8 +165,8 @@ cp "$work/agent/bootstrap.pub" "$remote_home/.ssh/authorized_keys"
 bootstrap=$(awk '{ print $2 }' "$work/agent/bootstrap.pub")
 host_key=$(awk '{ print $1, $2 }' "$work/sshd/host_key.pub")
 printf '%s %s\n[%s]:%s %s\n' "$host" "$host_key" "$host" "$port" "$host_key" >"$client_home/.ssh/known_hosts"
-printf 'Include config.d/*\n' >"$client_home/.ssh/config"
-chmod 600 "$client_home/.ssh/config" "$remote_home/.ssh/authorized_keys"
+# No ~/.ssh/config, as on a fresh account: Write Config offers the line.
+chmod 600 "$remote_home/.ssh/authorized_keys"
 chown -R "$client:" "$client_home" "$work/agent"
 chown -R "$remote:" "$remote_home"
 cp "$binary" "$work/app/kestrune"
@@ -247,6 +247,14 @@ press "$main" alt+w
 entry=$client_home/.ssh/config.d/$alias
 entry_written() { grep -qx "    IdentityFile $key" "$entry" 2>/dev/null; }
 wait_for 30 "the entry $entry naming the key" entry_written
+
+step="Add the Line"
+# ssh does not read the entry yet: the dialog says so and offers the line.
+include=$(window_titled "Kestrune: Host Entry Not Reached")
+press "$include" alt+a
+wait_for 30 "the dialog to close once ssh reaches the entry" window_gone "Kestrune: Host Entry Not Reached"
+[[ "$(cat "$client_home/.ssh/config")" == "Include config.d/*" ]] || fail "~/.ssh/config is not the one line"
+[[ "$(stat -c '%a %U' "$client_home/.ssh/config")" == "600 $client" ]] || fail "~/.ssh/config: $(stat -c '%a %U' "$client_home/.ssh/config")"
 
 step="Test Config"
 # ssh offers an agent's keys before the entry's IdentityFile: empty the agent,

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// What ssh itself makes of an alias: asked with `ssh -G ALIAS` (the ssh found
+// on PATH, with no terminal, no shell and a null standard input), given up
+// after two seconds in all.
+struct AliasReading {
+    enum Verdict {
+        Unknown, // ssh is missing, failed to start, or was given up
+        Reached, // ssh uses the hostname, user and port of the entry
+        NotRead, // ssh does not read the entry's file at all
+        EarlierWins, // ssh reads the entry, but earlier lines set other values
+        OtherHome, // ssh reads the configuration of the account's home, not of $HOME
+        ConfigError, // ssh stops at an error in its configuration
+    };
+    Verdict verdict = Unknown;
+    // What ssh would use instead (all but Unknown and ConfigError).
+    QString hostname;
+    QString user;
+    QString port;
+    // ConfigError: the first line of ssh's message.
+    QString error;
+};
+
+// Asks ssh how it reads alias, and whether that is the entry at entryPath with
+// these values.
+AliasReading readAlias(
+    const QString &alias, const QString &entryPath, const QString &hostname, const QString &user, const QString &port);
+
+// The line that makes ssh read every entry, for every host, when it begins ~/.ssh/config.
+QByteArray includeLine();
+
+// Whether the file at path begins with includeLine(), followed by a line end or nothing.
+bool beginsWithIncludeLine(const QByteArray &content);
+
+// The content with includeLine() put first, followed by the old content byte
+// for byte; the new line ends as the file's first line does (CRLF or LF).
+QByteArray withIncludeLine(const QByteArray &content);

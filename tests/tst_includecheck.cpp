@@ -1,0 +1,314 @@
+// After Write Config, ssh itself is asked whether `ssh ALIAS` reaches the
+// entry; when not, a dialog says why and may add the one missing line to
+// ~/.ssh/config. ssh reads the configuration of the account's home, so the
+// rows about that file run as a throwaway user whose home this test owns.
+
+#include "homefolder.h"
+#include "kestrunefixture.h"
+
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestIncludeCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void whatSshMakesOfTheEntry_data();
+    void whatSshMakesOfTheEntry();
+    void checkThatCannotBeMadeShowsNothing_data();
+    void checkThatCannotBeMadeShowsNothing();
+    void notNowChangesNothing();
+
+    void addTheLine_data();
+    void addTheLine();
+    void addTheLineRefusesWhatItCannotChange_data();
+    void addTheLineRefusesWhatItCannotChange();
+    void earlierLineWins();
+
+private:
+    // The open include dialog, or null.
+    QWidget *includeDialog() const;
+    QString reason() const;
+    QPushButton *dialogButton(QDialogButtonBox::StandardButton which) const;
+    // Makes ssh read the account's own ~/.ssh/config, as it does for a user;
+    // false when this process cannot (see the file comment).
+    bool useTheAccountsHome();
+    void writeEntry();
+    QString entry() const { return homeFolder() + QStringLiteral("/.ssh/config.d/alice-gateway"); }
+    QString userConfig() const { return homeFolder() + QStringLiteral("/.ssh/config"); }
+
+    KestruneFixture fixture;
+};
+
+QWidget *TestIncludeCheck::includeDialog() const
+{
+    const QList<QWidget *> open = fixture.openDialogsWith("buttonBox_includeWindow");
+    return open.size() == 1 ? open.first() : nullptr;
+}
+
+QString TestIncludeCheck::reason() const
+{
+    QWidget *dialog = includeDialog();
+    auto *label = dialog ? dialog->findChild<QLabel *>(QStringLiteral("label_includeReason")) : nullptr;
+    return label ? label->text() : QString();
+}
+
+QPushButton *TestIncludeCheck::dialogButton(QDialogButtonBox::StandardButton which) const
+{
+    QWidget *dialog = includeDialog();
+    auto *box = dialog ? dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow")) : nullptr;
+    return box ? box->button(which) : nullptr;
+}
+
+bool TestIncludeCheck::useTheAccountsHome()
+{
+    if (!qEnvironmentVariableIsSet("KESTRUNE_TEST_ACCOUNT_HOME"))
+        return false;
+    const QString home = accountHome();
+    qputenv("HOME", QFile::encodeName(home));
+    // The real ssh, reading the real ~/.ssh/config; nothing is launched here.
+    qunsetenv("RECORDER_SSH_CONFIG");
+    qputenv("PATH", "/usr/bin:/bin");
+    QDir(home + QStringLiteral("/.ssh")).removeRecursively();
+    return true;
+}
+
+void TestIncludeCheck::writeEntry()
+{
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_writeConfig");
+}
+
+void TestIncludeCheck::whatSshMakesOfTheEntry_data()
+{
+    // What the test's ssh configuration holds (HOME stands for the test's
+    // home), and what the window shows after Write Config.
+    QTest::addColumn<QByteArray>("sshConfig");
+    QTest::addColumn<QString>("reasonHas"); // empty: no dialog
+    QTest::newRow("ssh reaches it") << QByteArray("Include HOME/.ssh/config.d/*\n") << QString();
+    QTest::newRow("host name in other case")
+        << QByteArray("Include HOME/.ssh/config.d/*\n") << QString(); // ssh lowercases it
+    QTest::newRow("ssh reads another home") << QByteArray("# nothing\n") << QStringLiteral("the account's home");
+    QTest::newRow("an error in the configuration")
+        << QByteArray("BogusKeyword yes\nInclude HOME/.ssh/config.d/*\n")
+        << QStringLiteral("ssh reports an error in its configuration, which stops every ssh command: ");
+}
+
+void TestIncludeCheck::whatSshMakesOfTheEntry()
+{
+    QFETCH(QByteArray, sshConfig);
+    QFETCH(QString, reasonHas);
+    fixture.writeFile(QStringLiteral("ssh_config"), sshConfig.replace("HOME", QFile::encodeName(fixture.home())));
+    const QString host = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("host name"))
+                             ? QStringLiteral("GateWay")
+                             : QStringLiteral("gateway");
+    fixture.fill(QStringLiteral("alice"), host, QStringLiteral("922"));
+    fixture.click("pushButton_writeConfig");
+    const QString saved = fixture.homePath(QStringLiteral(".ssh/config.d/alice-") + host);
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + saved);
+    if (reasonHas.isEmpty()) {
+        QVERIFY(!includeDialog());
+        return;
+    }
+    QVERIFY(includeDialog());
+    QVERIFY2(reason().contains(reasonHas), qPrintable(reason()));
+    // Adding the line cannot help here: the dialog only explains.
+    QVERIFY(!dialogButton(QDialogButtonBox::Ok)->isVisible());
+    QCOMPARE(dialogButton(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Close"));
+    if (QTest::currentDataTag() == QByteArray("an error in the configuration"))
+        QVERIFY2(reason().contains(QStringLiteral("Bad configuration option: boguskeyword")), qPrintable(reason()));
+    else
+        QVERIFY2(reason().contains(QStringLiteral("\"ssh alice-gateway\" would reach alice-gateway as ")),
+            qPrintable(reason()));
+}
+
+void TestIncludeCheck::checkThatCannotBeMadeShowsNothing_data()
+{
+    QTest::addColumn<QByteArray>("sshConfig");
+    QTest::addColumn<bool>("withoutSsh");
+    // ssh runs a command that does not end: given up after two seconds.
+    QTest::newRow("ssh hangs") << QByteArray("Match exec \"sleep 30\"\n") << false;
+    QTest::newRow("no ssh on PATH") << QByteArray("# nothing\n") << true;
+}
+
+void TestIncludeCheck::checkThatCannotBeMadeShowsNothing()
+{
+    QFETCH(QByteArray, sshConfig);
+    QFETCH(bool, withoutSsh);
+    fixture.writeFile(QStringLiteral("ssh_config"), sshConfig);
+    QTemporaryDir emptyPath;
+    if (withoutSsh)
+        qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    QElapsedTimer timer;
+    timer.start();
+    writeEntry();
+    const qint64 took = timer.elapsed();
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Saved to ") + fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway")));
+    QVERIFY(!includeDialog());
+    // Given up, not waited for: sleep 30 would take half a minute.
+    QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+}
+
+void TestIncludeCheck::notNowChangesNothing()
+{
+    fixture.writeFile(QStringLiteral("ssh_config"), "# nothing\n");
+    writeEntry();
+    QWidget *first = includeDialog();
+    QVERIFY(first);
+    // A second write replaces the dialog: one of its kind.
+    writeEntry();
+    QCOMPARE(fixture.openDialogsWith("buttonBox_includeWindow").size(), 1);
+    const QString status = fixture.status();
+    QTest::keyClick(includeDialog(), Qt::Key_Escape);
+    QVERIFY(!includeDialog());
+    QCOMPARE(fixture.status(), status);
+    QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config"))));
+}
+
+void TestIncludeCheck::addTheLine_data()
+{
+    // ~/.ssh/config before (null: none), and after Add the Line.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("no file") << QByteArray() << QByteArray("Include config.d/*\n") << false;
+    QTest::newRow("an empty file") << QByteArray("") << QByteArray("Include config.d/*\n") << false;
+    const QByteArray own("# mine\n\nHost work\n    User me\nMatch host x\n    Port 2\n");
+    QTest::newRow("comments, blank lines, blocks") << own << QByteArray("Include config.d/*\n") + own << false;
+    QTest::newRow("the line after a Host line")
+        << QByteArray("Host x\nInclude config.d/*\n") << QByteArray("Include config.d/*\nHost x\nInclude config.d/*\n")
+        << false;
+    QTest::newRow("CRLF line ends") << QByteArray("Host x\r\n  User y\r\n")
+                                    << QByteArray("Include config.d/*\r\nHost x\r\n  User y\r\n") << false;
+    QTest::newRow("no final line break") << QByteArray("Host x") << QByteArray("Include config.d/*\nHost x") << false;
+    QTest::newRow("a symbolic link") << own << QByteArray("Include config.d/*\n") + own << true;
+}
+
+void TestIncludeCheck::addTheLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, throughLink);
+    if (!useTheAccountsHome())
+        KESTRUNE_SKIP(
+            "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
+    QDir().mkpath(homeFolder() + QStringLiteral("/.ssh"));
+    const QString target = throughLink ? homeFolder() + QStringLiteral("/dotfiles-ssh-config") : userConfig();
+    if (!before.isNull()) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+    }
+    if (throughLink)
+        QVERIFY(QFile::link(target, userConfig()));
+
+    writeEntry();
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entry());
+    QVERIFY2(reason().startsWith(QStringLiteral("ssh does not read ")), qPrintable(reason()));
+    QPushButton *add = dialogButton(QDialogButtonBox::Ok);
+    QVERIFY(add && add->isVisible());
+    QCOMPARE(add->text(), QStringLiteral("&Add the Line"));
+    QCOMPARE(dialogButton(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Not Now"));
+    QTest::mouseClick(add, Qt::LeftButton);
+
+    QVERIFY(!includeDialog());
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Added \"Include config.d/*\" to %1: \"ssh alice-gateway\" now reaches the entry.")
+            .arg(userConfig()));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), after);
+    QCOMPARE(modeOf(target), before.isNull() ? mode_t(0600) : mode_t(0640));
+    QCOMPARE(QFileInfo(userConfig()).isSymLink(), throughLink);
+    QCOMPARE(QDir(homeFolder() + QStringLiteral("/.ssh"))
+                 .entryList(QDir::Files | QDir::Hidden)
+                 .filter(QStringLiteral(".tmp")),
+        QStringList());
+
+    // Written again: the line is there, so nothing is offered or added.
+    writeEntry();
+    QVERIFY(!includeDialog());
+    QVERIFY(written.seek(0));
+    QCOMPARE(written.readAll(), after);
+}
+
+void TestIncludeCheck::addTheLineRefusesWhatItCannotChange_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("statusHas");
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "is not a regular file.";
+    QTest::newRow("a file this user cannot write") << "read-only"
+                                                   << "cannot write ";
+}
+
+void TestIncludeCheck::addTheLineRefusesWhatItCannotChange()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, statusHas);
+    if (!useTheAccountsHome())
+        KESTRUNE_SKIP(
+            "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
+    QDir().mkpath(homeFolder() + QStringLiteral("/.ssh"));
+    const QByteArray own("Host x\n");
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(userConfig()));
+    } else {
+        QFile file(userConfig());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(userConfig()).constData(), 0400) == 0);
+    }
+    writeEntry();
+    QPushButton *add = dialogButton(QDialogButtonBox::Ok);
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY2(fixture.status().startsWith(QStringLiteral("Not changed: ")), qPrintable(fixture.status()));
+    QVERIFY2(fixture.status().contains(statusHas), qPrintable(fixture.status()));
+    if (kind != QLatin1String("folder")) {
+        QFile file(userConfig());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), own);
+    }
+    QCOMPARE(QDir(homeFolder() + QStringLiteral("/.ssh"))
+                 .entryList(QDir::Files | QDir::Hidden)
+                 .filter(QStringLiteral(".tmp")),
+        QStringList());
+}
+
+void TestIncludeCheck::earlierLineWins()
+{
+    if (!useTheAccountsHome())
+        KESTRUNE_SKIP(
+            "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
+    QDir().mkpath(homeFolder() + QStringLiteral("/.ssh"));
+    // The Include belongs to the Host * block, whose User comes first.
+    const QByteArray own("Host *\n    User zed\nInclude config.d/*\n");
+    QFile file(userConfig());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+    file.close();
+    QVERIFY(::chmod(QFile::encodeName(userConfig()).constData(), 0600) == 0);
+    writeEntry();
+    QVERIFY2(reason().startsWith(QStringLiteral("ssh reads %1, but earlier lines").arg(entry())), qPrintable(reason()));
+    QVERIFY2(reason().contains(QStringLiteral("\"ssh alice-gateway\" would reach gateway as zed on port 922.")),
+        qPrintable(reason()));
+    QTest::mouseClick(dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!includeDialog());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Include config.d/*\n") + own);
+}
+
+KESTRUNE_TEST_MAIN(TestIncludeCheck)
+#include "tst_includecheck.moc"
