@@ -4,6 +4,7 @@
 #include "kestrune.h"
 
 #include "homefolder.h"
+#include "hostcompleter.h"
 #include "hostentry.h"
 #include "sshreading.h"
 
@@ -98,6 +99,7 @@ void Kestrune::writeConfig()
     }
     //: %1 is the path of the entry file written.
     showStatus(tr("Saved to %1").arg(config_file));
+    hostCompleter->entriesChanged();
     checked_entry = { user_hostname, config_file, hostname, user, port };
     checkEntryReached();
 }

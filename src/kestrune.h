@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class HostCompleter;
 class QLabel;
 class QProcess;
 struct AliasReading;
@@ -80,6 +81,7 @@ private:
     void showIncludeReason(const AliasReading &reading);
 
     QLabel *label_infoBox = nullptr;
+    HostCompleter *hostCompleter = nullptr;
 
     QString config_file;
     QString key_file;

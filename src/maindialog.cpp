@@ -5,6 +5,7 @@
 
 #include "datafiles.h"
 #include "homefolder.h"
+#include "hostcompleter.h"
 #include "statuslabel.h"
 
 #include <QCheckBox>
@@ -111,6 +112,9 @@ Kestrune::Kestrune(QWidget *parent)
     for (const auto &wire : wiring)
         connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
     label_infoBox = infoBox;
+    hostCompleter = new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
+        findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
+        findChild<QLineEdit *>(QStringLiteral("lineEdit_port")), this);
     // The main window, unlike the auxiliary dialogs, is an ordinary window
     // that the window manager lets the user minimise and maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint

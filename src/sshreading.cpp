@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <netdb.h>
+
 namespace {
 
 struct SshRun {
@@ -61,6 +63,29 @@ QString canonicalFolder(const QString &path)
 
 } // namespace
 
+QString sshHostName(QString text)
+{
+    const QByteArray encoded = text.toUtf8();
+    addrinfo hints {};
+    hints.ai_flags = AI_NUMERICHOST;
+    addrinfo *address = nullptr;
+    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) == 0) {
+        char numeric[NI_MAXHOST];
+        const int failed
+            = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
+        ::freeaddrinfo(address);
+        if (!failed)
+            return QString::fromUtf8(numeric);
+    }
+    if (text.contains(QLatin1Char(':')) || text.contains(QLatin1Char('%')))
+        return text;
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return text;
+}
+
 AliasReading readAlias(
     const QString &alias, const QString &entryPath, const QString &hostname, const QString &user, const QString &port)
 {
@@ -88,10 +113,10 @@ AliasReading readAlias(
         else if (key == "port")
             reading.port = value;
     }
-    // ssh lowercases the host name, and prints the port as a plain number.
+    // ssh prints the host name in its own form, and the port as a plain number.
     bool portIsNumber = false;
     const int wantedPort = port.toInt(&portIsNumber);
-    if (reading.hostname.compare(hostname, Qt::CaseInsensitive) == 0 && reading.user == user
+    if (reading.hostname == sshHostName(hostname) && reading.user == user
         && reading.port == QString::number(portIsNumber ? wantedPort : -1)) {
         reading.verdict = AliasReading::Reached;
         return reading;

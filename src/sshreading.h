@@ -23,6 +23,11 @@ struct AliasReading {
     QString error;
 };
 
+// The host name as ssh reports it: a numeric address in its canonical form
+// (0 is 0.0.0.0), any other name folded to lower case, byte by byte, unless
+// it holds ":" or "%" (kept for IPv6 addresses and their zones).
+QString sshHostName(QString text);
+
 // Asks ssh how it reads alias, and whether that is the entry at entryPath with
 // these values.
 AliasReading readAlias(

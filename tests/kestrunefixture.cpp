@@ -90,19 +90,14 @@ QString KestruneFixture::status() const
 
 void KestruneFixture::fill(const QString &user, const QString &hostname, const QString &port)
 {
-    // Typed where QTest can type it (printable ASCII); pasted otherwise, as a
-    // line break or a name in another script reaches a field.
+    // Set as a paste would set them: typed keys would open the host field's
+    // list of saved entries, which the tests of that list type for.
     for (const auto &[name, text] : { std::pair { "lineEdit_user", user }, std::pair { "lineEdit_hostname", hostname },
              std::pair { "lineEdit_port", port } }) {
         QLineEdit *edit = lineEdit(name);
-        edit->clear();
-        const bool typeable = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= ' ' && c <= '~'; });
-        if (!typeable)
-            edit->setText(text);
-        else
-            QTest::keyClicks(edit, text);
+        edit->setText(text);
         if (edit->text() != text)
-            qFatal("could not type into %s", name);
+            qFatal("could not set the text of %s", name);
     }
 }
 

@@ -2,7 +2,9 @@
 // an entry, it does: `ssh -G -F FILE ALIAS` prints what the client resolves.
 
 #include "hostentry.h"
+#include "savedhosts.h"
 #include "skip.h"
+#include "sshreading.h"
 #include "sshresolve.h"
 
 #include <QtTest>
@@ -16,32 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// ssh writes a numeric address in its canonical form (0 is 0.0.0.0) and folds
-// other host names to lower case, byte by byte, unless they hold ":" or "%"
-// (which it keeps for IPv6 addresses and their zones).
-QString sshHostName(QString text)
-{
-    const QByteArray encoded = text.toUtf8();
-    addrinfo hints {};
-    hints.ai_flags = AI_NUMERICHOST;
-    addrinfo *address = nullptr;
-    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) == 0) {
-        char numeric[NI_MAXHOST];
-        const int failed
-            = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
-        ::freeaddrinfo(address);
-        if (!failed)
-            return QString::fromUtf8(numeric);
-    }
-    if (text.contains(QLatin1Char(':')) || text.contains(QLatin1Char('%')))
-        return text;
-    for (QChar &c : text) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return text;
-}
 
 QString visible(const QString &value)
 {
@@ -258,6 +234,23 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
         resolved = sshResolve(path, QStringLiteral("kestrune-probe"), &error);
     if (!error.isEmpty())
         return what + QStringLiteral(": ") + error + QStringLiteral("\n") + text;
+
+    // The host field's list reads the entry back as typed, and as ssh does.
+    const QVector<SavedHost> offered = parseSavedHosts(text.toUtf8(), QStringLiteral("local-user"));
+    if (offered != QVector<SavedHost> { { hostname, user, port } }) {
+        QStringList got;
+        for (const SavedHost &host : offered)
+            got << QStringLiteral("host %1 user %2 port %3")
+                       .arg(visible(host.host), visible(host.user), visible(host.port));
+        return QStringLiteral("%1: the saved entries read back as [%2]\n%3")
+            .arg(what, got.join(QLatin1String("; ")), text);
+    }
+    if (throughAlias
+        && (resolved.value(QStringLiteral("hostname")) != sshHostName(offered[0].host)
+            || resolved.value(QStringLiteral("user")) != offered[0].user
+            || resolved.value(QStringLiteral("port")).toInt() != offered[0].port.toInt())) {
+        return QStringLiteral("%1: the saved entry reads back otherwise than ssh reads it\n%2").arg(what, text);
+    }
 
     Resolution expected = baseline;
     if (throughAlias) {

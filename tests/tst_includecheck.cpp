@@ -94,24 +94,26 @@ void TestIncludeCheck::whatSshMakesOfTheEntry_data()
     // What the test's ssh configuration holds (HOME stands for the test's
     // home), and what the window shows after Write Config.
     QTest::addColumn<QByteArray>("sshConfig");
+    QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("reasonHas"); // empty: no dialog
-    QTest::newRow("ssh reaches it") << QByteArray("Include HOME/.ssh/config.d/*\n") << QString();
-    QTest::newRow("host name in other case")
-        << QByteArray("Include HOME/.ssh/config.d/*\n") << QString(); // ssh lowercases it
-    QTest::newRow("ssh reads another home") << QByteArray("# nothing\n") << QStringLiteral("the account's home");
+    const QByteArray included("Include HOME/.ssh/config.d/*\n");
+    QTest::newRow("ssh reaches it") << included << "gateway" << QString();
+    // ssh reports these in a form of its own, which still is the entry's host.
+    QTest::newRow("host name in other case") << included << "GateWay" << QString();
+    QTest::newRow("numeric address in another form") << included << "127.1" << QString();
+    QTest::newRow("ssh reads another home")
+        << QByteArray("# nothing\n") << "gateway" << QStringLiteral("the account's home");
     QTest::newRow("an error in the configuration")
-        << QByteArray("BogusKeyword yes\nInclude HOME/.ssh/config.d/*\n")
+        << QByteArray("BogusKeyword yes\nInclude HOME/.ssh/config.d/*\n") << "gateway"
         << QStringLiteral("ssh reports an error in its configuration, which stops every ssh command: ");
 }
 
 void TestIncludeCheck::whatSshMakesOfTheEntry()
 {
     QFETCH(QByteArray, sshConfig);
+    QFETCH(QString, host);
     QFETCH(QString, reasonHas);
     fixture.writeFile(QStringLiteral("ssh_config"), sshConfig.replace("HOME", QFile::encodeName(fixture.home())));
-    const QString host = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("host name"))
-                             ? QStringLiteral("GateWay")
-                             : QStringLiteral("gateway");
     fixture.fill(QStringLiteral("alice"), host, QStringLiteral("922"));
     fixture.click("pushButton_writeConfig");
     const QString saved = fixture.homePath(QStringLiteral(".ssh/config.d/alice-") + host);

@@ -57,6 +57,15 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     </message>
 </context>
 <context>
+    <name>HostCompleter</name>
+    <message>
+        <location filename="../src/hostcompleter.cpp" line="+28"/>
+        <source>%1 — %2, port %3</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>%1 — %2, Port %3</translation>
+    </message>
+</context>
+<context>
     <name>HostEntry</name>
     <message>
         <location filename="../src/hostentry.cpp" line="+109"/>
@@ -378,7 +387,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+33"/>
+        <location filename="../src/hostentryactions.cpp" line="+34"/>
         <location line="+63"/>
         <source>Not saved: %1</source>
         <extracomment>%1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
@@ -401,12 +410,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>kestrune: the include form has no button box %1</source>
         <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh liest %1 nicht: %2 hat vor seiner ersten Host- oder Match-Zeile keine Zeile „Include config.d/*“.</translation>
@@ -475,7 +484,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>„Include config.d/*“ zu %1 hinzugefügt: „ssh %2“ erreicht den Eintrag jetzt.</translation>
@@ -488,7 +497,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+47"/>
+        <location filename="../src/maindialog.cpp" line="+48"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
@@ -511,7 +520,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>kestrune: Dem Formular %1 fehlen die Elemente %2</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>The user is empty.</source>
         <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>

@@ -1,0 +1,250 @@
+// The host field offers the saved host entries: how they are read from the
+// entry folder, and what typing and choosing in the real form do. The last
+// test drives the list with real keys on an X server.
+
+#include "kestrunefixture.h"
+#include "savedhosts.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList rows(const QVector<SavedHost> &hosts)
+{
+    QStringList list;
+    for (const SavedHost &host : hosts)
+        list << host.host + QLatin1Char('|') + host.user + QLatin1Char('|') + host.port;
+    return list;
+}
+
+} // namespace
+
+class TestHostCompleter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void readsEntriesAsSshDoes_data();
+    void readsEntriesAsSshDoes();
+    void skipsWhatItCannotRead();
+    void readsChangedFilesAgain();
+
+    void typingOffersTheSavedEntries();
+    void downAndEnterFillTheFields();
+    void entryWrittenMeanwhileIsOffered();
+    void textSetFromCodeOpensNoPopup();
+
+    void realKeysChooseAnEntry();
+
+private:
+    QCompleter *completer() const { return fixture.lineEdit("lineEdit_hostname")->completer(); }
+    // The rows the popup shows now, as their text.
+    QStringList shownRows() const;
+    void writeEntries() const;
+
+    KestruneFixture fixture;
+};
+
+void TestHostCompleter::readsEntriesAsSshDoes_data()
+{
+    // A file's text, and the entries read from it as host|user|port; a
+    // missing User is the local account's name ("me" here).
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("as Write Config writes it")
+        << QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n    IdentityFile /k\n")
+        << QStringList { "gateway|alice|922" };
+    QTest::newRow("= separators, tabs, keywords in any case")
+        << QByteArray("host=a-gw\n\tHOSTNAME = gw\nuSeR\t=\talice\nPORT=2222\n") << QStringList { "gw|alice|2222" };
+    QTest::newRow("quoted values with spaces, quotes and escapes")
+        << QByteArray("Host \"a b-my host\"\n  Hostname \"my host\"\n  User \"a b\"\n  Port \"22\"\n"
+                      "Host x\n  Hostname 'it\\'s'\n  User \"say \\\"hi\\\"\"\n")
+        << QStringList { "my host|a b|22", "it's|say \"hi\"|22" };
+    QTest::newRow("%% and %h in Hostname")
+        << QByteArray("Host gw\n  Hostname %h.example%%eth0\n") << QStringList { "gw.example%eth0|me|22" };
+    QTest::newRow("non-ASCII") << QByteArray(
+        "Host \xc3\xa9-h\n  Hostname \"h\xc3\xb4te\"\n  User \xc3\xa9l\xc3\xa8ve\n")
+                               << QStringList { QString::fromUtf8("h\xc3\xb4te|\xc3\xa9l\xc3\xa8ve|22") };
+    QTest::newRow("two Host sections") << QByteArray(
+        "Host one\n  Hostname h1\n  User u1\nHost two\n  Hostname h2\n  Port 2\n")
+                                       << QStringList { "h1|u1|22", "h2|me|2" };
+    QTest::newRow("first value wins") << QByteArray("Host a\n  Hostname h1\n  Hostname h2\n  User u1\n  User u2\n")
+                                      << QStringList { "h1|u1|22" };
+    QTest::newRow("comments and blank lines")
+        << QByteArray("# mine\n\nHost a # the gateway\n  # note\n  Hostname h # trailing\n\n")
+        << QStringList { "h|me|22" };
+    QTest::newRow("CRLF line ends") << QByteArray("Host a\r\n  Hostname h\r\n  User u\r\n") << QStringList { "h|u|22" };
+    QTest::newRow("pattern alias") << QByteArray("Host *.example\n  Hostname h\nHost gw?\n  Hostname h\n")
+                                   << QStringList();
+    QTest::newRow("negated alias") << QByteArray("Host !bad\n  Hostname h\n") << QStringList();
+    QTest::newRow("several aliases") << QByteArray("Host a b\n  Hostname h\n") << QStringList();
+    QTest::newRow("no Hostname") << QByteArray("Host a\n  User u\n  Port 2\n") << QStringList();
+    QTest::newRow("a Match block is no entry")
+        << QByteArray("Match host x\n  Hostname h\nHost a\n  Hostname h2\n") << QStringList { "h2|me|22" };
+    QTest::newRow("unterminated quote: that line only")
+        << QByteArray("Host a\n  Hostname \"h\n  Hostname h2\nHost \"b\n  Hostname h3\n") << QStringList { "h2|me|22" };
+    QTest::newRow("an empty file") << QByteArray() << QStringList();
+    QTest::newRow("lines before any Host")
+        << QByteArray("User global\nHostname g\nHost a\n  Hostname h\n") << QStringList { "h|me|22" };
+}
+
+void TestHostCompleter::readsEntriesAsSshDoes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    QCOMPARE(rows(parseSavedHosts(content, QStringLiteral("me"))), expected);
+}
+
+void TestHostCompleter::skipsWhatItCannotRead()
+{
+    const QString folder = fixture.homePath(QStringLiteral(".ssh/config.d"));
+    fixture.writeFile(QStringLiteral(".ssh/config.d/ok"), "Host a\n  Hostname ok\n  User u\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/empty"), QByteArray());
+    fixture.writeFile(QStringLiteral(".ssh/config.d/.hidden"), "Host b\n  Hostname hidden\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/.old/entry"), "Host c\n  Hostname in-hidden-folder\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/folder/entry"), "Host d\n  Hostname in-folder\n");
+    QByteArray big("Host e\n  Hostname big\n");
+    big.append(QByteArray(1024 * 1024, '#'));
+    fixture.writeFile(QStringLiteral(".ssh/config.d/big"), big);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/broken"), QByteArray("\xff\xfe\0\0Host \"\n\0garbage", 18));
+    QVERIFY(QFile::link(folder + QStringLiteral("/missing"), folder + QStringLiteral("/dangling")));
+    QVERIFY(::mkfifo(QFile::encodeName(folder + QStringLiteral("/fifo")).constData(), 0600) == 0);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/unreadable"), "Host f\n  Hostname unreadable\n");
+    QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/unreadable")).constData(), 0) == 0);
+    fixture.writeFile(QStringLiteral(".ssh/elsewhere"), "Host g\n  Hostname through-link\n");
+    QVERIFY(QFile::link(fixture.homePath(QStringLiteral(".ssh/elsewhere")), folder + QStringLiteral("/linked")));
+
+    SavedHostsReader reader;
+    QStringList expected { "ok|u|22", "through-link|" + localUserName() + "|22" };
+    // Root reads any file: the unreadable one cannot be made so for it.
+    if (::geteuid() == 0)
+        expected.append("unreadable|" + localUserName() + "|22");
+    QCOMPARE(rows(reader.read(folder)), expected);
+}
+
+void TestHostCompleter::readsChangedFilesAgain()
+{
+    const QString folder = fixture.homePath(QStringLiteral(".ssh/config.d"));
+    fixture.writeFile(QStringLiteral(".ssh/config.d/one"), "Host a\n  Hostname one\n  User u\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/two"), "Host b\n  Hostname two\n  User u\n");
+    SavedHostsReader reader;
+    QCOMPARE(rows(reader.read(folder)), (QStringList { "one|u|22", "two|u|22" }));
+    fixture.writeFile(QStringLiteral(".ssh/config.d/one"), "Host a\n  Hostname one-changed\n  User u\n");
+    QVERIFY(QFile::remove(folder + QStringLiteral("/two")));
+    fixture.writeFile(QStringLiteral(".ssh/config.d/three"), "Host c\n  Hostname three\n  User u\n  Port 3\n");
+    QCOMPARE(rows(reader.read(folder)), (QStringList { "one-changed|u|22", "three|u|3" }));
+}
+
+QStringList TestHostCompleter::shownRows() const
+{
+    QStringList shown;
+    QAbstractItemModel *model = completer()->completionModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->index(row, 0).data(Qt::DisplayRole).toString();
+    return shown;
+}
+
+void TestHostCompleter::writeEntries() const
+{
+    fixture.writeFile(
+        QStringLiteral(".ssh/config.d/bob-gateway"), "Host bob-gateway\n  Hostname gateway\n  User bob\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"),
+        "Host alice-gateway\n  Hostname gateway\n  User alice\n  Port 922\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway-2"),
+        "Host alice-gw2\n  Hostname gateway\n  User alice\n  Port 22\n");
+    fixture.writeFile(
+        QStringLiteral(".ssh/config.d/carol-Gamma"), "Host carol-Gamma\n  Hostname Gamma\n  User carol\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/dan-web"), "Host dan-web\n  Hostname web\n  User dan\n");
+}
+
+void TestHostCompleter::typingOffersTheSavedEntries()
+{
+    writeEntries();
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    QTest::keyClicks(host, QStringLiteral("G"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    // Two users or ports of one host are two rows; by host, user, port.
+    QCOMPARE(shownRows(), (QStringList { "Gamma \u2014 carol, port 22", "gateway \u2014 alice, port 22",
+                              "gateway \u2014 alice, port 922", "gateway \u2014 bob, port 22" }));
+    QTest::keyClicks(host, QStringLiteral("at"));
+    QCOMPARE(shownRows().size(), 3);
+}
+
+void TestHostCompleter::downAndEnterFillTheFields()
+{
+    writeEntries();
+    fixture.keyBox()->setChecked(false);
+    const QString status = fixture.status();
+    QTest::keyClicks(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("gat"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QVERIFY(!completer()->popup()->isVisible());
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("gateway"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("alice"));
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("922"));
+    // Choosing only fills the form.
+    QVERIFY(!fixture.keyBox()->isChecked());
+    QCOMPARE(fixture.status(), status);
+    QCOMPARE(fixture.launches().size(), 0);
+    QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config.d/alice-gat"))));
+}
+
+void TestHostCompleter::entryWrittenMeanwhileIsOffered()
+{
+    writeEntries();
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    QTest::keyClicks(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 22" });
+    completer()->popup()->hide();
+
+    fixture.fill(QStringLiteral("erin"), QStringLiteral("wiki"), QStringLiteral("2200"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status().left(9), QStringLiteral("Saved to "));
+    host->clear();
+    QTest::keyClicks(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), (QStringList { "web \u2014 dan, port 22", "wiki \u2014 erin, port 2200" }));
+}
+
+void TestHostCompleter::textSetFromCodeOpensNoPopup()
+{
+    writeEntries();
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    QTest::qWait(200);
+    QVERIFY(!completer()->popup()->isVisible());
+}
+
+void TestHostCompleter::realKeysChooseAnEntry()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        KESTRUNE_SKIP("needs an X server (QT_QPA_PLATFORM=xcb); ctest runs it on Xvfb");
+    writeEntries();
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    fixture.lineEdit("lineEdit_hostname")->setFocus();
+    QProcess keys;
+    keys.start(QStringLiteral("sh"),
+        { QStringLiteral("-c"),
+            QStringLiteral("xdotool type --delay 50 wE; sleep 0.3; xdotool key Down; sleep 0.2; xdotool key Return") });
+    QVERIFY(keys.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(keys.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(keys.exitCode(), 0);
+    QTRY_COMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("dan"));
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("web"));
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("22"));
+}
+
+KESTRUNE_TEST_MAIN(TestHostCompleter)
+#include "tst_hostcompleter.moc"
