@@ -159,10 +159,21 @@ void Kestrune::showIncludeReason(const AliasReading &reading)
         //: %1 is ssh's own message.
         reason = tr("ssh reports an error in its configuration, which stops every ssh command: %1").arg(reading.error);
         break;
+    case AliasReading::AliasUnusable:
+        if (reading.error.isEmpty())
+            //: %1 is the alias, which holds "@".
+            reason = tr("ssh reads \"%1\" as a user and a host, so \"ssh %1\" never reaches the entry. It is saved, "
+                        "for use through another name.")
+                         .arg(entry.alias);
+        else
+            //: %1 is the alias, %2 ssh's own message.
+            reason = tr("ssh refuses \"%1\" as a destination: %2. The entry is saved, but \"ssh %1\" cannot reach it.")
+                         .arg(entry.alias, reading.error);
+        break;
     default:
         break;
     }
-    if (reading.verdict != AliasReading::ConfigError) {
+    if (reading.verdict != AliasReading::ConfigError && reading.verdict != AliasReading::AliasUnusable) {
         //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.
         reason += QLatin1String("\n\n")
                   + tr("\"ssh %1\" would reach %2 as %3 on port %4.")

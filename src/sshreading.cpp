@@ -91,11 +91,22 @@ AliasReading readAlias(
 {
     AliasReading reading;
     const QDeadlineTimer deadline(2000);
+    // "ssh USER@HOST" is a user and a host, never this alias.
+    if (alias.contains(QLatin1Char('@'))) {
+        reading.verdict = AliasReading::AliasUnusable;
+        return reading;
+    }
     const SshRun run = runSsh({ QStringLiteral("-G"), alias }, deadline);
     if (!run.done)
         return reading;
     if (run.exitCode != 0) {
-        reading.verdict = AliasReading::ConfigError;
+        // Refused with no configuration at all, it is the alias that ssh
+        // refuses (white space, quotes, $ and the like), not a line.
+        const SshRun bare
+            = runSsh({ QStringLiteral("-G"), QStringLiteral("-F"), QStringLiteral("/dev/null"), alias }, deadline);
+        if (!bare.done)
+            return reading;
+        reading.verdict = bare.exitCode != 0 ? AliasReading::AliasUnusable : AliasReading::ConfigError;
         reading.error = firstMessageLine(run.err);
         return reading;
     }

@@ -13,13 +13,14 @@ struct AliasReading {
         EarlierWins, // ssh reads the entry, but earlier lines set other values
         OtherHome, // ssh reads the configuration of the account's home, not of $HOME
         ConfigError, // ssh stops at an error in its configuration
+        AliasUnusable, // ssh takes the alias for USER@HOST, or refuses it on its command line
     };
     Verdict verdict = Unknown;
     // What ssh would use instead (all but Unknown and ConfigError).
     QString hostname;
     QString user;
     QString port;
-    // ConfigError: the first line of ssh's message.
+    // ConfigError, AliasUnusable: the first line of ssh's message (none for USER@HOST).
     QString error;
 };
 

@@ -103,6 +103,11 @@ void TestIncludeCheck::whatSshMakesOfTheEntry_data()
     QTest::newRow("numeric address in another form") << included << "127.1" << QString();
     QTest::newRow("ssh reads another home")
         << QByteArray("# nothing\n") << "gateway" << QStringLiteral("the account's home");
+    QTest::newRow("an alias ssh refuses on its command line")
+        << included << "my host"
+        << QStringLiteral("ssh refuses \"alice-my host\" as a destination: hostname contains invalid characters.");
+    QTest::newRow("an alias ssh takes for USER@HOST")
+        << included << "gw@example" << QStringLiteral("ssh reads \"alice-gw@example\" as a user and a host");
     QTest::newRow("an error in the configuration")
         << QByteArray("BogusKeyword yes\nInclude HOME/.ssh/config.d/*\n") << "gateway"
         << QStringLiteral("ssh reports an error in its configuration, which stops every ssh command: ");
@@ -129,6 +134,8 @@ void TestIncludeCheck::whatSshMakesOfTheEntry()
     QCOMPARE(dialogButton(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Close"));
     if (QTest::currentDataTag() == QByteArray("an error in the configuration"))
         QVERIFY2(reason().contains(QStringLiteral("Bad configuration option: boguskeyword")), qPrintable(reason()));
+    else if (QByteArray(QTest::currentDataTag()).startsWith("an alias"))
+        QVERIFY2(!reason().contains(QStringLiteral(" would reach ")), qPrintable(reason()));
     else
         QVERIFY2(reason().contains(QStringLiteral("\"ssh alice-gateway\" would reach alice-gateway as ")),
             qPrintable(reason()));

@@ -439,7 +439,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>ssh meldet einen Fehler in seiner Konfiguration, der jeden ssh-Befehl anhält: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
+        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
+        <translation>ssh liest „%1“ als Benutzer und Host, daher erreicht „ssh %1“ den Eintrag nie. Er ist gespeichert, zur Verwendung unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
+        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
+        <translation>ssh lehnt „%1“ als Ziel ab: %2. Der Eintrag ist gespeichert, aber „ssh %1“ kann ihn nicht erreichen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
         <translation>„ssh %1“ würde %2 als %3 an Port %4 erreichen.</translation>
