@@ -19,3 +19,9 @@ QString accountHome()
     const passwd *entry = ::getpwuid(::getuid());
     return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
 }
+
+QString accountName()
+{
+    const passwd *entry = ::getpwuid(::getuid());
+    return entry && entry->pw_name ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}

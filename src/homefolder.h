@@ -9,3 +9,7 @@ QString homeFolder();
 // The home of this account in the password database, which is where ssh reads
 // ~/.ssh/config whatever $HOME says; empty when the account has none.
 QString accountHome();
+
+// The name of this account in the password database, which ssh uses as the
+// user where an entry names none.
+QString accountName();

@@ -30,6 +30,7 @@ public:
 private slots:
     // Main dialog
     void pushButtonAbout();
+    void aboutClose();
     void pushButtonUserHostnameOk();
 
     // Terminal actions

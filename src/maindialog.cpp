@@ -256,9 +256,11 @@ void Kestrune::pushButtonAbout()
         //: %1 is the program's version number.
         version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
     if (auto *buttons = aboutWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about")))
-        connect(buttons, &QDialogButtonBox::rejected, this, [this] {
-            if (!launch)
-                aboutWindow->close();
-        });
+        connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::aboutClose);
     aboutWindow->show();
+}
+
+void Kestrune::aboutClose()
+{
+    aboutWindow->close();
 }

@@ -1,12 +1,14 @@
 #include "savedhosts.h"
 
+#include "homefolder.h"
+#include "hostentry.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,15 +113,6 @@ bool expandHostname(const QByteArray &value, const QByteArray &alias, QByteArray
     return true;
 }
 
-bool isPortNumber(const QByteArray &port)
-{
-    if (port.isEmpty() || port.size() > 5
-        || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    const int number = port.toInt();
-    return number >= 1 && number <= 65535;
-}
-
 // Whether a < b in the order the completer needs: by host without regard to
 // case, then user, then port as a number.
 bool comesBefore(const SavedHost &a, const SavedHost &b)
@@ -183,19 +176,13 @@ QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &def
         } else if (keyword == "user" && !section.hasUser && !words[0].isEmpty()) {
             section.user = words[0];
             section.hasUser = true;
-        } else if (keyword == "port" && !section.hasPort && isPortNumber(words[0])) {
+        } else if (keyword == "port" && !section.hasPort && isValidPort(QString::fromLatin1(words[0]))) {
             section.port = words[0]; // as written: "022" is what was typed
             section.hasPort = true;
         }
     }
     finish();
     return hosts;
-}
-
-QString localUserName()
-{
-    const struct passwd *account = ::getpwuid(::getuid());
-    return account ? QString::fromLocal8Bit(account->pw_name) : QString();
 }
 
 QVector<SavedHost> SavedHostsReader::read(const QString &folder)
@@ -208,7 +195,7 @@ QVector<SavedHost> SavedHostsReader::read(const QString &folder)
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (dir) {
         const int dirFd = ::dirfd(dir);
-        const QString user = localUserName();
+        const QString user = accountName();
         while (const struct dirent *entry = ::readdir(dir)) {
             if (entry->d_name[0] == '.')
                 continue;

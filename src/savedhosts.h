@@ -24,9 +24,6 @@ struct SavedHost {
 // missing Port 22. Lines that cannot be parsed are skipped.
 QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &defaultUser);
 
-// The name of the local account, which ssh uses when an entry has no User.
-QString localUserName();
-
 // The entries of the files directly in one folder, hidden ones skipped.
 // Remembers what it read: reading again re-reads only the files that changed.
 // Files that cannot be read, are not regular or are larger than 64 KiB are

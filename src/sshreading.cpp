@@ -124,11 +124,9 @@ AliasReading readAlias(
         else if (key == "port")
             reading.port = value;
     }
-    // ssh prints the host name in its own form, and the port as a plain number.
-    bool portIsNumber = false;
-    const int wantedPort = port.toInt(&portIsNumber);
-    if (reading.hostname == sshHostName(hostname) && reading.user == user
-        && reading.port == QString::number(portIsNumber ? wantedPort : -1)) {
+    // ssh prints the host name in its own form, and the port as a plain
+    // number (the written one, "022" say, is valid: no entry holds another).
+    if (reading.hostname == sshHostName(hostname) && reading.user == user && reading.port.toInt() == port.toInt()) {
         reading.verdict = AliasReading::Reached;
         return reading;
     }
@@ -139,10 +137,8 @@ AliasReading readAlias(
     }
     // Its debug output names each file it reads, and each block that applies.
     const SshRun verbose = runSsh({ QStringLiteral("-G"), QStringLiteral("-v"), alias }, deadline);
-    if (!verbose.done) {
-        reading.verdict = AliasReading::Unknown;
+    if (!verbose.done)
         return reading;
-    }
     const QByteArray applied = QFile::encodeName(entryPath) + " line ";
     bool entryApplied = false;
     for (const QByteArray &line : verbose.err.split('\n')) {

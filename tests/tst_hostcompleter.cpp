@@ -2,6 +2,7 @@
 // entry folder, and what typing and choosing in the real form do. The last
 // test drives the list with real keys on an X server.
 
+#include "homefolder.h"
 #include "kestrunefixture.h"
 #include "savedhosts.h"
 
@@ -125,10 +126,10 @@ void TestHostCompleter::skipsWhatItCannotRead()
     QVERIFY(QFile::link(fixture.homePath(QStringLiteral(".ssh/elsewhere")), folder + QStringLiteral("/linked")));
 
     SavedHostsReader reader;
-    QStringList expected { "ok|u|22", "through-link|" + localUserName() + "|22" };
+    QStringList expected { "ok|u|22", "through-link|" + accountName() + "|22" };
     // Root reads any file: the unreadable one cannot be made so for it.
     if (::geteuid() == 0)
-        expected.append("unreadable|" + localUserName() + "|22");
+        expected.append("unreadable|" + accountName() + "|22");
     QCOMPARE(rows(reader.read(folder)), expected);
 }
 
