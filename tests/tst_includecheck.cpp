@@ -40,9 +40,14 @@ private:
     QWidget *includeDialog() const;
     QString reason() const;
     QPushButton *dialogButton(QDialogButtonBox::StandardButton which) const;
-    // Makes ssh read the account's own ~/.ssh/config, as it does for a user;
-    // false when this process cannot (see the file comment).
+    // Makes ssh read the account's own ~/.ssh/config, as it does for a user,
+    // with a fresh ~/.ssh; false when this process cannot (see the file comment).
     bool useTheAccountsHome();
+    // Writes a file of the user's own with this mode; false if that failed.
+    static bool writeOwnFile(const QString &path, const QByteArray &content, mode_t mode);
+    static QByteArray contentOf(const QString &path);
+    // What a failed or finished write left behind in ~/.ssh.
+    static QStringList temporaryFilesLeft();
     void writeEntry();
     QString entry() const { return homeFolder() + QStringLiteral("/.ssh/config.d/alice-gateway"); }
     QString userConfig() const { return homeFolder() + QStringLiteral("/.ssh/config"); }
@@ -80,7 +85,29 @@ bool TestIncludeCheck::useTheAccountsHome()
     qunsetenv("RECORDER_SSH_CONFIG");
     qputenv("PATH", "/usr/bin:/bin");
     QDir(home + QStringLiteral("/.ssh")).removeRecursively();
-    return true;
+    return QDir().mkpath(home + QStringLiteral("/.ssh"));
+}
+
+bool TestIncludeCheck::writeOwnFile(const QString &path, const QByteArray &content, mode_t mode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+QByteArray TestIncludeCheck::contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList TestIncludeCheck::temporaryFilesLeft()
+{
+    return QDir(homeFolder() + QStringLiteral("/.ssh"))
+        .entryList(QDir::Files | QDir::Hidden)
+        .filter(QStringLiteral(".tmp"));
 }
 
 void TestIncludeCheck::writeEntry()
@@ -212,14 +239,9 @@ void TestIncludeCheck::addTheLine()
     if (!useTheAccountsHome())
         KESTRUNE_SKIP(
             "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
-    QDir().mkpath(homeFolder() + QStringLiteral("/.ssh"));
     const QString target = throughLink ? homeFolder() + QStringLiteral("/dotfiles-ssh-config") : userConfig();
-    if (!before.isNull()) {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
-        file.close();
-        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
-    }
+    if (!before.isNull())
+        QVERIFY(writeOwnFile(target, before, 0640));
     if (throughLink)
         QVERIFY(QFile::link(target, userConfig()));
 
@@ -236,21 +258,15 @@ void TestIncludeCheck::addTheLine()
     QCOMPARE(fixture.status(),
         QStringLiteral("Added \"Include config.d/*\" to %1: \"ssh alice-gateway\" now reaches the entry.")
             .arg(userConfig()));
-    QFile written(target);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), after);
+    QCOMPARE(contentOf(target), after);
     QCOMPARE(modeOf(target), before.isNull() ? mode_t(0600) : mode_t(0640));
     QCOMPARE(QFileInfo(userConfig()).isSymLink(), throughLink);
-    QCOMPARE(QDir(homeFolder() + QStringLiteral("/.ssh"))
-                 .entryList(QDir::Files | QDir::Hidden)
-                 .filter(QStringLiteral(".tmp")),
-        QStringList());
+    QCOMPARE(temporaryFilesLeft(), QStringList());
 
     // Written again: the line is there, so nothing is offered or added.
     writeEntry();
     QVERIFY(!includeDialog());
-    QVERIFY(written.seek(0));
-    QCOMPARE(written.readAll(), after);
+    QCOMPARE(contentOf(target), after);
 }
 
 void TestIncludeCheck::addTheLineRefusesWhatItCannotChange_data()
@@ -270,31 +286,20 @@ void TestIncludeCheck::addTheLineRefusesWhatItCannotChange()
     if (!useTheAccountsHome())
         KESTRUNE_SKIP(
             "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
-    QDir().mkpath(homeFolder() + QStringLiteral("/.ssh"));
     const QByteArray own("Host x\n");
-    if (kind == QLatin1String("folder")) {
+    if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(userConfig()));
-    } else {
-        QFile file(userConfig());
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
-        file.close();
-        QVERIFY(::chmod(QFile::encodeName(userConfig()).constData(), 0400) == 0);
-    }
+    else
+        QVERIFY(writeOwnFile(userConfig(), own, 0400));
     writeEntry();
     QPushButton *add = dialogButton(QDialogButtonBox::Ok);
     QVERIFY(add);
     QTest::mouseClick(add, Qt::LeftButton);
     QVERIFY2(fixture.status().startsWith(QStringLiteral("Not changed: ")), qPrintable(fixture.status()));
     QVERIFY2(fixture.status().contains(statusHas), qPrintable(fixture.status()));
-    if (kind != QLatin1String("folder")) {
-        QFile file(userConfig());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), own);
-    }
-    QCOMPARE(QDir(homeFolder() + QStringLiteral("/.ssh"))
-                 .entryList(QDir::Files | QDir::Hidden)
-                 .filter(QStringLiteral(".tmp")),
-        QStringList());
+    if (kind != QLatin1String("folder"))
+        QCOMPARE(contentOf(userConfig()), own);
+    QCOMPARE(temporaryFilesLeft(), QStringList());
 }
 
 void TestIncludeCheck::earlierLineWins()
@@ -302,21 +307,16 @@ void TestIncludeCheck::earlierLineWins()
     if (!useTheAccountsHome())
         KESTRUNE_SKIP(
             "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
-    QDir().mkpath(homeFolder() + QStringLiteral("/.ssh"));
     // The Include belongs to the Host * block, whose User comes first.
     const QByteArray own("Host *\n    User zed\nInclude config.d/*\n");
-    QFile file(userConfig());
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
-    file.close();
-    QVERIFY(::chmod(QFile::encodeName(userConfig()).constData(), 0600) == 0);
+    QVERIFY(writeOwnFile(userConfig(), own, 0600));
     writeEntry();
     QVERIFY2(reason().startsWith(QStringLiteral("ssh reads %1, but earlier lines").arg(entry())), qPrintable(reason()));
     QVERIFY2(reason().contains(QStringLiteral("\"ssh alice-gateway\" would reach gateway as zed on port 922.")),
         qPrintable(reason()));
     QTest::mouseClick(dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!includeDialog());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("Include config.d/*\n") + own);
+    QCOMPARE(contentOf(userConfig()), QByteArray("Include config.d/*\n") + own);
 }
 
 KESTRUNE_TEST_MAIN(TestIncludeCheck)
