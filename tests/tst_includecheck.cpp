@@ -46,7 +46,7 @@ private:
     // Writes a file of the user's own with this mode; false if that failed.
     static bool writeOwnFile(const QString &path, const QByteArray &content, mode_t mode);
     static QByteArray contentOf(const QString &path);
-    // What a failed or finished write left behind in ~/.ssh.
+    // The temporary files that a failed or finished write left behind.
     static QStringList temporaryFilesLeft();
     void writeEntry();
     QString entry() const { return homeFolder() + QStringLiteral("/.ssh/config.d/alice-gateway"); }
@@ -105,9 +105,16 @@ QByteArray TestIncludeCheck::contentOf(const QString &path)
 
 QStringList TestIncludeCheck::temporaryFilesLeft()
 {
-    return QDir(homeFolder() + QStringLiteral("/.ssh"))
-        .entryList(QDir::Files | QDir::Hidden)
-        .filter(QStringLiteral(".tmp"));
+    // The writer's temporary file lies beside the file it replaces: in
+    // ~/.ssh, or in the home for the file that ~/.ssh/config links to.
+    QStringList left;
+    for (const QString &folder : { homeFolder() + QStringLiteral("/.ssh"), homeFolder() }) {
+        const QStringList names
+            = QDir(folder).entryList({ QStringLiteral(".kestrune-??????") }, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : names)
+            left << folder + QLatin1Char('/') + name;
+    }
+    return left;
 }
 
 void TestIncludeCheck::writeEntry()

@@ -11,14 +11,29 @@ if [[ "${1:-}" != --inside ]]; then
         echo "SKIP: needs ibus and dbus-run-session (packages ibus, dbus-daemon)"
         exit 77
     fi
-    exec dbus-run-session -- bash "$0" --inside "$@"
+    # ibus, and the services the session bus starts for it, keep their
+    # settings and caches in a home of their own, never in the home of
+    # whoever runs the tests.
+    work=$(mktemp -d /tmp/kestrune-ibus.XXXXXX)
+    trap 'rm -rf "$work"' EXIT
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
+        dbus-run-session -- bash "$0" --inside "$@"
+    exit
 fi
 shift
 source "$(dirname "$0")/x11.sh"
 
 ibus-daemon --panel=disable --xim=false >/dev/null 2>&1 &
 daemon=$!
-trap 'kill "$daemon" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+cleanup() {
+    local status=$?
+    # The daemon's own children (its engine, dconf) end with it, or now.
+    pkill -KILL -P "$daemon" 2>/dev/null || true
+    kill "$daemon" 2>/dev/null || true
+    wait 2>/dev/null || true
+    exit "$status"
+}
+trap cleanup EXIT
 bus_answers() {
     IBUS_ADDRESS=$(ibus address 2>/dev/null) && [[ "$IBUS_ADDRESS" == unix:* ]] &&
         gdbus introspect --address "$IBUS_ADDRESS" --dest org.freedesktop.IBus --object-path /org/freedesktop/IBus >/dev/null 2>&1

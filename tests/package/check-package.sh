@@ -7,6 +7,7 @@
 # Needs root (apt); skipped, with exit status 77, without it.
 set -euo pipefail
 source "$(dirname "$0")/../lib/x11.sh"
+source "$(dirname "$0")/../lib/tree.sh"
 
 if ((EUID != 0)); then
     echo "check-package: skipped: needs root (it installs and purges the package with apt)"
@@ -42,10 +43,7 @@ step() { echo "check-package: $* ($SECONDS s)"; }
 step "copying the tree"
 tree=$work/kestrune
 mkdir "$tree"
-# The files git knows of, as they are now, without build folders or other
-# litter (a tracked file deleted meanwhile is left out).
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$tree"
+copy_tree "$source_dir" "$tree"
 
 project_version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' "$tree/CMakeLists.txt" | head -n 1)
 package_version=$(cd "$tree" && dpkg-parsechangelog -S Version)

@@ -20,6 +20,7 @@
 # status 77, without it.
 set -euo pipefail
 source "$(dirname "$0")/../lib/x11.sh"
+source "$(dirname "$0")/../lib/accounts.sh"
 # sshd and ssh refuse homes, keys and configurations that others may write.
 umask 022
 
@@ -70,19 +71,11 @@ cleanup() {
         tail -n 30 "$work/kestrune.log" >&2 2>/dev/null || true
     fi
     for user in "$client" "$remote"; do
-        pkill -KILL -u "$user" 2>/dev/null || true
-    done
-    # userdel refuses a user whose processes are still going away.
-    for _ in $(seq 50); do
-        pgrep -u "$client,$remote" >/dev/null 2>&1 || break
-        sleep 0.1
+        remove_user "$user" || status=1
     done
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
-    done
-    for user in "$client" "$remote"; do
-        userdel "$user" 2>/dev/null || true
     done
     rm -rf "$work"
     exit "$status"
@@ -151,8 +144,12 @@ ExposeAuthInfo yes
 ForceCommand $work/record-login
 LogLevel VERBOSE
 EOF
-mkdir -p /run/sshd
-/usr/sbin/sshd -D -e -f "$work/sshd/config" 2>"$work/sshd.log" &
+# sshd needs its privilege separation folder /run/sshd, which the machine
+# may lack: it gets one on a tmpfs over /run in a mount namespace of its own,
+# and the machine's /run stays as it is.
+unshare --mount --propagation private -- sh -c \
+    'mount -t tmpfs -o mode=0755,size=1m kestrune-road-run /run && mkdir -m 0755 /run/sshd && exec "$@"' sshd \
+    /usr/sbin/sshd -D -e -f "$work/sshd/config" 2>"$work/sshd.log" &
 pids+=($!)
 
 step="client account"
