@@ -3,6 +3,7 @@
 
 #include "kestrune.h"
 
+#include "entrycheck.h"
 #include "homefolder.h"
 #include "hostcompleter.h"
 #include "hostentry.h"
@@ -101,15 +102,30 @@ void Kestrune::writeConfig()
     showStatus(tr("Saved to %1").arg(config_file));
     hostCompleter->entriesChanged();
     checked_entry = { user_hostname, config_file, hostname, user, port };
-    checkEntryReached();
+    checkEntryReached(false);
 }
 
-// Asks ssh whether `ssh ALIAS` reaches the entry just written, and says why
-// not, in a dialog of its own; a check that cannot be made shows nothing.
-void Kestrune::checkEntryReached()
+// Asks ssh whether `ssh ALIAS` reaches the entry just written (again, once
+// Add the Line has added the line); the verdict comes to entryChecked().
+void Kestrune::checkEntryReached(bool afterAddingLine)
 {
     const CheckedEntry &entry = checked_entry;
-    const AliasReading reading = readAlias(entry.alias, entry.path, entry.hostname, entry.user, entry.port);
+    recheckAfterAddingLine = afterAddingLine;
+    entryCheck->start(entry.alias, entry.path, entry.hostname, entry.user, entry.port);
+}
+
+void Kestrune::entryChecked(const AliasReading &reading)
+{
+    if (recheckAfterAddingLine)
+        lineAdded(reading);
+    else
+        showIncludeDialog(reading);
+}
+
+// Says why `ssh ALIAS` does not reach the entry, in a dialog of its own; a
+// check that could not be made shows nothing.
+void Kestrune::showIncludeDialog(const AliasReading &reading)
+{
     if (reading.verdict == AliasReading::Unknown || reading.verdict == AliasReading::Reached)
         return;
     includeConfigWindow = loadDialog(QStringLiteral("ui/include_config-dialog.ui"));
@@ -229,13 +245,18 @@ void Kestrune::includeConfigOk()
             return;
         }
     }
-    const CheckedEntry &entry = checked_entry;
-    const AliasReading reading = readAlias(entry.alias, entry.path, entry.hostname, entry.user, entry.port);
+    checkEntryReached(true);
+}
+
+void Kestrune::lineAdded(const AliasReading &reading)
+{
+    if (!includeConfigWindow)
+        return;
     if (reading.verdict == AliasReading::Reached) {
         includeConfigWindow->close();
         //: %1 is the file changed, %2 the alias.
-        showStatus(
-            tr("Added \"Include config.d/*\" to %1: \"ssh %2\" now reaches the entry.").arg(config, entry.alias));
+        showStatus(tr("Added \"Include config.d/*\" to %1: \"ssh %2\" now reaches the entry.")
+                       .arg(userConfigPath(), checked_entry.alias));
         return;
     }
     if (reading.verdict != AliasReading::Unknown)
@@ -251,19 +272,20 @@ void Kestrune::pushButtonTestConfig()
 {
     if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
-    launchInTerminal(QStringLiteral("SSH: ") + user_hostname, { QStringLiteral("ssh"), user_hostname });
+    launcher->startInTerminal(QStringLiteral("SSH: ") + user_hostname, { QStringLiteral("ssh"), user_hostname });
 }
 
 void Kestrune::pushButtonViewConfig()
 {
     if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
-    launchInTerminal(QStringLiteral("View SSH Config File: ") + config_file, { QStringLiteral("cat"), config_file });
+    launcher->startInTerminal(
+        QStringLiteral("View SSH Config File: ") + config_file, { QStringLiteral("cat"), config_file });
 }
 
 void Kestrune::pushButtonEditConfig()
 {
     if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
-    launchDirect(QStringLiteral("gedit"), { config_file });
+    launcher->startEditor(config_file);
 }

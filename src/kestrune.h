@@ -1,16 +1,16 @@
 #pragma once
 
+#include "launcher.h"
+
 #include <QDialog>
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class EntryCheck;
 class HostCompleter;
 class QLabel;
-class QProcess;
 struct AliasReading;
 
 // The main window: a form with the connection fields and ten action buttons.
@@ -49,11 +49,14 @@ private slots:
     void configOverwriteCancel();
     void includeConfigOk();
     void includeConfigCancel();
+    void entryChecked(const AliasReading &reading);
 
 private:
     // Main dialog
     QString fieldText(const char *objectName) const;
     void showStatus(const QString &message);
+    // Makes the window as high as its texts need at its width, if it is less.
+    static void growToFit(QWidget *window);
     bool requireRegularFile(const QString &path, const QString &missingMessage);
     std::unique_ptr<QDialog> loadDialog(const QString &formPath);
     QStringList formProblems() const;
@@ -68,21 +71,25 @@ private:
     void connectAction(Sender *sender, Signal signal, void (Kestrune::*handler)());
 
     // Terminal actions
-    void launchInTerminal(const QString &title, const QStringList &command);
-    void launchDirect(const QString &program, const QStringList &arguments);
-    void disableWindows();
-    void endLaunch();
+    void showLaunch(const QString &waitingFor);
+    void hideLaunch();
 
     // Host entry configuration
     QString entryIdentityFile() const;
     bool refuseEntry(const QString &identityFile);
     void writeConfig();
-    void checkEntryReached();
+    void checkEntryReached(bool afterAddingLine);
+    void showIncludeDialog(const AliasReading &reading);
+    void lineAdded(const AliasReading &reading);
     static QString userConfigPath();
     void showIncludeReason(const AliasReading &reading);
 
     QLabel *label_infoBox = nullptr;
+    // Says, while a launch runs, which window it waits for; optional in the form.
+    QLabel *label_launchState = nullptr;
     HostCompleter *hostCompleter = nullptr;
+    Launcher *launcher = nullptr;
+    EntryCheck *entryCheck = nullptr;
 
     QString config_file;
     QString key_file;
@@ -110,22 +117,15 @@ private:
         QString user;
         QString port;
     } checked_entry;
-
-    // The program launched last, while it runs; there is one at a time.
-    std::unique_ptr<QProcess> launch;
-    // The windows a launch disabled, and the widget each had focused.
-    struct DisabledWindow {
-        QPointer<QWidget> window;
-        QPointer<QWidget> focus;
-    };
-    QList<DisabledWindow> disabledWindows;
+    // Whether the entry check that runs follows Add the Line, rather than a write.
+    bool recheckAfterAddingLine = false;
 };
 
 template <typename Sender, typename Signal>
 void Kestrune::connectAction(Sender *sender, Signal signal, void (Kestrune::*handler)())
 {
     connect(sender, signal, this, [this, handler] {
-        if (!launch)
+        if (!launcher->isRunning())
             (this->*handler)();
     });
 }

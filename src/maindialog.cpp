@@ -4,6 +4,7 @@
 #include "kestrune.h"
 
 #include "datafiles.h"
+#include "entrycheck.h"
 #include "homefolder.h"
 #include "hostcompleter.h"
 #include "statuslabel.h"
@@ -15,19 +16,19 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QUiLoader>
 
 namespace {
 
-// Makes the status label of the main form one that shows long texts whole.
+// Makes the status labels of the main form ones that show long texts whole.
 class FormLoader final : public QUiLoader
 {
 public:
     QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
     {
-        if (className != QLatin1String("QLabel") || name != QLatin1String("label_infoBox"))
+        if (className != QLatin1String("QLabel")
+            || (name != QLatin1String("label_infoBox") && name != QLatin1String("label_launchState")))
             return QUiLoader::createWidget(className, parent, name);
         auto *label = new StatusLabel(parent);
         label->setObjectName(name);
@@ -66,6 +67,8 @@ bool loadFormInto(const QString &formName, QWidget *host)
 
 Kestrune::Kestrune(QWidget *parent)
     : QDialog(parent)
+    , launcher(new Launcher(this))
+    , entryCheck(new EntryCheck(this))
 {
     const QString formPath = QStringLiteral("ui/kestrune.ui");
     if (!loadFormInto(formPath, this))
@@ -112,6 +115,12 @@ Kestrune::Kestrune(QWidget *parent)
     for (const auto &wire : wiring)
         connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
     label_infoBox = infoBox;
+    label_launchState = findChild<QLabel *>(QStringLiteral("label_launchState"));
+    if (label_launchState)
+        label_launchState->hide();
+    connect(launcher, &Launcher::started, this, &Kestrune::showLaunch);
+    connect(launcher, &Launcher::ended, this, &Kestrune::hideLaunch);
+    connect(entryCheck, &EntryCheck::finished, this, &Kestrune::entryChecked);
     hostCompleter = new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_port")), this);
@@ -122,15 +131,7 @@ Kestrune::Kestrune(QWidget *parent)
     show();
 }
 
-Kestrune::~Kestrune()
-{
-    // Destroying a QProcess kills its program, and a live session would end
-    // with the window that started it: let the program outlive the window.
-    if (launch) {
-        launch->disconnect(this);
-        (void)launch.release();
-    }
-}
+Kestrune::~Kestrune() = default;
 
 bool Kestrune::isFormLoaded() const
 {
@@ -145,11 +146,16 @@ QString Kestrune::fieldText(const char *objectName) const
 void Kestrune::showStatus(const QString &message)
 {
     label_infoBox->setText(message);
+    growToFit(this);
+}
+
+void Kestrune::growToFit(QWidget *window)
+{
     // A window does not grow by itself when a label needs more lines at its
     // width (a long path wraps into several): make room for the whole text.
-    const int needed = layout()->totalHeightForWidth(width());
-    if (needed > height())
-        resize(width(), needed);
+    const int needed = window->layout()->totalHeightForWidth(window->width());
+    if (needed > window->height())
+        window->resize(window->width(), needed);
 }
 
 bool Kestrune::requireRegularFile(const QString &path, const QString &missingMessage)

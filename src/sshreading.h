@@ -2,9 +2,7 @@
 
 #include <QString>
 
-// What ssh itself makes of an alias: asked with `ssh -G ALIAS` (the ssh found
-// on PATH, with no terminal, no shell and a null standard input), given up
-// after two seconds in all.
+// What ssh itself makes of an alias (see EntryCheck, which asks it).
 struct AliasReading {
     enum Verdict {
         Unknown, // ssh is missing, failed to start, or was given up
@@ -28,11 +26,6 @@ struct AliasReading {
 // (0 is 0.0.0.0), any other name folded to lower case, byte by byte, unless
 // it holds ":" or "%" (kept for IPv6 addresses and their zones).
 QString sshHostName(QString text);
-
-// Asks ssh how it reads alias, and whether that is the entry at entryPath with
-// these values.
-AliasReading readAlias(
-    const QString &alias, const QString &entryPath, const QString &hostname, const QString &user, const QString &port);
 
 // The line that makes ssh read every entry, for every host, when it begins ~/.ssh/config.
 QByteArray includeLine();

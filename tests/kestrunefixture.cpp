@@ -1,5 +1,7 @@
 #include "kestrunefixture.h"
 
+#include "entrycheck.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +34,23 @@ mode_t modeOf(const QString &path)
     struct stat info {
     };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+bool isProcessRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the program's name, which is in parentheses.
+    const QByteArray fields = stat.readAll();
+    const int end = fields.lastIndexOf(')');
+    return end > 0 && fields.mid(end + 2, 1) != "Z";
+}
+
+qint64 pidInFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
 void KestruneFixture::setUp()
@@ -88,6 +107,12 @@ QString KestruneFixture::status() const
     return window->findChild<QLabel *>(QStringLiteral("label_infoBox"))->text();
 }
 
+void KestruneFixture::useRealPrograms()
+{
+    qputenv("PATH", savedPath);
+    qunsetenv("RECORDER_SSH_CONFIG");
+}
+
 void KestruneFixture::fill(const QString &user, const QString &hostname, const QString &port)
 {
     // Set as a paste would set them: typed keys would open the host field's
@@ -104,8 +129,17 @@ void KestruneFixture::fill(const QString &user, const QString &hostname, const Q
 void KestruneFixture::click(const char *buttonObjectName) const
 {
     QTest::mouseClick(button(buttonObjectName), Qt::LeftButton);
-    // A launch disables the window until its program ends.
+    waitUntilIdle();
+}
+
+void KestruneFixture::waitUntilIdle() const
+{
+    // A launch disables the window until its program ends, and the entry
+    // check gives its verdict once ssh has answered.
     QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 30000);
+    const auto *check = window->findChild<EntryCheck *>();
+    QVERIFY(check);
+    QTRY_VERIFY_WITH_TIMEOUT(!check->isRunning(), 10000);
 }
 
 QList<Launch> KestruneFixture::launches() const

@@ -34,6 +34,12 @@ private:
 // The permission bits of a file or folder, or mode_t(-1) if there is none.
 mode_t modeOf(const QString &path);
 
+// Whether the process runs: it exists, and is no zombie waiting to be reaped.
+bool isProcessRunning(qint64 pid);
+
+// The process id written in the file, or 0.
+qint64 pidInFile(const QString &path);
+
 // One call of a recording stand-in (see recorder.c).
 struct Launch {
     QStringList argv; // program name first
@@ -62,9 +68,13 @@ public:
     QCheckBox *keyBox() const;
     QString status() const;
 
+    // Takes the stand-ins off PATH: the real terminal, editor and ssh are started.
+    void useRealPrograms();
     void fill(const QString &user, const QString &hostname, const QString &port);
-    // Clicks the button, and returns once a launch it started has ended.
+    // Clicks the button, and returns once a launch or an entry check it
+    // started has ended.
     void click(const char *buttonObjectName) const;
+    void waitUntilIdle() const;
 
     QList<Launch> launches() const;
 

@@ -22,7 +22,8 @@ private slots:
     void inputMethodIsInUse();
     void inputDuringALaunchStartsNothing_data();
     void inputDuringALaunchStartsNothing();
-    void windowAnswersAndClosesDuringALaunch();
+    void windowAnswersAndCloses_data();
+    void windowAnswersAndCloses();
 
 private:
     // Runs the shell script, with xdotool and the helpers at hand, and waits for its end.
@@ -168,35 +169,67 @@ void TestBlockedInput::inputDuringALaunchStartsNothing()
     QCOMPARE(fixture.launches().size(), 1);
 }
 
-// The program itself, as the desktop sees it: while the terminal it started
-// is open, its window answers the window manager's ping, and the close
-// control ends it without ending the terminal.
-void TestBlockedInput::windowAnswersAndClosesDuringALaunch()
+void TestBlockedInput::windowAnswersAndCloses_data()
 {
+    // What keeps the program busy: a terminal it opened, or an ssh that
+    // does not answer the entry check after Write Config.
+    QTest::addColumn<QString>("busy");
+    QTest::newRow("during a launch") << "launch";
+    QTest::newRow("during the entry check") << "entry check";
+}
+
+// The program itself, as the desktop sees it: while the terminal it started
+// is open, or while ssh does not answer, its window answers the window
+// manager's ping, and the close control ends it, without ending the terminal,
+// and with the ssh it asked, and all that ssh started.
+void TestBlockedInput::windowAnswersAndCloses()
+{
+    QFETCH(QString, busy);
+    const bool launch = busy == QLatin1String("launch");
     release = fixture.homePath(QStringLiteral("release"));
+    QTemporaryDir standins;
+    QVERIFY(QFile::link(QStringLiteral(HANGING_SSH), standins.filePath(QStringLiteral("ssh"))));
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("RECORDER_HOLD_UNTIL"), release);
+    environment.insert(QStringLiteral("HANG_DIR"), standins.path());
+    if (!launch)
+        environment.insert(QStringLiteral("PATH"), standins.path() + QLatin1Char(':') + environment.value("PATH"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(KESTRUNE_BINARY), QStringList());
     QVERIFY(program.waitForStarted());
+    const QString makeBusy = launch ? QStringLiteral("xdotool key alt+m\n"
+                                                     "until [ -e \"$RECORDER_DIR/000.argv\" ]; do sleep 0.05; done\n")
+                                    : QStringLiteral("xdotool key alt+u; xdotool type alice\n"
+                                                     "xdotool key alt+h; xdotool type gateway\n"
+                                                     "xdotool key alt+w\n"
+                                                     "until [ -e '%1/ssh.pid' ]; do sleep 0.05; done\n")
+                                          .arg(standins.path());
     const QString script = QStringLiteral(
         "window=$(xdotool search --sync --all --onlyvisible --pid %1 --name '^Kestrune$' | tail -n 1)\n"
         "xdotool windowfocus --sync \"$window\"\n"
-        "xdotool key alt+m\n"
-        "until [ -e \"$RECORDER_DIR/000.argv\" ]; do sleep 0.05; done\n"
+        "%3"
         "sleep 0.5\n"
         "%2 ping \"$window\" 1\n"
         "%2 close \"$window\"\n")
                                .arg(program.processId())
-                               .arg(QStringLiteral(XWINDOW_SCRIPT));
+                               .arg(QStringLiteral(XWINDOW_SCRIPT), makeBusy);
     runInput(script);
     // Ended already, or soon: closing its window ends the program.
     QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 10000);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
+    if (!launch) {
+        QVERIFY(QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway"))));
+        for (const char *name : { "ssh.pid", "child.pid" }) {
+            const qint64 pid = pidInFile(standins.filePath(QLatin1String(name)));
+            QVERIFY(pid != 0);
+            QTRY_VERIFY2_WITH_TIMEOUT(!isProcessRunning(pid), name, 5000);
+        }
+        return;
+    }
     // The terminal outlives the program: it is still there to see its release.
     QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 1);

@@ -238,7 +238,7 @@ void TestHostEntryActions::confirmationWritesTheEntryItWasShownFor()
     fixture.click("pushButton_testConfig");
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 2);
-    QCOMPARE(launches[1].argv.value(2), QStringLiteral("SSH: alice-gateway"));
+    QCOMPARE(launches[1].argv.value(3), QStringLiteral("SSH: alice-gateway"));
     QCOMPARE(launches[1].inner, (QStringList { "ssh", "alice-gateway" }));
 }
 
@@ -378,13 +378,14 @@ void TestHostEntryActions::savedEntryActionsStartTheirPrograms()
     fixture.click("pushButton_editConfig");
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 3);
-    QCOMPARE(launches[0].argv,
-        (QStringList { "xfce4-terminal", "-T", "SSH: alice-gateway", "--hold", "-e", "'ssh' 'alice-gateway'" }));
+    QCOMPARE(launches[0].argv, (QStringList { "xfce4-terminal", "--disable-server", "-T", "SSH: alice-gateway",
+                                   "--hold", "-e", "'ssh' 'alice-gateway'" }));
     QCOMPARE(launches[0].inner, (QStringList { "ssh", "alice-gateway" }));
-    QCOMPARE(launches[1].argv, (QStringList { "xfce4-terminal", "-T", "View SSH Config File: " + entryPath(), "--hold",
-                                   "-e", "'cat' '" + entryPath() + "'" }));
+    QCOMPARE(
+        launches[1].argv, (QStringList { "xfce4-terminal", "--disable-server", "-T",
+                              "View SSH Config File: " + entryPath(), "--hold", "-e", "'cat' '" + entryPath() + "'" }));
     QCOMPARE(launches[1].inner, (QStringList { "cat", entryPath() }));
-    QCOMPARE(launches[2].argv, (QStringList { "gedit", entryPath() }));
+    QCOMPARE(launches[2].argv, (QStringList { "gedit", "--standalone", entryPath() }));
     QCOMPARE(launches[2].stdinState, QStringLiteral("eof"));
     QCOMPARE(fixture.status(), statusAfterWrite);
 }
@@ -401,7 +402,7 @@ void TestHostEntryActions::savedEntryActionsUseTheEntryDerivedLast()
     fixture.click("pushButton_testConfig");
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 2);
-    QCOMPARE(launches[1].argv.value(2), QStringLiteral("SSH: alice-gateway"));
+    QCOMPARE(launches[1].argv.value(3), QStringLiteral("SSH: alice-gateway"));
     QCOMPARE(launches[1].inner, (QStringList { "ssh", "alice-gateway" }));
 }
 

@@ -3,6 +3,7 @@
 // ~/.ssh/config. ssh reads the configuration of the account's home, so the
 // rows about that file run as a throwaway user whose home this test owns.
 
+#include "entrycheck.h"
 #include "homefolder.h"
 #include "kestrunefixture.h"
 
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -27,6 +29,8 @@ private slots:
     void whatSshMakesOfTheEntry();
     void checkThatCannotBeMadeShowsNothing_data();
     void checkThatCannotBeMadeShowsNothing();
+    void hungSshLeavesNothingRunning();
+    void newWriteAbandonsTheRunningCheck();
     void notNowChangesNothing();
 
     void addTheLine_data();
@@ -49,6 +53,7 @@ private:
     // The temporary files that a failed or finished write left behind.
     static QStringList temporaryFilesLeft();
     void writeEntry();
+    EntryCheck *entryCheck() const { return fixture.dialog()->findChild<EntryCheck *>(); }
     QString entry() const { return homeFolder() + QStringLiteral("/.ssh/config.d/alice-gateway"); }
     QString userConfig() const { return homeFolder() + QStringLiteral("/.ssh/config"); }
 
@@ -203,6 +208,66 @@ void TestIncludeCheck::checkThatCannotBeMadeShowsNothing()
     QVERIFY2(took < 10000, qPrintable(QString::number(took)));
 }
 
+// While ssh hangs, the window goes on; given up, ssh ends with all it started.
+void TestIncludeCheck::hungSshLeavesNothingRunning()
+{
+    QTemporaryDir standins;
+    QVERIFY(QFile::link(QStringLiteral(HANGING_SSH), standins.filePath(QStringLiteral("ssh"))));
+    qputenv("HANG_DIR", QFile::encodeName(standins.path()));
+    qputenv("PATH", QFile::encodeName(standins.path()) + ':' + qgetenv("PATH"));
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start(50);
+
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    QTest::mouseClick(fixture.button("pushButton_writeConfig"), Qt::LeftButton);
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entry());
+    QTRY_VERIFY(pidInFile(standins.filePath(QStringLiteral("ssh.pid"))) != 0);
+    const qint64 ssh = pidInFile(standins.filePath(QStringLiteral("ssh.pid")));
+    const qint64 child = pidInFile(standins.filePath(QStringLiteral("child.pid")));
+    QVERIFY(isProcessRunning(ssh) && isProcessRunning(child));
+    const int ticksBefore = ticks;
+    QTRY_VERIFY(ticks >= ticksBefore + 10);
+    QVERIFY(entryCheck()->isRunning());
+    QVERIFY(fixture.dialog()->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!entryCheck()->isRunning(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!isProcessRunning(ssh) && !isProcessRunning(child),
+        qPrintable(QStringLiteral("still running: ssh %1, its child %2")
+                       .arg(isProcessRunning(ssh))
+                       .arg(isProcessRunning(child))),
+        5000);
+    QVERIFY(!includeDialog());
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entry());
+    qunsetenv("HANG_DIR");
+}
+
+void TestIncludeCheck::newWriteAbandonsTheRunningCheck()
+{
+    // ssh takes a second for any alias but bob-gateway, and then reads
+    // another user first: a dialog, unless the check is abandoned.
+    fixture.writeFile(QStringLiteral("ssh_config"),
+        "Match exec \"test %n != bob-gateway && sleep 1\"\n    User zed\nMatch all\nInclude "
+            + QFile::encodeName(fixture.home()) + "/.ssh/config.d/*\n");
+    fixture.fill(QStringLiteral("carol"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QVERIFY2(reason().contains(QStringLiteral("would reach gateway as zed")), qPrintable(reason()));
+    QTest::keyClick(includeDialog(), Qt::Key_Escape);
+    QVERIFY(!includeDialog());
+
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    QTest::mouseClick(fixture.button("pushButton_writeConfig"), Qt::LeftButton);
+    QVERIFY(entryCheck()->isRunning());
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("gateway"), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(
+        fixture.status(), QStringLiteral("Saved to ") + fixture.homePath(QStringLiteral(".ssh/config.d/bob-gateway")));
+    // Past the second that alice-gateway's check would have taken.
+    QTest::qWait(1500);
+    QVERIFY2(!includeDialog(), qPrintable(reason()));
+}
+
 void TestIncludeCheck::notNowChangesNothing()
 {
     fixture.writeFile(QStringLiteral("ssh_config"), "# nothing\n");
@@ -260,6 +325,7 @@ void TestIncludeCheck::addTheLine()
     QCOMPARE(add->text(), QStringLiteral("&Add the Line"));
     QCOMPARE(dialogButton(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Not Now"));
     QTest::mouseClick(add, Qt::LeftButton);
+    fixture.waitUntilIdle();
 
     QVERIFY(!includeDialog());
     QCOMPARE(fixture.status(),
@@ -302,6 +368,7 @@ void TestIncludeCheck::addTheLineRefusesWhatItCannotChange()
     QPushButton *add = dialogButton(QDialogButtonBox::Ok);
     QVERIFY(add);
     QTest::mouseClick(add, Qt::LeftButton);
+    fixture.waitUntilIdle();
     QVERIFY2(fixture.status().startsWith(QStringLiteral("Not changed: ")), qPrintable(fixture.status()));
     QVERIFY2(fixture.status().contains(statusHas), qPrintable(fixture.status()));
     if (kind != QLatin1String("folder"))
@@ -322,6 +389,7 @@ void TestIncludeCheck::earlierLineWins()
     QVERIFY2(reason().contains(QStringLiteral("\"ssh alice-gateway\" would reach gateway as zed on port 922.")),
         qPrintable(reason()));
     QTest::mouseClick(dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+    fixture.waitUntilIdle();
     QVERIFY(!includeDialog());
     QCOMPARE(contentOf(userConfig()), QByteArray("Include config.d/*\n") + own);
 }

@@ -20,7 +20,7 @@ namespace {
 
 QStringList terminalArguments(const QString &title, const QString &command)
 {
-    return { "xfce4-terminal", "-T", title, "--hold", "-e", command };
+    return { "xfce4-terminal", "--disable-server", "-T", title, "--hold", "-e", command };
 }
 
 QString machineName()
@@ -40,6 +40,8 @@ private slots:
     void init() { fixture.setUp(); }
     void cleanup() { fixture.tearDown(); }
 
+    void everyLaunchIsAnInstanceOfItsOwn_data();
+    void everyLaunchIsAnInstanceOfItsOwn();
     void connectOpensSshInAHeldTerminal();
     void hostileValuesReachSshAsOneArgument_data();
     void hostileValuesReachSshAsOneArgument();
@@ -83,6 +85,58 @@ void TestTerminalActions::writeKey(const QString &alias)
 {
     fixture.writeFile(QStringLiteral(".ssh/") + alias, "private key\n");
     fixture.writeFile(QStringLiteral(".ssh/") + alias + QStringLiteral(".pub"), "public key\n");
+}
+
+void TestTerminalActions::everyLaunchIsAnInstanceOfItsOwn_data()
+{
+    // The argument vector each action starts, for alice at gateway, port 922;
+    // HOME stands for the home folder, MACHINE for this machine's name.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("argv");
+    const auto terminal = [](const QString &title, const QString &command) {
+        return QStringList { "xfce4-terminal", "--disable-server", "-T", title, "--hold", "-e", command };
+    };
+    QTest::newRow("Connect") << "pushButton_connectSsh"
+                             << terminal("SSH: alice@gateway", "'ssh' '-p' '922' 'alice@gateway'");
+    QTest::newRow("Connections Menu") << "pushButton_connectionsMenu"
+                                      << terminal("SSH: Connections Menu", "'HOME/bin/kestrune-menu.sh'");
+    QTest::newRow("Generate Key") << "pushButton_generateKey"
+                                  << terminal("Generate SSH Keys: alice-gateway",
+                                         "'ssh-keygen' '-t' 'rsa' '-b' '4096' '-C' 'MACHINE' '-f' "
+                                         "'HOME/.ssh/alice-gateway'");
+    QTest::newRow("Send Key") << "pushButton_sendKey"
+                              << terminal("Send SSH Key: alice-gateway",
+                                     "'ssh-copy-id' '-i' 'HOME/.ssh/alice-gateway' '-p' '922' 'alice@gateway'");
+    QTest::newRow("Test Keys") << "pushButton_testKeys"
+                               << terminal("Send SSH Key: alice-gateway",
+                                      "'ssh' '-v' '-p' '922' '-o' 'IdentitiesOnly=yes' '-i' "
+                                      "'HOME/.ssh/alice-gateway' 'alice@gateway'");
+    QTest::newRow("Test Config") << "pushButton_testConfig" << terminal("SSH: alice-gateway", "'ssh' 'alice-gateway'");
+    QTest::newRow("View Config") << "pushButton_viewConfig"
+                                 << terminal("View SSH Config File: HOME/.ssh/config.d/alice-gateway",
+                                        "'cat' 'HOME/.ssh/config.d/alice-gateway'");
+    QTest::newRow("Edit Config") << "pushButton_editConfig"
+                                 << QStringList { "gedit", "--standalone", "HOME/.ssh/config.d/alice-gateway" };
+}
+
+// Each program is an instance of its own, which ends with its window, never a
+// window handed to a terminal or an editor that runs already.
+void TestTerminalActions::everyLaunchIsAnInstanceOfItsOwn()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, argv);
+    writeKey(QStringLiteral("alice-gateway"));
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), "Host alice-gateway\n");
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    // Derives the entry's names for the actions on the saved entry.
+    fixture.click("pushButton_sendKey");
+    const int before = fixture.launches().size();
+    fixture.click(qPrintable(action));
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), before + 1);
+    argv.replaceInStrings(QStringLiteral("HOME"), fixture.home());
+    argv.replaceInStrings(QStringLiteral("MACHINE"), machineName());
+    QCOMPARE(launches.last().argv, argv);
 }
 
 void TestTerminalActions::connectOpensSshInAHeldTerminal()
@@ -145,7 +199,7 @@ void TestTerminalActions::hostileValuesReachSshAsOneArgument()
     QCOMPARE(launches.size(), 1);
     QCOMPARE(launches[0].innerError, QString());
     const QString destination = user + QLatin1Char('@') + hostname;
-    QCOMPARE(launches[0].argv.value(2), QStringLiteral("SSH: ") + destination);
+    QCOMPARE(launches[0].argv.value(3), QStringLiteral("SSH: ") + destination);
     QCOMPARE(launches[0].inner, (QStringList { "ssh", "-p", port, destination }));
     QCOMPARE(launches[0].ran, (QStringList { "ssh", "-p", port, destination }));
     QVERIFY2(!QFileInfo::exists(injectionTarget()), "an injected command ran");
@@ -235,14 +289,22 @@ void TestTerminalActions::everyWindowWaitsForTheLaunch()
     const QString release = fixture.homePath(QStringLiteral("release"));
     qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(release));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    const QString statusBefore = fixture.status();
     QTest::mouseClick(fixture.button("pushButton_connectionsMenu"), Qt::LeftButton);
     QVERIFY(!fixture.dialog()->isEnabled());
     QVERIFY(!open->isEnabled());
+    // The main window says what it waits for, beside the status it keeps.
+    auto *waiting = fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"));
+    QVERIFY(waiting && waiting->isVisible());
+    QCOMPARE(waiting->text(), QStringLiteral("Waiting for the terminal window \"SSH: Connections Menu\" to close."));
+    QCOMPARE(fixture.status(), statusBefore);
     QTRY_COMPARE(fixture.launches().size(), 1);
     fixture.writeFile(QStringLiteral("release"), QByteArray());
     QTRY_VERIFY_WITH_TIMEOUT(fixture.dialog()->isEnabled(), 10000);
     QVERIFY(open->isEnabled());
     QVERIFY(open->isVisible());
+    QVERIFY(!waiting->isVisible());
+    QCOMPARE(fixture.status(), statusBefore);
 }
 
 void TestTerminalActions::launchedProgramReadsNoOpenPipe()
@@ -287,8 +349,8 @@ void TestTerminalActions::generateKeyRunsKeygenForTheHostKey()
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 1);
     const QString alias = user + QLatin1Char('-') + hostname;
-    QCOMPARE(launches[0].argv.mid(0, 5),
-        (QStringList { "xfce4-terminal", "-T", "Generate SSH Keys: " + alias, "--hold", "-e" }));
+    QCOMPARE(launches[0].argv.mid(0, 6),
+        (QStringList { "xfce4-terminal", "--disable-server", "-T", "Generate SSH Keys: " + alias, "--hold", "-e" }));
     const QString key = fixture.home() + QStringLiteral("/.ssh/") + alias;
     const QStringList keygen = { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C", machineName(), "-f", key };
     QCOMPARE(launches[0].inner, keygen);
@@ -424,7 +486,7 @@ void TestTerminalActions::testKeysLogsInWithTheKeyAlone()
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 2);
     const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
-    QCOMPARE(launches[1].argv.value(2), QStringLiteral("Send SSH Key: alice-gateway"));
+    QCOMPARE(launches[1].argv.value(3), QStringLiteral("Send SSH Key: alice-gateway"));
     QCOMPARE(launches[1].ran,
         (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-i", key, "alice@gateway" }));
     // The key, port and destination that Send Key used.

@@ -29,6 +29,7 @@ private slots:
     void mnemonicsAreUniqueInEachWindow_data();
     void mnemonicsAreUniqueInEachWindow();
     void terminalTitlesAndCommandsStayAsTheyAre();
+    void launchStateIsGerman();
 
 private:
     KestruneFixture fixture;
@@ -162,11 +163,26 @@ void TestTranslations::terminalTitlesAndCommandsStayAsTheyAre()
     fixture.click("pushButton_connectionsMenu");
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 3);
-    QCOMPARE(launches[0].argv, (QStringList { "xfce4-terminal", "-T", "SSH: alice@gateway", "--hold", "-e",
-                                   "'ssh' '-p' '922' 'alice@gateway'" }));
-    QCOMPARE(launches[1].argv.value(2), QStringLiteral("Generate SSH Keys: alice-gateway"));
+    QCOMPARE(launches[0].argv, (QStringList { "xfce4-terminal", "--disable-server", "-T", "SSH: alice@gateway",
+                                   "--hold", "-e", "'ssh' '-p' '922' 'alice@gateway'" }));
+    QCOMPARE(launches[1].argv.value(3), QStringLiteral("Generate SSH Keys: alice-gateway"));
     QCOMPARE(launches[1].inner.mid(0, 6), (QStringList { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C" }));
-    QCOMPARE(launches[2].argv.value(2), QStringLiteral("SSH: Connections Menu"));
+    QCOMPARE(launches[2].argv.value(3), QStringLiteral("SSH: Connections Menu"));
+}
+
+void TestTranslations::launchStateIsGerman()
+{
+    const QString release = fixture.homePath(QStringLiteral("release"));
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(release));
+    QTest::mouseClick(fixture.button("pushButton_connectionsMenu"), Qt::LeftButton);
+    auto *waiting = fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"));
+    QVERIFY(waiting && waiting->isVisible());
+    // The title stays as it is in every language.
+    QCOMPARE(
+        waiting->text(), QStringLiteral("Warten, bis das Terminalfenster „SSH: Connections Menu“ geschlossen wird."));
+    fixture.writeFile(QStringLiteral("release"), QByteArray());
+    fixture.waitUntilIdle();
+    QVERIFY(!waiting->isVisible());
 }
 
 KESTRUNE_TEST_MAIN(TestTranslations)

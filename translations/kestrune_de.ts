@@ -372,7 +372,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Öffnet den zuletzt abgeleiteten Eintrag in gedit</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
         <source>Fill in user, host and port, then pick an action.</source>
         <translation>Benutzer, Host und Port eintragen, dann eine Aktion wählen.</translation>
     </message>
@@ -387,7 +387,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+34"/>
+        <location filename="../src/hostentryactions.cpp" line="+35"/>
         <location line="+63"/>
         <source>Not saved: %1</source>
         <extracomment>%1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
@@ -410,7 +410,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+39"/>
         <source>kestrune: the include form has no button box %1</source>
         <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
     </message>
@@ -496,20 +496,20 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>„Include config.d/*“ zu %1 hinzugefügt: „ssh %2“ erreicht den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
         <source>Config file not found.</source>
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+48"/>
+        <location filename="../src/maindialog.cpp" line="+49"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
@@ -526,13 +526,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>es hat kein Layout</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Dem Formular %1 fehlen die Elemente %2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>The user is empty.</source>
         <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
@@ -578,13 +578,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+41"/>
-        <source>kestrune: cannot start %1: %2</source>
-        <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
-        <translation>kestrune: %1 kann nicht gestartet werden: %2</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location filename="../src/terminalactions.cpp" line="+56"/>
         <source>Not generated: %1</source>
         <extracomment>%1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
@@ -613,6 +607,24 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <source>ssh;openssh;key;terminal;remote;config;</source>
         <extracomment>Search words for the application menu, each followed by &quot;;&quot;.</extracomment>
         <translation>ssh;openssh;Schlüssel;Terminal;Fernzugriff;Konfiguration;</translation>
+    </message>
+    <message>
+        <location filename="../src/launcher.cpp" line="+51"/>
+        <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
+        <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
+        <translation>Warten, bis das Terminalfenster „%1“ geschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Waiting for the editor window of %1 to close.</source>
+        <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
+        <translation>Warten, bis das Editorfenster von %1 geschlossen wird.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kestrune: cannot start %1: %2</source>
+        <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
+        <translation>kestrune: %1 kann nicht gestartet werden: %2</translation>
     </message>
 </context>
 <context>

@@ -7,18 +7,11 @@
 set -euo pipefail
 
 if [[ "${1:-}" != --inside ]]; then
-    if ! command -v ibus-daemon >/dev/null || ! command -v dbus-run-session >/dev/null; then
-        echo "SKIP: needs ibus and dbus-run-session (packages ibus, dbus-daemon)"
+    if ! command -v ibus-daemon >/dev/null; then
+        echo "SKIP: needs ibus (package ibus)"
         exit 77
     fi
-    # ibus, and the services the session bus starts for it, keep their
-    # settings and caches in a home of their own, never in the home of
-    # whoever runs the tests.
-    work=$(mktemp -d /tmp/kestrune-ibus.XXXXXX)
-    trap 'rm -rf "$work"' EXIT
-    HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
-        dbus-run-session -- bash "$0" --inside "$@"
-    exit
+    exec bash "$(dirname "$0")/with-session-bus.sh" bash "$0" --inside "$@"
 fi
 shift
 source "$(dirname "$0")/x11.sh"
