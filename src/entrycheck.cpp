@@ -2,6 +2,7 @@
 
 #include "homefolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -57,10 +58,59 @@ QString firstMessageLine(const QByteArray &err)
     return QString();
 }
 
-QString canonicalFolder(const QString &path)
+// The path with links and "." or ".." resolved, and no repeated "/".
+QString canonicalPath(const QString &path)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? path : canonical;
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+struct Resolved {
+    QString hostname;
+    QString user;
+    QString port;
+};
+
+// ssh -G prints one option per line, its keyword in lower case first.
+Resolved resolved(const QByteArray &out)
+{
+    Resolved values;
+    for (const QByteArray &line : out.split('\n')) {
+        const int space = line.indexOf(' ');
+        if (space < 0)
+            continue;
+        const QByteArray key = line.left(space);
+        const QString value = QString::fromUtf8(line.mid(space + 1)).trimmed();
+        if (key == "hostname")
+            values.hostname = value;
+        else if (key == "user")
+            values.user = value;
+        else if (key == "port")
+            values.port = value;
+    }
+    return values;
+}
+
+// Whether ssh's debug output says that it applied a block of the file at
+// path. It names each file as it found it through the home in the password
+// database, which may be spelled otherwise than $HOME ("/home/u/" or a link):
+// the names are compared as the files they are.
+bool appliesBlockOf(const QByteArray &debug, const QString &path)
+{
+    static const QByteArray applying = ": Applying options for ";
+    const QString file = canonicalPath(path);
+    for (const QByteArray &line : debug.split('\n')) {
+        // "debug1: FILE line N: Applying options for ALIAS"
+        const int at = line.indexOf(applying);
+        const int prefix = line.indexOf(": ");
+        if (at < 0 || prefix < 0 || prefix >= at)
+            continue;
+        const QByteArray located = line.mid(prefix + 2, at - prefix - 2);
+        const int lineWord = located.lastIndexOf(" line ");
+        if (lineWord > 0 && canonicalPath(QFile::decodeName(located.left(lineWord))) == file)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -79,15 +129,11 @@ EntryCheck::~EntryCheck()
     endRuns();
 }
 
-void EntryCheck::start(const QString &newAlias, const QString &newEntryPath, const QString &newHostname,
-    const QString &newUser, const QString &newPort)
+void EntryCheck::start(const QString &newAlias, const QString &newEntryPath)
 {
     cancel();
     alias = newAlias;
     entryPath = newEntryPath;
-    hostname = newHostname;
-    user = newUser;
-    port = newPort;
     running = true;
     deadline.start();
     // The verdict comes from the event loop, even when no run is needed.
@@ -146,49 +192,40 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
         reading.error = firstMessageLine(asTheUser->err);
         return reading;
     }
-    // One option per line, lower-case keyword first; the first value found wins.
-    for (const QByteArray &line : asTheUser->out.split('\n')) {
-        const int space = line.indexOf(' ');
-        if (space < 0)
-            continue;
-        const QByteArray key = line.left(space);
-        const QString value = QString::fromUtf8(line.mid(space + 1)).trimmed();
-        if (key == "hostname")
-            reading.hostname = value;
-        else if (key == "user")
-            reading.user = value;
-        else if (key == "port")
-            reading.port = value;
-    }
-    // ssh prints the host name in its own form, and the port as a plain
-    // number (the written one, "022" say, is valid: no entry holds another).
-    if (reading.hostname == sshHostName(hostname) && reading.user == user && reading.port.toInt() == port.toInt()) {
+    const Resolved used = resolved(asTheUser->out);
+    reading.hostname = used.hostname;
+    reading.user = used.user;
+    reading.port = used.port;
+    // What the entry alone gives, in ssh's own form of each value.
+    const Run *entryAlone = await(EntryAlone);
+    if (!entryAlone)
+        return std::nullopt;
+    if (entryAlone->exitCode != 0)
+        return AliasReading();
+    const Resolved written = resolved(entryAlone->out);
+    if (used.hostname == written.hostname && used.user == written.user && used.port == written.port) {
         reading.verdict = AliasReading::Reached;
         return reading;
     }
     // ssh finds ~/.ssh through the password database, not $HOME.
-    if (canonicalFolder(accountHome()) != canonicalFolder(homeFolder())) {
+    if (canonicalPath(accountHome()) != canonicalPath(homeFolder())) {
         reading.verdict = AliasReading::OtherHome;
         return reading;
     }
-    // Its debug output names each file it reads, and each block that applies.
+    // Its debug output names each block that applies, with its file.
     const Run *verbose = await(Verbose);
     if (!verbose)
         return std::nullopt;
-    const QByteArray applied = QFile::encodeName(entryPath) + " line ";
-    bool entryApplied = false;
-    for (const QByteArray &line : verbose->err.split('\n')) {
-        if (line.contains(applied) && line.contains(": Applying options for "))
-            entryApplied = true;
-    }
-    reading.verdict = entryApplied ? AliasReading::EarlierWins : AliasReading::NotRead;
+    reading.verdict = appliesBlockOf(verbose->err, entryPath) ? AliasReading::EarlierWins : AliasReading::NotRead;
     return reading;
 }
 
 void EntryCheck::startRun(RunKind kind)
 {
     QStringList arguments { QStringLiteral("-G") };
-    if (kind == WithoutConfiguration)
+    if (kind == EntryAlone)
+        arguments << QStringLiteral("-F") << entryPath;
+    else if (kind == WithoutConfiguration)
         arguments << QStringLiteral("-F") << QStringLiteral("/dev/null");
     else if (kind == Verbose)
         arguments << QStringLiteral("-v");

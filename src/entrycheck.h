@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sshreading.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,6 +10,26 @@
 #include <optional>
 
 class SessionProcess;
+
+// What ssh itself makes of an alias, and why it does not use the entry.
+struct AliasReading {
+    enum Verdict {
+        Unknown, // ssh is missing, failed to start, or was given up
+        Reached, // ssh uses the hostname, user and port that the entry alone gives
+        NotRead, // ssh does not read the entry's file at all
+        EarlierWins, // ssh reads the entry, but earlier lines set other values
+        OtherHome, // ssh reads the configuration of the account's home, not of $HOME
+        ConfigError, // ssh stops at an error in its configuration
+        AliasUnusable, // ssh takes the alias for USER@HOST, or refuses it on its command line
+    };
+    Verdict verdict = Unknown;
+    // What ssh would use instead (all but Unknown and ConfigError).
+    QString hostname;
+    QString user;
+    QString port;
+    // ConfigError, AliasUnusable: the first line of ssh's message (none for USER@HOST).
+    QString error;
+};
 
 // Asks ssh itself whether `ssh ALIAS` uses an entry just written, without
 // blocking: the ssh runs it needs (the ssh found on PATH, with no terminal, no
@@ -29,9 +47,8 @@ public:
     explicit EntryCheck(QObject *parent = nullptr);
     ~EntryCheck() override;
 
-    // Checks the entry file at entryPath, written for alias with these values.
-    void start(const QString &alias, const QString &entryPath, const QString &hostname, const QString &user,
-        const QString &port);
+    // Checks the entry file at entryPath, written for alias.
+    void start(const QString &alias, const QString &entryPath);
     // Ends the running check, if any; its verdict never comes.
     void cancel();
     bool isRunning() const;
@@ -45,6 +62,7 @@ private:
     // The ssh runs a check may need, each started once it is needed.
     enum RunKind {
         AsTheUser, // ssh -G ALIAS: with the user's own configuration
+        EntryAlone, // ssh -G -F ENTRY ALIAS: with the entry's file alone
         WithoutConfiguration, // ssh -G -F /dev/null ALIAS
         Verbose, // ssh -G -v ALIAS: which files and blocks it applies
         RunKinds
@@ -66,9 +84,6 @@ private:
 
     QString alias;
     QString entryPath;
-    QString hostname;
-    QString user;
-    QString port;
     bool running = false;
     std::array<Run, RunKinds> runs;
     QTimer deadline;

@@ -25,3 +25,32 @@ QString accountName()
     const passwd *entry = ::getpwuid(::getuid());
     return entry && entry->pw_name ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
+
+namespace {
+
+QString sshFolder()
+{
+    return homeFolder() + QLatin1String("/.ssh");
+}
+
+} // namespace
+
+QString entryFolder()
+{
+    return sshFolder() + QLatin1String("/config.d");
+}
+
+QString entryFile(const QString &alias)
+{
+    return entryFolder() + QLatin1Char('/') + alias;
+}
+
+QString keyFile(const QString &alias)
+{
+    return sshFolder() + QLatin1Char('/') + alias;
+}
+
+QString userConfigFile()
+{
+    return sshFolder() + QLatin1String("/config");
+}

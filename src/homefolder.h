@@ -13,3 +13,10 @@ QString accountHome();
 // The name of this account in the password database, which ssh uses as the
 // user where an entry names none.
 QString accountName();
+
+// The places in ~/.ssh (below homeFolder()) where the entries, their keys and
+// the user's own configuration are.
+QString entryFolder(); // ~/.ssh/config.d
+QString entryFile(const QString &alias); // ~/.ssh/config.d/ALIAS
+QString keyFile(const QString &alias); // ~/.ssh/ALIAS, the private key
+QString userConfigFile(); // ~/.ssh/config

@@ -5,11 +5,8 @@
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QCompleter>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QListView>
-#include <QTimer>
 
 // The saved entries, one row each: the host to complete (edit role), and the
 // host, user and port as the popup shows them (display role).
@@ -22,6 +19,9 @@ public:
 
     void setHosts(QVector<SavedHost> newHosts)
     {
+        // The completer filters the whole list again after a reset.
+        if (newHosts == hosts && !format.isEmpty())
+            return;
         beginResetModel();
         hosts = std::move(newHosts);
         //: A row of the host field's list of saved entries: %1 is the host, %2 the user, %3 the port.
@@ -67,9 +67,10 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
     , model(new SavedHostsModel(this))
 {
     // Before the completer is set, so that the entries are there when it
-    // looks for them after the first key.
+    // looks for them after the key. Read each time the list is about to
+    // open: an entry rewritten in place changes nothing a folder watch sees.
     connect(hostEdit, &QLineEdit::textEdited, this, [this] {
-        if (!loaded)
+        if (!completion->popup()->isVisible())
             load();
     });
     completion->setModel(model);
@@ -85,42 +86,9 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
 
 HostCompleter::~HostCompleter() = default;
 
-void HostCompleter::entriesChanged()
-{
-    if (loaded)
-        scheduleReload();
-}
-
 void HostCompleter::load()
 {
-    loaded = true;
-    const QString ssh = homeFolder() + QLatin1String("/.ssh");
-    const QString folder = ssh + QLatin1String("/config.d");
-    model->setHosts(reader.read(folder));
-    // Told when the folder changes, rather than asking the disk at each key.
-    if (!watcher) {
-        watcher = new QFileSystemWatcher(this);
-        connect(watcher, &QFileSystemWatcher::directoryChanged, this, &HostCompleter::scheduleReload);
-    }
-    if (!watcher->directories().contains(folder)) {
-        if (QFileInfo(folder).isDir())
-            watcher->addPath(folder);
-        else if (QFileInfo(ssh).isDir() && !watcher->directories().contains(ssh))
-            watcher->addPath(ssh); // until the entry folder is made
-    }
-}
-
-// Read once control is back in the event loop, so that several changes in a
-// row are read once, and no key press waits for them.
-void HostCompleter::scheduleReload()
-{
-    if (reloadPending)
-        return;
-    reloadPending = true;
-    QTimer::singleShot(0, this, [this] {
-        reloadPending = false;
-        load();
-    });
+    model->setHosts(reader.read(entryFolder()));
 }
 
 void HostCompleter::fill(const QModelIndex &index)

@@ -5,14 +5,13 @@
 #include <QObject>
 
 class QCompleter;
-class QFileSystemWatcher;
 class QLineEdit;
 class SavedHostsModel;
 
 // Offers the saved host entries in the host field: typing there shows the
 // entries whose host begins with the text, and choosing one fills the host,
-// user and port fields. Reads the entry folder when the user first types in
-// the host field, and again only once the folder has changed.
+// user and port fields. Reads the entry folder each time the list is about to
+// open (never at start-up), which re-reads only the files that changed.
 class HostCompleter final : public QObject
 {
     Q_OBJECT
@@ -23,12 +22,8 @@ public:
 
     QCompleter *completer() const { return completion; }
 
-    // The entries are read again soon, for an entry written meanwhile.
-    void entriesChanged();
-
 private:
     void load();
-    void scheduleReload();
     void fill(const QModelIndex &index);
 
     QLineEdit *hostEdit;
@@ -36,8 +31,5 @@ private:
     QLineEdit *portEdit;
     QCompleter *completion;
     SavedHostsModel *model;
-    QFileSystemWatcher *watcher = nullptr;
     SavedHostsReader reader;
-    bool loaded = false;
-    bool reloadPending = false;
 };

@@ -1,5 +1,7 @@
 #include "hostentry.h"
 
+#include "sshconfig.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -45,24 +47,6 @@ QString controlCharacterProblem(const ControlCharacterMessages &messages, const 
     return {};
 }
 
-// Hostname and IdentityFile expand %-tokens; %% is a literal percent sign.
-QString withoutPercentExpansion(QString value)
-{
-    return value.replace(QLatin1Char('%'), QLatin1String("%%"));
-}
-
-// One argument of an ssh_config line. Plain words are written as they are;
-// anything else is double-quoted with \ and " escaped, which ssh undoes.
-QString configWord(const QString &value)
-{
-    if (isPlainConfigWord(value))
-        return value;
-    QString escaped = value;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
 // Makes the contents of a folder durable: after a crash, an entry renamed into
 // it, or a folder made in it, is there.
 bool syncFolder(const QString &path)
@@ -84,14 +68,6 @@ QString systemError()
 }
 
 } // namespace
-
-// Whole values: "^...$" alone would also take a value with a line break at its end.
-bool isPlainConfigWord(const QString &value)
-{
-    static const QRegularExpression plain(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._@:+,/%~-]+")));
-    return plain.match(value).hasMatch();
-}
 
 bool isValidPort(const QString &port)
 {
@@ -183,18 +159,18 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
         return QCoreApplication::translate("HostEntry", "the port \"%1\" is not a number from 1 to 65535.").arg(port);
     if (alias.isEmpty())
         return QCoreApplication::translate("HostEntry", "the alias is empty.");
-    // In a Host line * and ? are wildcards and a leading ! negates, so such an
-    // alias would make the entry apply to other hosts or to none.
-    for (const QChar wildcard : { QLatin1Char('*'), QLatin1Char('?') }) {
-        if (alias.contains(wildcard))
-            return QCoreApplication::translate(
-                "HostEntry", "the alias \"%1\" contains \"%2\", which ssh reads as a wildcard.")
-                .arg(alias, wildcard);
-    }
-    if (alias.startsWith(QLatin1Char('!')))
+    // A pattern would make the entry apply to other hosts or to none.
+    if (isHostPattern(alias)) {
+        for (const QChar wildcard : { QLatin1Char('*'), QLatin1Char('?') }) {
+            if (alias.contains(wildcard))
+                return QCoreApplication::translate(
+                    "HostEntry", "the alias \"%1\" contains \"%2\", which ssh reads as a wildcard.")
+                    .arg(alias, wildcard);
+        }
         return QCoreApplication::translate(
             "HostEntry", "the alias \"%1\" begins with \"!\", which ssh reads as a negation.")
             .arg(alias);
+    }
     // IdentityFile expands ${NAME} from the environment and has no escape for it.
     if (identityFile.contains(QLatin1String("${")))
         return QCoreApplication::translate(

@@ -23,10 +23,6 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile);
 
-// Whether value goes into an ssh_config line as it is; any other value is
-// double-quoted, with \ and " escaped.
-bool isPlainConfigWord(const QString &value);
-
 // Whether port is a port number ssh takes: ASCII digits for 1 to 65535.
 bool isValidPort(const QString &port);
 

@@ -1,5 +1,6 @@
-// Write Config with its overwrite confirmation, and the actions on the saved
-// entry: Test Config, View Config and Edit Config.
+// Write Config with its overwrite confirmation and the check whether ssh uses
+// the entry, and the actions on the saved entry: Test Config, View Config and
+// Edit Config.
 
 #include "kestrune.h"
 
@@ -7,7 +8,7 @@
 #include "homefolder.h"
 #include "hostcompleter.h"
 #include "hostentry.h"
-#include "sshreading.h"
+#include "sshconfig.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -38,6 +39,8 @@ bool Kestrune::refuseEntry(const QString &identityFile)
 
 void Kestrune::pushButtonWriteConfig()
 {
+    // The verdict of a check still running would come after this write began.
+    entryCheck->cancel();
     if (!checkForm())
         return;
     setConfigVariables();
@@ -100,8 +103,10 @@ void Kestrune::writeConfig()
     }
     //: %1 is the path of the entry file written.
     showStatus(tr("Saved to %1").arg(config_file));
-    hostCompleter->entriesChanged();
-    checked_entry = { user_hostname, config_file, hostname, user, port };
+    // A dialog about an earlier entry would act on this one: it goes, and
+    // the check of this entry opens its own where needed.
+    includeConfigWindow.reset();
+    checked_entry = { user_hostname, config_file };
     checkEntryReached(false);
 }
 
@@ -111,7 +116,7 @@ void Kestrune::checkEntryReached(bool afterAddingLine)
 {
     const CheckedEntry &entry = checked_entry;
     recheckAfterAddingLine = afterAddingLine;
-    entryCheck->start(entry.alias, entry.path, entry.hostname, entry.user, entry.port);
+    entryCheck->start(entry.alias, entry.path);
 }
 
 void Kestrune::entryChecked(const AliasReading &reading)
@@ -144,23 +149,32 @@ void Kestrune::showIncludeDialog(const AliasReading &reading)
     includeConfigWindow->show();
 }
 
-QString Kestrune::userConfigPath()
-{
-    return homeFolder() + QLatin1String("/.ssh/config");
-}
-
 // Fills the open include dialog for this reading: the reason in plain words,
 // and "Add the Line" only where adding it helps.
 void Kestrune::showIncludeReason(const AliasReading &reading)
 {
     const CheckedEntry &entry = checked_entry;
-    const QString config = userConfigPath();
+    const QString config = userConfigFile();
     QString reason;
+    QFile file(config);
+    const bool exists = file.exists();
+    const bool readable = !exists || file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.isOpen() ? file.readAll() : QByteArray();
     switch (reading.verdict) {
     case AliasReading::NotRead:
-        //: %1 is the entry's path, %2 the path of the user's ssh configuration.
-        reason = tr("ssh does not read %1: %2 has no line \"Include config.d/*\" before its first Host or Match line.")
-                     .arg(entry.path, config);
+        if (!exists)
+            //: %1 is the entry's path, %2 the path of the user's ssh configuration.
+            reason = tr("ssh does not read %1: %2 does not exist.").arg(entry.path, config);
+        else if (includePlace(content, entryFolder()) == IncludePlace::AfterHostOrMatch)
+            //: %1 is the entry's path, %2 the path of the user's ssh configuration.
+            reason = tr("ssh does not read %1: the line \"Include config.d/*\" in %2 comes after a Host or Match "
+                        "line, so it belongs to that block and applies only where the block does.")
+                         .arg(entry.path, config);
+        else
+            //: %1 is the entry's path, %2 the path of the user's ssh configuration.
+            reason = tr("ssh does not read %1: %2 has no line \"Include config.d/*\" before its first Host or Match "
+                        "line.")
+                         .arg(entry.path, config);
         break;
     case AliasReading::EarlierWins:
         //: %1 is the entry's path.
@@ -198,10 +212,8 @@ void Kestrune::showIncludeReason(const AliasReading &reading)
     if (auto *label = includeConfigWindow->findChild<QLabel *>(QStringLiteral("label_includeReason")))
         label->setText(reason);
 
-    QFile file(config);
-    const bool readable = !file.exists() || file.open(QIODevice::ReadOnly);
     const bool helps = (reading.verdict == AliasReading::NotRead || reading.verdict == AliasReading::EarlierWins)
-                       && readable && !beginsWithIncludeLine(file.isOpen() ? file.readAll() : QByteArray());
+                       && readable && !beginsWithIncludeLine(content);
     auto *buttons = includeConfigWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow"));
     if (!buttons)
         return;
@@ -216,7 +228,7 @@ void Kestrune::showIncludeReason(const AliasReading &reading)
 
 void Kestrune::includeConfigOk()
 {
-    const QString config = userConfigPath();
+    const QString config = userConfigFile();
     const QFileInfo info(config);
     QByteArray content;
     if (info.exists()) {
@@ -256,7 +268,7 @@ void Kestrune::lineAdded(const AliasReading &reading)
         includeConfigWindow->close();
         //: %1 is the file changed, %2 the alias.
         showStatus(tr("Added \"Include config.d/*\" to %1: \"ssh %2\" now reaches the entry.")
-                       .arg(userConfigPath(), checked_entry.alias));
+                       .arg(userConfigFile(), checked_entry.alias));
         return;
     }
     if (reading.verdict != AliasReading::Unknown)
@@ -268,8 +280,17 @@ void Kestrune::includeConfigCancel()
     includeConfigWindow->close();
 }
 
+// The entry that the form shows, where it names one; an incomplete form
+// leaves the entry derived last.
+void Kestrune::deriveFromCompleteForm()
+{
+    if (checkFormElements())
+        setConfigVariables();
+}
+
 void Kestrune::pushButtonTestConfig()
 {
+    deriveFromCompleteForm();
     if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
     launcher->startInTerminal(QStringLiteral("SSH: ") + user_hostname, { QStringLiteral("ssh"), user_hostname });
@@ -277,6 +298,7 @@ void Kestrune::pushButtonTestConfig()
 
 void Kestrune::pushButtonViewConfig()
 {
+    deriveFromCompleteForm();
     if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
     launcher->startInTerminal(
@@ -285,6 +307,7 @@ void Kestrune::pushButtonViewConfig()
 
 void Kestrune::pushButtonEditConfig()
 {
+    deriveFromCompleteForm();
     if (!requireRegularFile(config_file, tr("Config file not found.")))
         return;
     launcher->startEditor(config_file);

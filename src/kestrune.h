@@ -78,10 +78,10 @@ private:
     QString entryIdentityFile() const;
     bool refuseEntry(const QString &identityFile);
     void writeConfig();
+    void deriveFromCompleteForm();
     void checkEntryReached(bool afterAddingLine);
     void showIncludeDialog(const AliasReading &reading);
     void lineAdded(const AliasReading &reading);
-    static QString userConfigPath();
     void showIncludeReason(const AliasReading &reading);
 
     QLabel *label_infoBox = nullptr;
@@ -113,9 +113,6 @@ private:
     struct CheckedEntry {
         QString alias;
         QString path;
-        QString hostname;
-        QString user;
-        QString port;
     } checked_entry;
     // Whether the entry check that runs follows Add the Line, rather than a write.
     bool recheckAfterAddingLine = false;

@@ -248,9 +248,8 @@ void Kestrune::setDerivedNames(const QString &newUser, const QString &newHostnam
     port = newPort;
     user_hostname = user + QLatin1Char('-') + hostname;
     user_at_hostname = user + QLatin1Char('@') + hostname;
-    const QString home = homeFolder();
-    config_file = home + QLatin1String("/.ssh/config.d/") + user_hostname;
-    key_file = home + QLatin1String("/.ssh/") + user_hostname;
+    config_file = entryFile(user_hostname);
+    key_file = keyFile(user_hostname);
 }
 
 void Kestrune::pushButtonAbout()

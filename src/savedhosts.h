@@ -5,7 +5,8 @@
 #include <QString>
 #include <QVector>
 
-// One host entry found in the entry folder: what `ssh ALIAS` would use.
+// One host entry found in the entry folder: what `ssh -G -F FILE ALIAS`
+// reports for an alias of one of its files.
 struct SavedHost {
     QString host;
     QString user;
@@ -17,15 +18,15 @@ struct SavedHost {
     }
 };
 
-// The entries in the text of one ssh_config file, read with ssh's own rules
-// (quotes, escapes, "=" or white space after the keyword, keywords in any
-// case, %% and %h in Hostname): each Host section that names one alias with
-// no pattern characters and has a Hostname. A missing User is defaultUser, a
-// missing Port 22. Lines that cannot be parsed are skipped.
+// The entries in the text of one ssh_config file: for each alias named alone
+// on a Host line, what ssh uses for it, reading that file alone (see
+// aliasesInConfig()), with defaultUser where the file sets no User. The host
+// keeps the case the file spells it in.
 QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &defaultUser);
 
 // The entries of the files directly in one folder, hidden ones skipped.
-// Remembers what it read: reading again re-reads only the files that changed.
+// Remembers what it read: reading again re-reads only the files whose time of
+// change, size or inode differs, which makes reading an unchanged folder cheap.
 // Files that cannot be read, are not regular or are larger than 64 KiB are
 // skipped without a message.
 class SavedHostsReader
@@ -43,4 +44,5 @@ private:
     };
     QString readFolder;
     QHash<QString, FileEntries> files;
+    QVector<SavedHost> sorted;
 };

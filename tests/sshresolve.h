@@ -1,5 +1,7 @@
 #pragma once
 
+#include <netdb.h>
+
 #include <QMultiMap>
 #include <QProcess>
 #include <QString>
@@ -29,4 +31,32 @@ inline Resolution sshResolve(const QString &configFile, const QString &alias, QS
             resolved.insert(line.left(space), line.mid(space + 1));
     }
     return resolved;
+}
+
+// The host name as ssh -G reports it: a numeric address in its canonical
+// form, unless that differs from the text in case alone (ssh keeps
+// "2001:DB8::1" as typed); any other name with ASCII letters folded to lower
+// case, unless it holds ":" or "%", as an IPv6 address and its zone do.
+inline QString sshHostForm(QString text)
+{
+    const QByteArray encoded = text.toUtf8();
+    addrinfo hints {};
+    hints.ai_flags = AI_NUMERICHOST;
+    addrinfo *address = nullptr;
+    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) == 0) {
+        char numeric[NI_MAXHOST];
+        const int failed
+            = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
+        ::freeaddrinfo(address);
+        if (!failed)
+            return QString::fromUtf8(numeric).compare(text, Qt::CaseInsensitive) == 0 ? text
+                                                                                      : QString::fromUtf8(numeric);
+    }
+    if (text.contains(QLatin1Char(':')) || text.contains(QLatin1Char('%')))
+        return text;
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return text;
 }

@@ -43,6 +43,8 @@ private slots:
     void typingOffersTheSavedEntries();
     void downAndEnterFillTheFields();
     void entryWrittenMeanwhileIsOffered();
+    void entryRewrittenInPlaceIsOfferedAnew();
+    void chosenRowIsTheEntryTheButtonsActOn();
     void textSetFromCodeOpensNoPopup();
 
     void realKeysChooseAnEntry();
@@ -58,8 +60,9 @@ private:
 
 void TestHostCompleter::readsEntriesAsSshDoes_data()
 {
-    // A file's text, and the entries read from it as host|user|port; a
-    // missing User is the local account's name ("me" here).
+    // A file's text, and the entries read from it as host|user|port, in the
+    // order of its aliases; a missing User is the local account's name ("me"
+    // here). The differential test compares many more files with ssh itself.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("as Write Config writes it")
@@ -67,12 +70,16 @@ void TestHostCompleter::readsEntriesAsSshDoes_data()
         << QStringList { "gateway|alice|922" };
     QTest::newRow("= separators, tabs, keywords in any case")
         << QByteArray("host=a-gw\n\tHOSTNAME = gw\nuSeR\t=\talice\nPORT=2222\n") << QStringList { "gw|alice|2222" };
-    QTest::newRow("quoted values with spaces, quotes and escapes")
-        << QByteArray("Host \"a b-my host\"\n  Hostname \"my host\"\n  User \"a b\"\n  Port \"22\"\n"
-                      "Host x\n  Hostname 'it\\'s'\n  User \"say \\\"hi\\\"\"\n")
-        << QStringList { "my host|a b|22", "it's|say \"hi\"|22" };
+    QTest::newRow("quoted values with quotes and escapes")
+        << QByteArray("Host x\n  Hostname 'it\\'s'\n  User \"say \\\"hi\\\"\"\n  Port \"22\"\n")
+        << QStringList { "it's|say \"hi\"|22" };
+    // ssh refuses such a destination, so it gives nothing for the alias.
+    QTest::newRow("an alias with a space") << QByteArray("Host \"a b\"\n  Hostname h\n") << QStringList();
+    QTest::newRow("an alias that is USER@HOST") << QByteArray("Host a@b\n  Hostname h\n") << QStringList();
     QTest::newRow("%% and %h in Hostname")
         << QByteArray("Host gw\n  Hostname %h.example%%eth0\n") << QStringList { "gw.example%eth0|me|22" };
+    QTest::newRow("another % token stops ssh for that alias alone")
+        << QByteArray("Host a\n  Hostname h%p\nHost b\n  Hostname h2\n") << QStringList { "h2|me|22" };
     QTest::newRow("non-ASCII") << QByteArray(
         "Host \xc3\xa9-h\n  Hostname \"h\xc3\xb4te\"\n  User \xc3\xa9l\xc3\xa8ve\n")
                                << QStringList { QString::fromUtf8("h\xc3\xb4te|\xc3\xa9l\xc3\xa8ve|22") };
@@ -81,22 +88,61 @@ void TestHostCompleter::readsEntriesAsSshDoes_data()
                                        << QStringList { "h1|u1|22", "h2|me|2" };
     QTest::newRow("first value wins") << QByteArray("Host a\n  Hostname h1\n  Hostname h2\n  User u1\n  User u2\n")
                                       << QStringList { "h1|u1|22" };
+    QTest::newRow("a second section for the alias adds what the first lacks")
+        << QByteArray("Host a\n  Hostname h1\nHost b\n  User ub\nHost a\n  User u2\n  Hostname h2\n")
+        << QStringList { "h1|u2|22", "b|ub|22" };
+    QTest::newRow("lines before the first Host apply to every alias")
+        << QByteArray("User global\nPort 2\nHost a\n  Hostname h\n  Port 3\n") << QStringList { "h|global|2" };
+    QTest::newRow("Host * before and after the entry")
+        << QByteArray("Host *\n  User star\nHost a\n  Hostname h\n  User mine\nHost *\n  Port 7\n")
+        << QStringList { "h|star|7" };
+    QTest::newRow("patterns and negations")
+        << QByteArray("Host *.example a? !ab\n  Port 5\nHost ab\n  Hostname h\nHost ac\n  Hostname h2\n")
+        << QStringList { "h|me|22", "h2|me|5" };
+    QTest::newRow("Host patterns match the alias in its own case")
+        << QByteArray("Host GW\n  Port 5\nHost gw\n  Hostname h\n") << QStringList { "GW|me|5", "h|me|22" };
+    QTest::newRow("no Hostname: the alias is the host")
+        << QByteArray("Host a\n  User u\n  Port 2\n") << QStringList { "a|u|2" };
+    QTest::newRow("a service name as the port")
+        << QByteArray("Host a\n  Hostname h\n  Port https\n") << QStringList { "h|me|443" };
+    QTest::newRow("the port as written, when it is a number")
+        << QByteArray("Host a\n  Hostname h\n  Port 022\n") << QStringList { "h|me|022" };
+    QTest::newRow("Match host, originalhost, user, localuser") << QByteArray(
+        "Host a\n  Hostname h.example\nMatch host *.EXAMPLE originalhost A user me localuser me\n"
+        "  Port 9\nMatch !host h.example\n  User other\n") << QStringList { "h.example|me|9" };
+    QTest::newRow("Match all, and a Match exec that a failed criterion skips")
+        << QByteArray("Match host nothing exec \"false\"\n  Port 1\nMatch all\n  User all\nHost a\n  Hostname h\n")
+        << QStringList { "h|all|22" };
+    QTest::newRow("Match final reads the file again, against the host name")
+        << QByteArray("Host a\n  Hostname H.example\nHost h.example\n  Port 4\nMatch final\n  User late\n")
+        << QStringList { "H.example|late|4", "h.example|late|4" };
+    // What these give, ssh alone can tell: they are left out.
+    QTest::newRow("a Match exec that ssh would run")
+        << QByteArray("Match exec \"true\"\n  Port 1\nHost a\n  Hostname h\n") << QStringList();
+    QTest::newRow("an Include") << QByteArray("Include other\nHost a\n  Hostname h\n") << QStringList();
+    QTest::newRow("host name canonicalisation")
+        << QByteArray("Host a\n  Hostname h\n  CanonicalizeHostname yes\nHost b\n  Hostname h2\n")
+        << QStringList { "h2|me|22" };
     QTest::newRow("comments and blank lines")
         << QByteArray("# mine\n\nHost a # the gateway\n  # note\n  Hostname h # trailing\n\n")
         << QStringList { "h|me|22" };
     QTest::newRow("CRLF line ends") << QByteArray("Host a\r\n  Hostname h\r\n  User u\r\n") << QStringList { "h|u|22" };
-    QTest::newRow("pattern alias") << QByteArray("Host *.example\n  Hostname h\nHost gw?\n  Hostname h\n")
-                                   << QStringList();
+    QTest::newRow("pattern aliases offer nothing")
+        << QByteArray("Host *.example\n  Hostname h\nHost gw?\n  Hostname h\n") << QStringList();
     QTest::newRow("negated alias") << QByteArray("Host !bad\n  Hostname h\n") << QStringList();
-    QTest::newRow("several aliases") << QByteArray("Host a b\n  Hostname h\n") << QStringList();
-    QTest::newRow("no Hostname") << QByteArray("Host a\n  User u\n  Port 2\n") << QStringList();
-    QTest::newRow("a Match block is no entry")
-        << QByteArray("Match host x\n  Hostname h\nHost a\n  Hostname h2\n") << QStringList { "h2|me|22" };
-    QTest::newRow("unterminated quote: that line only")
-        << QByteArray("Host a\n  Hostname \"h\n  Hostname h2\nHost \"b\n  Hostname h3\n") << QStringList { "h2|me|22" };
+    QTest::newRow("several aliases on one line") << QByteArray("Host a b\n  Hostname h\n") << QStringList();
     QTest::newRow("an empty file") << QByteArray() << QStringList();
-    QTest::newRow("lines before any Host")
-        << QByteArray("User global\nHostname g\nHost a\n  Hostname h\n") << QStringList { "h|me|22" };
+    // ssh refuses these files for every alias.
+    QTest::newRow("an unterminated quote")
+        << QByteArray("Host a\n  Hostname h2\nHost b\n  Hostname \"h\n") << QStringList();
+    QTest::newRow("an unknown keyword") << QByteArray("Host a\n  Hostname h\nHost b\n  Bogus 1\n") << QStringList();
+    QTest::newRow("an unknown keyword that IgnoreUnknown names")
+        << QByteArray("IgnoreUnknown bog*\nHost a\n  Hostname h\n  Bogus 1\n") << QStringList { "h|me|22" };
+    QTest::newRow("a bad port anywhere") << QByteArray("Host a\n  Hostname h\nHost b\n  Port 0\n") << QStringList();
+    QTest::newRow("an empty Hostname") << QByteArray("Host a\n  Hostname \"\"\n") << QStringList();
+    QTest::newRow("a second argument") << QByteArray("Host a\n  User u v\n") << QStringList();
+    QTest::newRow("a bad Match condition")
+        << QByteArray("Match all host x\n  Port 1\nHost a\n  Hostname h\n") << QStringList();
 }
 
 void TestHostCompleter::readsEntriesAsSshDoes()
@@ -216,6 +262,52 @@ void TestHostCompleter::entryWrittenMeanwhileIsOffered()
     host->clear();
     QTest::keyClicks(host, QStringLiteral("w"));
     QTRY_COMPARE(shownRows(), (QStringList { "web \u2014 dan, port 22", "wiki \u2014 erin, port 2200" }));
+}
+
+// Saved as nano saves: the same file, opened with O_TRUNC and written, which
+// changes nothing in the folder itself.
+void TestHostCompleter::entryRewrittenInPlaceIsOfferedAnew()
+{
+    writeEntries();
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    QTest::keyClicks(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 22" });
+    completer()->popup()->hide();
+
+    QFile entry(fixture.homePath(QStringLiteral(".ssh/config.d/dan-web")));
+    QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    entry.write("Host dan-web\n  Hostname web\n  User dan\n  Port 2222\n");
+    entry.close();
+    host->clear();
+    QTest::keyClicks(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 2222" });
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("2222"));
+}
+
+// Two entries written; the one chosen in the list, not the one written
+// last, is where Test Config connects.
+void TestHostCompleter::chosenRowIsTheEntryTheButtonsActOn()
+{
+    fixture.fill(QStringLiteral("proberem"), QStringLiteral("127.0.0.1"), QStringLiteral("2299"));
+    fixture.click("pushButton_writeConfig");
+    fixture.fill(QStringLiteral("proberem"), QStringLiteral("127.0.0.2"), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    host->clear();
+    fixture.lineEdit("lineEdit_port")->clear();
+    QTest::keyClicks(host, QStringLiteral("127"));
+    QTRY_COMPARE(
+        shownRows(), (QStringList { "127.0.0.1 \u2014 proberem, port 2299", "127.0.0.2 \u2014 proberem, port 22" }));
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("2299"));
+    fixture.click("pushButton_testConfig");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].argv.value(3), QStringLiteral("SSH: proberem-127.0.0.1"));
+    QCOMPARE(launches[0].inner, (QStringList { "ssh", "proberem-127.0.0.1" }));
 }
 
 void TestHostCompleter::textSetFromCodeOpensNoPopup()

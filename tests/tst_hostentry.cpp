@@ -4,7 +4,7 @@
 #include "hostentry.h"
 #include "savedhosts.h"
 #include "skip.h"
-#include "sshreading.h"
+#include "sshconfig.h"
 #include "sshresolve.h"
 
 #include <QtTest>
@@ -235,9 +235,10 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
     if (!error.isEmpty())
         return what + QStringLiteral(": ") + error + QStringLiteral("\n") + text;
 
-    // The host field's list reads the entry back as typed, and as ssh does.
+    // The host field's list reads the entry back as typed, and as ssh does;
+    // for an alias ssh does not take, ssh gives nothing, and so does the list.
     const QVector<SavedHost> offered = parseSavedHosts(text.toUtf8(), QStringLiteral("local-user"));
-    if (offered != QVector<SavedHost> { { hostname, user, port } }) {
+    if (offered != (throughAlias ? QVector<SavedHost> { { hostname, user, port } } : QVector<SavedHost> {})) {
         QStringList got;
         for (const SavedHost &host : offered)
             got << QStringLiteral("host %1 user %2 port %3")
@@ -246,7 +247,7 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
             .arg(what, got.join(QLatin1String("; ")), text);
     }
     if (throughAlias
-        && (resolved.value(QStringLiteral("hostname")) != sshHostName(offered[0].host)
+        && (resolved.value(QStringLiteral("hostname")) != sshHostForm(offered[0].host)
             || resolved.value(QStringLiteral("user")) != offered[0].user
             || resolved.value(QStringLiteral("port")).toInt() != offered[0].port.toInt())) {
         return QStringLiteral("%1: the saved entry reads back otherwise than ssh reads it\n%2").arg(what, text);
@@ -255,7 +256,7 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
     Resolution expected = baseline;
     if (throughAlias) {
         ++resolvedThroughAlias;
-        expected.replace(QStringLiteral("hostname"), sshHostName(hostname));
+        expected.replace(QStringLiteral("hostname"), sshHostForm(hostname));
         expected.replace(QStringLiteral("user"), user);
         expected.replace(QStringLiteral("port"), QString::number(port.toInt()));
         if (!identityFile.isEmpty()) {

@@ -48,6 +48,8 @@ private slots:
 
     void savedEntryActionsStartTheirPrograms();
     void savedEntryActionsUseTheEntryDerivedLast();
+    void savedEntryActionsUseTheEntryTheFormShows_data();
+    void savedEntryActionsUseTheEntryTheFormShows();
     void editorThatCannotStartIsReportedOnStandardError();
     void configNotFound_data();
     void configNotFound();
@@ -235,6 +237,8 @@ void TestHostEntryActions::confirmationWritesTheEntryItWasShownFor()
     QVERIFY(!QFileInfo::exists(entryPath(QStringLiteral("bob-other"))));
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
 
+    // With the form emptied, Test Config acts on the entry derived last: the one written.
+    fixture.fill(QString(), QString(), QString());
     fixture.click("pushButton_testConfig");
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 2);
@@ -406,6 +410,40 @@ void TestHostEntryActions::savedEntryActionsUseTheEntryDerivedLast()
     QCOMPARE(launches[1].inner, (QStringList { "ssh", "alice-gateway" }));
 }
 
+void TestHostEntryActions::savedEntryActionsUseTheEntryTheFormShows_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("argv"); // HOME stands for the home folder
+    QTest::newRow("Test Config") << "pushButton_testConfig"
+                                 << QStringList { "xfce4-terminal", "--disable-server", "-T", "SSH: bob-beta", "--hold",
+                                        "-e", "'ssh' 'bob-beta'" };
+    QTest::newRow("View Config") << "pushButton_viewConfig"
+                                 << QStringList { "xfce4-terminal", "--disable-server", "-T",
+                                        "View SSH Config File: HOME/.ssh/config.d/bob-beta", "--hold", "-e",
+                                        "'cat' 'HOME/.ssh/config.d/bob-beta'" };
+    QTest::newRow("Edit Config") << "pushButton_editConfig"
+                                 << QStringList { "gedit", "--standalone", "HOME/.ssh/config.d/bob-beta" };
+}
+
+// Right after start, and after another entry was derived, they act on the
+// entry of the form as it is shown.
+void TestHostEntryActions::savedEntryActionsUseTheEntryTheFormShows()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, argv);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/bob-beta"), "Host bob-beta\n    Hostname beta\n");
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("beta"), QStringLiteral("22"));
+    fixture.click(qPrintable(action));
+    writeAliceGateway();
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("beta"), QStringLiteral("22"));
+    fixture.click(qPrintable(action));
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 2);
+    argv.replaceInStrings(QStringLiteral("HOME"), fixture.home());
+    QCOMPARE(launches[0].argv, argv);
+    QCOMPARE(launches[1].argv, argv);
+}
+
 void TestHostEntryActions::editorThatCannotStartIsReportedOnStandardError()
 {
     writeAliceGateway();
@@ -425,6 +463,7 @@ void TestHostEntryActions::configNotFound_data()
         QTest::addRow("at start, %s", action) << "start" << action;
         QTest::addRow("entry deleted after writing, %s", action) << "deleted" << action;
         QTest::addRow("key action for a host without entry, %s", action) << "other host" << action;
+        QTest::addRow("the form names a host without entry, %s", action) << "form" << action;
         QTest::addRow("folder at the entry path, %s", action) << "folder" << action;
     }
 }
@@ -440,6 +479,9 @@ void TestHostEntryActions::configNotFound()
         writeAliceGateway();
         fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("22"));
         fixture.click("pushButton_testKeys");
+    } else if (situation == QLatin1String("form")) {
+        writeAliceGateway();
+        fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("22"));
     } else if (situation == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(entryPath()));
         fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));

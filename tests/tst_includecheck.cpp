@@ -37,7 +37,9 @@ private slots:
     void addTheLine();
     void addTheLineRefusesWhatItCannotChange_data();
     void addTheLineRefusesWhatItCannotChange();
+    void earlierLineWins_data();
     void earlierLineWins();
+    void dialogAboutAnEarlierEntryGoes();
 
 private:
     // The open include dialog, or null.
@@ -140,6 +142,8 @@ void TestIncludeCheck::whatSshMakesOfTheEntry_data()
     // ssh reports these in a form of its own, which still is the entry's host.
     QTest::newRow("host name in other case") << included << "GateWay" << QString();
     QTest::newRow("numeric address in another form") << included << "127.1" << QString();
+    QTest::newRow("IPv6 address in capitals") << included << "2001:DB8::1" << QString();
+    QTest::newRow("IPv6 address with a zone") << included << "FE80::1%lo" << QString();
     QTest::newRow("ssh reads another home")
         << QByteArray("# nothing\n") << "gateway" << QStringLiteral("the account's home");
     QTest::newRow("an alias ssh refuses on its command line")
@@ -290,17 +294,26 @@ void TestIncludeCheck::addTheLine_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<bool>("throughLink");
-    QTest::newRow("no file") << QByteArray() << QByteArray("Include config.d/*\n") << false;
-    QTest::newRow("an empty file") << QByteArray("") << QByteArray("Include config.d/*\n") << false;
+    QTest::addColumn<QString>("why"); // how the reason ends, after "ssh does not read ENTRY: "
+    const QString missingLine
+        = QStringLiteral("CONFIG has no line \"Include config.d/*\" before its first Host or Match line.");
+    QTest::newRow("no file") << QByteArray() << QByteArray("Include config.d/*\n") << false
+                             << QStringLiteral("CONFIG does not exist.");
+    QTest::newRow("an empty file") << QByteArray("") << QByteArray("Include config.d/*\n") << false << missingLine;
     const QByteArray own("# mine\n\nHost work\n    User me\nMatch host x\n    Port 2\n");
-    QTest::newRow("comments, blank lines, blocks") << own << QByteArray("Include config.d/*\n") + own << false;
+    QTest::newRow("comments, blank lines, blocks")
+        << own << QByteArray("Include config.d/*\n") + own << false << missingLine;
     QTest::newRow("the line after a Host line")
         << QByteArray("Host x\nInclude config.d/*\n") << QByteArray("Include config.d/*\nHost x\nInclude config.d/*\n")
-        << false;
+        << false
+        << QStringLiteral("the line \"Include config.d/*\" in CONFIG comes after a Host or Match line, so it "
+                          "belongs to that block and applies only where the block does.");
     QTest::newRow("CRLF line ends") << QByteArray("Host x\r\n  User y\r\n")
-                                    << QByteArray("Include config.d/*\r\nHost x\r\n  User y\r\n") << false;
-    QTest::newRow("no final line break") << QByteArray("Host x") << QByteArray("Include config.d/*\nHost x") << false;
-    QTest::newRow("a symbolic link") << own << QByteArray("Include config.d/*\n") + own << true;
+                                    << QByteArray("Include config.d/*\r\nHost x\r\n  User y\r\n") << false
+                                    << missingLine;
+    QTest::newRow("no final line break") << QByteArray("Host x") << QByteArray("Include config.d/*\nHost x") << false
+                                         << missingLine;
+    QTest::newRow("a symbolic link") << own << QByteArray("Include config.d/*\n") + own << true << missingLine;
 }
 
 void TestIncludeCheck::addTheLine()
@@ -308,6 +321,7 @@ void TestIncludeCheck::addTheLine()
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     QFETCH(bool, throughLink);
+    QFETCH(QString, why);
     if (!useTheAccountsHome())
         KESTRUNE_SKIP(
             "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
@@ -319,7 +333,9 @@ void TestIncludeCheck::addTheLine()
 
     writeEntry();
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entry());
-    QVERIFY2(reason().startsWith(QStringLiteral("ssh does not read ")), qPrintable(reason()));
+    const QString expected = QStringLiteral("ssh does not read %1: ").arg(entry())
+                             + QString(why).replace(QLatin1String("CONFIG"), userConfig());
+    QVERIFY2(reason().startsWith(expected + QLatin1String("\n")), qPrintable(reason()));
     QPushButton *add = dialogButton(QDialogButtonBox::Ok);
     QVERIFY(add && add->isVisible());
     QCOMPARE(add->text(), QStringLiteral("&Add the Line"));
@@ -376,13 +392,32 @@ void TestIncludeCheck::addTheLineRefusesWhatItCannotChange()
     QCOMPARE(temporaryFilesLeft(), QStringList());
 }
 
+void TestIncludeCheck::earlierLineWins_data()
+{
+    // How $HOME spells the account's home.
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("as the account's home") << "same";
+    QTest::newRow("with a trailing slash") << "slash";
+    QTest::newRow("through a symbolic link") << "link";
+}
+
 void TestIncludeCheck::earlierLineWins()
 {
+    QFETCH(QString, spelling);
     if (!useTheAccountsHome())
         KESTRUNE_SKIP(
             "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
-    // The Include belongs to the Host * block, whose User comes first.
-    const QByteArray own("Host *\n    User zed\nInclude config.d/*\n");
+    if (spelling == QLatin1String("slash")) {
+        qputenv("HOME", QFile::encodeName(accountHome() + QLatin1Char('/')));
+    } else if (spelling == QLatin1String("link")) {
+        const QString link = accountHome() + QStringLiteral("/same-home");
+        QVERIFY(QFile::link(QStringLiteral("."), link));
+        qputenv("HOME", QFile::encodeName(link));
+    }
+    // The Include belongs to the Host * block, whose User comes first. It
+    // names the folder as the password database spells the home, so that ssh
+    // names the entry's file so too, whatever $HOME says.
+    const QByteArray own("Host *\n    User zed\nInclude " + QFile::encodeName(accountHome()) + "/.ssh/config.d/*\n");
     QVERIFY(writeOwnFile(userConfig(), own, 0600));
     writeEntry();
     QVERIFY2(reason().startsWith(QStringLiteral("ssh reads %1, but earlier lines").arg(entry())), qPrintable(reason()));
@@ -392,6 +427,21 @@ void TestIncludeCheck::earlierLineWins()
     fixture.waitUntilIdle();
     QVERIFY(!includeDialog());
     QCOMPARE(contentOf(userConfig()), QByteArray("Include config.d/*\n") + own);
+}
+
+// The dialog speaks of the entry written last: a later write that ssh uses
+// closes the one about an earlier entry, whose button would act on this one.
+void TestIncludeCheck::dialogAboutAnEarlierEntryGoes()
+{
+    fixture.writeFile(
+        QStringLiteral("ssh_config"), "Include " + QFile::encodeName(fixture.home()) + "/.ssh/config.d/bob-*\n");
+    writeEntry();
+    QVERIFY2(reason().contains(QStringLiteral("alice-gateway")), qPrintable(reason()));
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("beta"), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(
+        fixture.status(), QStringLiteral("Saved to ") + fixture.homePath(QStringLiteral(".ssh/config.d/bob-beta")));
+    QVERIFY2(!includeDialog(), qPrintable(reason()));
 }
 
 KESTRUNE_TEST_MAIN(TestIncludeCheck)

@@ -102,8 +102,6 @@ void TestRealWindows::launchLastsAsLongAsItsWindow()
     const QString kestrunes = terminal ? QStringLiteral("^SSH: Connections Menu$") : QStringLiteral("alice-gateway");
     const QString owns = terminal ? QStringLiteral("^My own terminal$") : QStringLiteral("my-notes.txt");
 
-    if (!terminal)
-        fixture.click("pushButton_sendKey"); // derives the entry's names, and starts nothing
     if (ownFirst)
         startOwnWindow(program);
     Kestrune *dialog = fixture.dialog();

@@ -68,7 +68,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+109"/>
+        <location filename="../src/hostentry.cpp" line="+85"/>
         <source>%1 is not a folder.</source>
         <translation>%1 ist kein Ordner.</translation>
     </message>
@@ -185,12 +185,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Der Eintragsname „%1“ enthält „%2“, das ssh als Platzhalter liest.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
         <translation>Der Eintragsname „%1“ beginnt mit „!“, das ssh als Verneinung liest.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Umgebungsvariable ersetzen würde.</translation>
     </message>
@@ -322,7 +322,22 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Öffnet ein Terminalfenster mit: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+29"/>
+        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST, für den Eintrag des Formulars</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Opens a terminal window running: cat ~/.ssh/config.d/USER-HOST, for the entry of the form</source>
+        <translation>Öffnet ein Terminalfenster mit: cat ~/.ssh/config.d/BENUTZER-HOST, für den Eintrag des Formulars</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Opens the entry of the form, ~/.ssh/config.d/USER-HOST, in gedit</source>
+        <translation>Öffnet den Eintrag des Formulars, ~/.ssh/config.d/BENUTZER-HOST, in gedit</translation>
+    </message>
+    <message>
+        <location line="-52"/>
         <source>&amp;Test Keys</source>
         <translation>Schlüssel &amp;testen</translation>
     </message>
@@ -347,32 +362,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>E&amp;intrag testen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh USER-HOST, for the entry written or derived last</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST, für den zuletzt geschriebenen oder abgeleiteten Eintrag</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;View Config</source>
         <translation>Eintrag &amp;anzeigen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: cat ~/.ssh/config.d/USER-HOST, for the entry derived last</source>
-        <translation>Öffnet ein Terminalfenster mit: cat ~/.ssh/config.d/BENUTZER-HOST, für den zuletzt abgeleiteten Eintrag</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>E&amp;dit Config</source>
         <translation>Eintrag &amp;bearbeiten</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens the entry derived last in gedit</source>
-        <translation>Öffnet den zuletzt abgeleiteten Eintrag in gedit</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Fill in user, host and port, then pick an action.</source>
         <translation>Benutzer, Host und Port eintragen, dann eine Aktion wählen.</translation>
     </message>
@@ -387,8 +387,8 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+35"/>
-        <location line="+63"/>
+        <location filename="../src/hostentryactions.cpp" line="+36"/>
+        <location line="+65"/>
         <source>Not saved: %1</source>
         <extracomment>%1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht gespeichert: %1</translation>
@@ -410,18 +410,30 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>kestrune: the include form has no button box %1</source>
         <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
     </message>
     <message>
         <location line="+21"/>
+        <source>ssh does not read %1: %2 does not exist.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh liest %1 nicht: %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh liest %1 nicht: Die Zeile „Include config.d/*“ in %2 steht nach einer Host- oder Match-Zeile; sie gehört damit zu diesem Block und gilt nur dort, wo er gilt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh liest %1 nicht: %2 hat vor seiner ersten Host- oder Match-Zeile keine Zeile „Include config.d/*“.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
         <extracomment>%1 is the entry&apos;s path.</extracomment>
         <translation>ssh liest %1, aber frühere Zeilen seiner Konfiguration setzen zuerst andere Werte.</translation>
@@ -457,7 +469,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>„ssh %1“ würde %2 als %3 an Port %4 erreichen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>&amp;Add the Line</source>
         <translation>Zeile &amp;hinzufügen</translation>
     </message>
@@ -502,9 +514,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>„Include config.d/*“ zu %1 hinzugefügt: „ssh %2“ erreicht den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+7"/>
-        <location line="+7"/>
+        <location line="+24"/>
+        <location line="+8"/>
+        <location line="+9"/>
         <source>Config file not found.</source>
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
@@ -572,7 +584,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -609,7 +621,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>ssh;openssh;Schlüssel;Terminal;Fernzugriff;Konfiguration;</translation>
     </message>
     <message>
-        <location filename="../src/launcher.cpp" line="+51"/>
+        <location filename="../src/launcher.cpp" line="+50"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>Warten, bis das Terminalfenster „%1“ geschlossen wird.</translation>
