@@ -9,6 +9,7 @@
 #include "hostcompleter.h"
 #include "hostentry.h"
 #include "sshconfig.h"
+#include "statuslabel.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -67,6 +68,16 @@ void Kestrune::pushButtonWriteConfig()
     }
     if (auto *file = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configFile")))
         file->setText(config_file);
+    // Named by what they do, and the harmless one the default: Enter keeps
+    // a file that may hold the user's own edits.
+    QPushButton *keep = buttons->button(QDialogButtonBox::Cancel);
+    if (QPushButton *replace = buttons->button(QDialogButtonBox::Ok))
+        replace->setText(tr("&Replace"));
+    if (keep) {
+        keep->setText(tr("&Keep"));
+        keep->setDefault(true);
+        keep->setFocus();
+    }
     confirmed_user = user;
     confirmed_hostname = hostname;
     confirmed_port = port;
@@ -217,13 +228,23 @@ void Kestrune::showIncludeReason(const AliasReading &reading)
     auto *buttons = includeConfigWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow"));
     if (!buttons)
         return;
-    if (QPushButton *add = buttons->button(QDialogButtonBox::Ok)) {
+    // The button that the dialog offers is its default and has the focus; a
+    // hidden one never does, where Enter and Space would do nothing.
+    QPushButton *add = buttons->button(QDialogButtonBox::Ok);
+    QPushButton *close = buttons->button(QDialogButtonBox::Cancel);
+    if (add) {
         add->setText(tr("&Add the Line"));
         add->setVisible(helps);
         add->setDefault(helps);
     }
-    if (QPushButton *close = buttons->button(QDialogButtonBox::Cancel))
+    if (close) {
         close->setText(helps ? tr("&Not Now") : tr("&Close"));
+        close->setDefault(!helps || !add);
+    }
+    QPushButton *offered = helps && add ? add : close;
+    if (offered)
+        offered->setFocus();
+    growToFitTexts(includeConfigWindow.get());
 }
 
 void Kestrune::includeConfigOk()

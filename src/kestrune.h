@@ -11,6 +11,7 @@
 class EntryCheck;
 class HostCompleter;
 class QLabel;
+class StatusLabel;
 struct AliasReading;
 
 // The main window: a form with the connection fields and ten action buttons.
@@ -55,8 +56,6 @@ private:
     // Main dialog
     QString fieldText(const char *objectName) const;
     void showStatus(const QString &message);
-    // Makes the window as high as its texts need at its width, if it is less.
-    static void growToFit(QWidget *window);
     bool requireRegularFile(const QString &path, const QString &missingMessage);
     std::unique_ptr<QDialog> loadDialog(const QString &formPath);
     QStringList formProblems() const;
@@ -84,9 +83,9 @@ private:
     void lineAdded(const AliasReading &reading);
     void showIncludeReason(const AliasReading &reading);
 
-    QLabel *label_infoBox = nullptr;
+    StatusLabel *label_infoBox = nullptr;
     // Says, while a launch runs, which window it waits for; optional in the form.
-    QLabel *label_launchState = nullptr;
+    StatusLabel *label_launchState = nullptr;
     HostCompleter *hostCompleter = nullptr;
     Launcher *launcher = nullptr;
     EntryCheck *entryCheck = nullptr;

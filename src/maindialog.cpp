@@ -60,6 +60,16 @@ bool loadFormInto(const QString &formName, QWidget *host)
     host->setLayout(form->layout());
     host->setWindowTitle(form->windowTitle());
     host->resize(form->size());
+    // The form's default buttons were registered with the dialog that the
+    // loader made, which is gone: without this, QDialog would make whichever
+    // button had the focus last the default, and Enter in a field would run it.
+    for (QPushButton *button : host->findChildren<QPushButton *>()) {
+        if (button->isDefault()) {
+            button->setDefault(false);
+            button->setDefault(true);
+        }
+    }
+    growToFitTexts(host);
     return true;
 }
 
@@ -98,7 +108,7 @@ Kestrune::Kestrune(QWidget *parent)
     }
     if (!findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig")))
         missing << QStringLiteral("checkBox_addKeyToConfig");
-    auto *infoBox = findChild<QLabel *>(QStringLiteral("label_infoBox"));
+    auto *infoBox = findChild<StatusLabel *>(QStringLiteral("label_infoBox"));
     if (!infoBox)
         missing << QStringLiteral("label_infoBox");
     for (const auto &wire : wiring) {
@@ -115,7 +125,7 @@ Kestrune::Kestrune(QWidget *parent)
     for (const auto &wire : wiring)
         connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
     label_infoBox = infoBox;
-    label_launchState = findChild<QLabel *>(QStringLiteral("label_launchState"));
+    label_launchState = findChild<StatusLabel *>(QStringLiteral("label_launchState"));
     if (label_launchState)
         label_launchState->hide();
     connect(launcher, &Launcher::started, this, &Kestrune::showLaunch);
@@ -146,16 +156,8 @@ QString Kestrune::fieldText(const char *objectName) const
 void Kestrune::showStatus(const QString &message)
 {
     label_infoBox->setText(message);
-    growToFit(this);
-}
-
-void Kestrune::growToFit(QWidget *window)
-{
-    // A window does not grow by itself when a label needs more lines at its
-    // width (a long path wraps into several): make room for the whole text.
-    const int needed = window->layout()->totalHeightForWidth(window->width());
-    if (needed > window->height())
-        window->resize(window->width(), needed);
+    label_infoBox->announce();
+    growToFitTexts(this);
 }
 
 bool Kestrune::requireRegularFile(const QString &path, const QString &missingMessage)
@@ -226,6 +228,7 @@ bool Kestrune::checkForm()
                       tr("kestrune: the notice form has no button %1").arg(QStringLiteral("pushButton_userHostname"))));
     if (auto *details = userHostnameWindow->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems")))
         details->setText(formProblems().join(QLatin1Char('\n')));
+    growToFitTexts(userHostnameWindow.get());
     userHostnameWindow->show();
     return false;
 }
@@ -260,8 +263,14 @@ void Kestrune::pushButtonAbout()
     if (auto *version = aboutWindow->findChild<QLabel *>(QStringLiteral("label_version")))
         //: %1 is the program's version number.
         version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
-    if (auto *buttons = aboutWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about")))
+    if (auto *buttons = aboutWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about"))) {
         connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::aboutClose);
+        // Close has the reject role, which no button box makes its default.
+        if (QPushButton *close = buttons->button(QDialogButtonBox::Close)) {
+            close->setDefault(true);
+            close->setFocus();
+        }
+    }
     aboutWindow->show();
 }
 

@@ -1,17 +1,59 @@
 #include "statuslabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 #include <QToolTip>
 
+namespace {
+
+// A notification, which screen readers present when it shows (Orca speaks it
+// on its "showing" state change), named by the label's text.
+class StatusLabelAccessible final : public QAccessibleWidget
+{
+public:
+    explicit StatusLabelAccessible(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::Notification)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *statusLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("StatusLabel") && object && object->isWidgetType())
+        return new StatusLabelAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 StatusLabel::StatusLabel(QWidget *parent)
     : QLabel(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(statusLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    // Qt keeps an object's interface once made, also one made for the QLabel
+    // this still was while its constructor ran: that one gives way to ours.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(this);
+    if (accessible && accessible->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+
     setTextFormat(Qt::PlainText);
     // Drawn here, not by QLabel, so QLabel's selection would not match what
     // shows; the text can be copied from the context menu instead.
@@ -91,6 +133,16 @@ bool StatusLabel::isElided() const
     return shownLines() != wrappedLines(contentsRect().width());
 }
 
+void StatusLabel::announce()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text());
+#else
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+#endif
+    QAccessible::updateAccessibility(&event);
+}
+
 bool StatusLabel::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
@@ -121,4 +173,13 @@ void StatusLabel::paintEvent(QPaintEvent *)
             isEnabled(), line, foregroundRole());
         top += lineSpacing;
     }
+}
+
+void growToFitTexts(QWidget *window)
+{
+    if (!window->layout())
+        return;
+    const int needed = window->layout()->totalHeightForWidth(window->width());
+    if (needed > window->height())
+        window->resize(window->width(), needed);
 }

@@ -6,8 +6,9 @@
 #include "homefolder.h"
 #include "hostentry.h"
 
+#include "statuslabel.h"
+
 #include <QFileInfo>
-#include <QLabel>
 #include <QSysInfo>
 
 // While a launch runs, the window says which window it waits for.
@@ -16,8 +17,9 @@ void Kestrune::showLaunch(const QString &waitingFor)
     if (!label_launchState)
         return;
     label_launchState->setText(waitingFor);
+    // A notification that shows is announced as it shows.
     label_launchState->show();
-    growToFit(this);
+    growToFitTexts(this);
 }
 
 void Kestrune::hideLaunch()

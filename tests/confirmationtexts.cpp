@@ -1,6 +1,7 @@
 // Opens the confirmation to replace an entry, as a user would, and prints its
-// title, its text and its two buttons, one to a line: for tests that run it
-// under one locale after another (the locale is read once, at start-up).
+// title, its text and its two buttons, then the About dialog's Close button,
+// which is Qt's own, one to a line: for tests that run it under one locale
+// after another (the locale is read once, at start-up).
 //
 // Usage: confirmationtexts   (in the source folder, with HOME set to a
 // folder that holds .ssh/config.d/alice-gateway)
@@ -34,7 +35,15 @@ int main(int argc, char *argv[])
                   buttons->button(QDialogButtonBox::Ok)->text(), buttons->button(QDialogButtonBox::Cancel)->text() };
         for (const QString &text : texts)
             std::printf("%s\n", qPrintable(text));
-        return 0;
+        dialog.findChild<QPushButton *>(QStringLiteral("pushButton_about"))->click();
+        for (QWidget *about : QApplication::topLevelWidgets()) {
+            if (auto *close = about->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about"))) {
+                std::printf("%s\n", qPrintable(close->button(QDialogButtonBox::Close)->text()));
+                return 0;
+            }
+        }
+        std::fprintf(stderr, "confirmationtexts: no About dialog opened\n");
+        return 1;
     }
     std::fprintf(stderr, "confirmationtexts: no confirmation opened\n");
     return 1;

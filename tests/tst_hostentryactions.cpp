@@ -36,6 +36,7 @@ private slots:
     void declinedConfirmationWritesNothing_data();
     void declinedConfirmationWritesNothing();
     void confirmedWriteReplacesTheWholeFile();
+    void confirmationSaysWhatItDoes();
     void newConfirmationReplacesAnOpenOne();
     void confirmationWritesTheEntryItWasShownFor();
     void refusedValuesWriteNothing_data();
@@ -206,6 +207,42 @@ void TestHostEntryActions::confirmedWriteReplacesTheWholeFile()
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
+    QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+}
+
+// Its buttons say what they do; Enter keeps the file, which may hold the
+// user's own edits, and Alt+R replaces it.
+void TestHostEntryActions::confirmationSaysWhatItDoes()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    writeAliceGateway();
+    QWidget *dialog = confirmation();
+    QVERIFY(dialog);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+    QPushButton *replace = buttons->button(QDialogButtonBox::Ok);
+    QPushButton *keep = buttons->button(QDialogButtonBox::Cancel);
+    QCOMPARE(replace->text(), QStringLiteral("&Replace"));
+    QCOMPARE(keep->text(), QStringLiteral("&Keep"));
+    QCOMPARE(buttons->buttonRole(replace), QDialogButtonBox::AcceptRole);
+    QCOMPARE(buttons->buttonRole(keep), QDialogButtonBox::RejectRole);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(keep->isDefault());
+    QVERIFY(!replace->isDefault());
+    QCOMPARE(dialog->focusWidget(), keep);
+    QTest::keyClick(keep, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(entry(), handMade);
+
+    writeAliceGateway();
+    dialog = confirmation();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!dialog->isVisible());
+    fixture.waitUntilIdle();
     QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
 }

@@ -32,6 +32,8 @@ private slots:
     void hungSshLeavesNothingRunning();
     void newWriteAbandonsTheRunningCheck();
     void notNowChangesNothing();
+    void dialogOpensOnWhatItOffers_data();
+    void dialogOpensOnWhatItOffers();
 
     void addTheLine_data();
     void addTheLine();
@@ -270,6 +272,65 @@ void TestIncludeCheck::newWriteAbandonsTheRunningCheck()
     // Past the second that alice-gateway's check would have taken.
     QTest::qWait(1500);
     QVERIFY2(!includeDialog(), qPrintable(reason()));
+}
+
+void TestIncludeCheck::dialogOpensOnWhatItOffers_data()
+{
+    // The test's ssh configuration (HOME stands for the test's home), or the
+    // account's own ~/.ssh/config for the rows that need it; the host; and
+    // the button that opens focused as the default.
+    QTest::addColumn<QByteArray>("sshConfig");
+    QTest::addColumn<QByteArray>("ownConfig"); // null: none of the account's own
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("ssh reads another home")
+        << QByteArray("# nothing\n") << QByteArray() << "gateway" << QStringLiteral("&Close");
+    QTest::newRow("an error in the configuration")
+        << QByteArray("BogusKeyword yes\n") << QByteArray() << "gateway" << QStringLiteral("&Close");
+    QTest::newRow("an alias ssh refuses")
+        << QByteArray("Include HOME/.ssh/config.d/*\n") << QByteArray() << "my host" << QStringLiteral("&Close");
+    QTest::newRow("an alias ssh takes for USER@HOST")
+        << QByteArray("Include HOME/.ssh/config.d/*\n") << QByteArray() << "gw@example" << QStringLiteral("&Close");
+    QTest::newRow("ssh does not read the entry")
+        << QByteArray() << QByteArray("") << "gateway" << QStringLiteral("&Add the Line");
+    QTest::newRow("an earlier line wins") << QByteArray() << QByteArray("Host *\n    User zed\nInclude config.d/*\n")
+                                          << "gateway" << QStringLiteral("&Add the Line");
+}
+
+// The dialog opens with the focus on the button it offers, a visible one,
+// which is its default, and Enter does what that button says.
+void TestIncludeCheck::dialogOpensOnWhatItOffers()
+{
+    QFETCH(QByteArray, sshConfig);
+    QFETCH(QByteArray, ownConfig);
+    QFETCH(QString, host);
+    QFETCH(QString, offered);
+    const bool adds = offered == QLatin1String("&Add the Line");
+    if (!ownConfig.isNull()) {
+        if (!useTheAccountsHome())
+            KESTRUNE_SKIP(
+                "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
+        QVERIFY(writeOwnFile(userConfig(), ownConfig, 0600));
+    } else {
+        fixture.writeFile(QStringLiteral("ssh_config"), sshConfig.replace("HOME", QFile::encodeName(fixture.home())));
+    }
+    fixture.fill(QStringLiteral("alice"), host, QStringLiteral("922"));
+    fixture.click("pushButton_writeConfig");
+    QWidget *dialog = includeDialog();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *focused = qobject_cast<QPushButton *>(dialog->focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->text(), offered);
+    QVERIFY(focused->isVisible());
+    QVERIFY(focused->isDefault());
+    for (QPushButton *other : dialog->findChildren<QPushButton *>())
+        QVERIFY2(other == focused || !other->isDefault(), qPrintable(other->text()));
+    QTest::keyClick(focused, Qt::Key_Return);
+    fixture.waitUntilIdle();
+    QVERIFY(!includeDialog());
+    QCOMPARE(contentOf(userConfig()).startsWith("Include config.d/*\n"), adds);
 }
 
 void TestIncludeCheck::notNowChangesNothing()

@@ -18,16 +18,18 @@ void TestLanguages::confirmationIsInOneLanguage_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language"); // the LANGUAGE list, or empty
-    QTest::addColumn<QStringList>("texts"); // title, text, OK, Cancel
+    // The confirmation's title, text and two buttons, then About's Close,
+    // which is one of Qt's own.
+    QTest::addColumn<QStringList>("texts");
 
     const QStringList english = { "Kestrune: Replace Host Entry?",
         "A host entry for this alias exists already. Replacing it writes a new entry from the form and removes "
         "everything else in the file, including changes made by hand.",
-        "OK", "Cancel" };
+        "&Replace", "&Keep", "Close" };
     const QStringList german = { "Kestrune: Host-Eintrag ersetzen?",
         "Für diesen Benutzer und Host gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus "
         "dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
-        "OK", "Abbrechen" };
+        "&Ersetzen", "&Behalten", "Schließen" };
     QTest::newRow("C: English") << "C.UTF-8"
                                 << "" << english;
     QTest::newRow("German: German") << "de_DE.UTF-8"

@@ -48,6 +48,7 @@ private slots:
 
     void aboutTwiceLeavesOneAbout();
     void aboutClosesWithItsButton();
+    void aboutShowsItsWholeText();
 
     void missingNoticeFormStillStopsTheAction();
     void missingAboutFormShowsNothing();
@@ -312,6 +313,23 @@ void TestMainDialog::aboutClosesWithItsButton()
     QVERIFY(buttons);
     QTest::mouseClick(buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
     QCOMPARE(fixture.openDialogsWith("label_version").size(), 0);
+}
+
+void TestMainDialog::aboutShowsItsWholeText()
+{
+    QWidget *about = fixture.openWindow(QStringLiteral("about"));
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    for (const char *name : { "label_description", "label_licence" }) {
+        auto *label = about->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+            qPrintable(QStringLiteral("%1: %2 high, needs %3 at width %4")
+                           .arg(QLatin1String(name))
+                           .arg(label->height())
+                           .arg(label->heightForWidth(label->width()))
+                           .arg(label->width())));
+    }
 }
 
 void TestMainDialog::missingNoticeFormStillStopsTheAction()

@@ -131,8 +131,8 @@ void TestTranslations::confirmationIsGerman()
     QVERIFY(confirmation);
     QCOMPARE(confirmation->windowTitle(), QStringLiteral("Kestrune: Host-Eintrag ersetzen?"));
     auto *buttons = confirmation->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
-    // Standard buttons come from Qt's own translation.
-    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Ersetzen"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Behalten"));
 }
 
 void TestTranslations::aboutIsGerman()
@@ -142,6 +142,15 @@ void TestTranslations::aboutIsGerman()
     QCOMPARE(about->windowTitle(), QStringLiteral("Über Kestrune"));
     QCOMPARE(about->findChild<QLabel *>(QStringLiteral("label_version"))->text(),
         QStringLiteral("Version " KESTRUNE_VERSION));
+    // Standard buttons come from Qt's own translation.
+    QCOMPARE(about->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about"))
+                 ->button(QDialogButtonBox::Close)
+                 ->text(),
+        QStringLiteral("Schließen"));
+    // The German text is longer: the dialog makes room for all of it.
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    auto *description = about->findChild<QLabel *>(QStringLiteral("label_description"));
+    QVERIFY(description->height() >= description->heightForWidth(description->width()));
 }
 
 void TestTranslations::mnemonicsAreUniqueInEachWindow_data()

@@ -387,14 +387,14 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+36"/>
-        <location line="+65"/>
+        <location filename="../src/hostentryactions.cpp" line="+37"/>
+        <location line="+75"/>
         <source>Not saved: %1</source>
         <extracomment>%1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-49"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
     </message>
@@ -404,7 +404,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Nicht gespeichert: %1 existiert, und die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+9"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert in %1</translation>
@@ -469,7 +479,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>„ssh %1“ würde %2 als %3 an Port %4 erreichen.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>&amp;Add the Line</source>
         <translation>Zeile &amp;hinzufügen</translation>
     </message>
@@ -484,7 +494,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <location line="+4"/>
         <location line="+7"/>
         <location line="+7"/>
@@ -538,13 +548,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>es hat kein Layout</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+63"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Dem Formular %1 fehlen die Elemente %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+70"/>
         <source>The user is empty.</source>
         <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
@@ -584,13 +594,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+56"/>
+        <location filename="../src/terminalactions.cpp" line="+58"/>
         <source>Not generated: %1</source>
         <extracomment>%1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
@@ -655,7 +665,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
 <context>
     <name>StatusLabel</name>
     <message>
-        <location filename="../src/statuslabel.cpp" line="+19"/>
+        <location filename="../src/statuslabel.cpp" line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>

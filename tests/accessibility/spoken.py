@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""What a screen reader hears: the built program, driven by keys on an X
+display, with pyatspi listening on the AT-SPI bus as a screen reader does.
+Orca presents a notification when its "showing" state turns on, and a change
+of name only on the object that has the focus; each status the program shows
+must reach the listener as such a notification, named by its text, a repeated
+one included.
+
+Usage: spoken.py KESTRUNE_BINARY STANDIN_DIR   (in the source folder, under
+tests/lib/with-xvfb.sh and tests/lib/with-atspi.sh)
+Exits 77 (skipped) without pyatspi (package python3-pyatspi).
+"""
+
+import os
+import queue
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError:
+    print("SKIP: needs pyatspi (package python3-pyatspi)")
+    sys.exit(77)
+
+heard = queue.Queue()
+
+
+def on_event(event):
+    source = event.source
+    try:
+        if source.getApplication().name != "kestrune" or not event.type.startswith("object:state-changed:showing"):
+            return
+        if source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1 == 1:
+            heard.put(source.name)
+    except Exception:  # an object gone meanwhile
+        pass
+
+
+def keys(window, *names):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def type_into(window, mnemonic, text):
+    keys(window, "alt+" + mnemonic, "ctrl+a", "BackSpace")
+    subprocess.run(["xdotool", "type", "--delay", "20", "--", text], check=True)
+
+
+def expect(what, seconds=10):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            name = heard.get(timeout=max(0.1, deadline - time.monotonic()))
+        except queue.Empty:
+            raise AssertionError("heard nothing like %r within %g s" % (what, seconds))
+        print("heard: %r" % name, flush=True)
+        if name == what:
+            return
+
+
+def drive(binary, home, result):
+    program = None
+    try:
+        environment = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                           RECORDER_DELAY_MS="1500")
+        program = subprocess.Popen([binary], env=environment)
+        window = None
+        for _ in range(100):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kestrune$"],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                window = found[0]
+                break
+            time.sleep(0.2)
+        if not window:
+            raise AssertionError("no Kestrune window")
+        time.sleep(1)
+        type_into(window, "u", "alice")
+        type_into(window, "h", "gateway")
+        type_into(window, "p", "922")
+        keys(window, "alt+o")
+        expect("Config file not found.")
+        keys(window, "alt+s")
+        expect("Key file not found.")
+        keys(window, "alt+s")
+        expect("Key file not found.")
+        keys(window, "alt+m")
+        expect('Waiting for the terminal window "SSH: Connections Menu" to close.')
+        time.sleep(2)  # until the stand-in terminal has ended
+        keys(window, "alt+w")
+        expect("Saved to %s/.ssh/config.d/alice-gateway" % home)
+        result.append("passed")
+    except Exception as error:
+        result.append("FAILED: %s" % error)
+    finally:
+        if program:
+            program.terminate()
+            program.wait()
+        GLib.idle_add(pyatspi.Registry.stop)
+
+
+def main(argv):
+    binary, standins = argv[1], argv[2]
+    records = tempfile.mkdtemp(prefix="kestrune-spoken.")
+    home = tempfile.mkdtemp(prefix="kestrune-spoken-home.")
+    os.environ["PATH"] = standins + ":" + os.environ["PATH"]
+    os.environ["RECORDER_DIR"] = records
+    # The client keeps each object's name from the name changes it listens
+    # to, as a screen reader does; without them it would read a stale one.
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
+                                           "object:property-change:accessible-name")
+    result = []
+    threading.Thread(target=drive, args=(binary, home, result), daemon=True).start()
+    pyatspi.Registry.start()
+    subprocess.run(["rm", "-rf", records, home], check=True)
+    print("spoken.py: %s" % (result[0] if result else "FAILED: the driver did not end"))
+    return 0 if result == ["passed"] else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
