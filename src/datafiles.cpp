@@ -44,7 +44,7 @@ QString formFile(const QString &form)
     return QFileInfo::exists(dataFolder() + QStringLiteral("/ui/kestrune.ui")) ? installed : form;
 }
 
-void installTranslations(const QString &folder)
+QList<QTranslator *> installTranslations(const QString &folder, const QLocale &locale)
 {
     QString own = folder;
     if (own.isEmpty()) {
@@ -54,7 +54,12 @@ void installTranslations(const QString &folder)
     // Qt's own texts (the standard buttons) follow the language that the
     // program's translation is in, and only that one: a window in one
     // language, never English text with French buttons.
-    const QTranslator *program = install(QStringLiteral("kestrune"), QLocale(), own);
-    if (program)
-        install(QStringLiteral("qtbase"), QLocale(program->language()), qtTranslationsFolder());
+    QList<QTranslator *> installed;
+    QTranslator *program = install(QStringLiteral("kestrune"), locale, own);
+    if (!program)
+        return installed;
+    installed << program;
+    if (QTranslator *qt = install(QStringLiteral("qtbase"), QLocale(program->language()), qtTranslationsFolder()))
+        installed << qt;
+    return installed;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QLocale>
 #include <QString>
+
+class QTranslator;
 
 // Where the program finds its forms and translations. Run from the source
 // tree, the forms are in ui/ of the working directory and the translations in
@@ -17,9 +21,10 @@ QString dataFolder();
 // none), else the form in the data folder.
 QString formFile(const QString &form);
 
-// Loads the program's translation for the system locale, where it has one,
-// and then Qt's own translation for that same language; with no translation
-// of the program, every text stays English. Forms loaded afterwards come out
+// Loads the program's translation for the locale, where it has one, and then
+// Qt's own translation for that same language; with no translation of the
+// program, every text stays English. Forms loaded afterwards come out
 // translated. An empty folder means the program's own places: beside the
-// program, then its data folder.
-void installTranslations(const QString &folder = QString());
+// program, then its data folder. Returns the translators installed, owned by
+// the application; deleting one uninstalls it.
+QList<QTranslator *> installTranslations(const QString &folder = QString(), const QLocale &locale = QLocale());

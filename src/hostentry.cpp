@@ -27,7 +27,7 @@ QString translated(const char *text)
 struct ControlCharacterMessages {
     const char *lineBreak;
     const char *tab;
-    const char *other; // %1: the character's code point, as in "U+0085"
+    const char *other; // with the character's code point for %1
 };
 
 // ssh would take a line break as the start of a new directive, and other control
@@ -82,6 +82,7 @@ bool isValidPort(const QString &port)
 bool makePrivateFolder(const QString &path, QString *error)
 {
     const auto notAFolder = [&] {
+        //: The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.
         *error = QCoreApplication::translate("HostEntry", "%1 is not a folder.").arg(QDir::toNativeSeparators(path));
         return false;
     };
@@ -132,18 +133,23 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
     } fields[] = {
         { user, { QT_TRANSLATE_NOOP("HostEntry", "the user contains a line break."),
                     QT_TRANSLATE_NOOP("HostEntry", "the user contains a tab."),
+                    //: %1 is the control character's code point, as in "U+0085".
                     QT_TRANSLATE_NOOP("HostEntry", "the user contains the control character %1.") } },
         { hostname, { QT_TRANSLATE_NOOP("HostEntry", "the host contains a line break."),
                         QT_TRANSLATE_NOOP("HostEntry", "the host contains a tab."),
+                        //: %1 is the control character's code point, as in "U+0085".
                         QT_TRANSLATE_NOOP("HostEntry", "the host contains the control character %1.") } },
         { port, { QT_TRANSLATE_NOOP("HostEntry", "the port contains a line break."),
                     QT_TRANSLATE_NOOP("HostEntry", "the port contains a tab."),
+                    //: %1 is the control character's code point, as in "U+0085".
                     QT_TRANSLATE_NOOP("HostEntry", "the port contains the control character %1.") } },
         { alias, { QT_TRANSLATE_NOOP("HostEntry", "the alias contains a line break."),
                      QT_TRANSLATE_NOOP("HostEntry", "the alias contains a tab."),
+                     //: %1 is the control character's code point, as in "U+0085".
                      QT_TRANSLATE_NOOP("HostEntry", "the alias contains the control character %1.") } },
         { identityFile, { QT_TRANSLATE_NOOP("HostEntry", "the key path contains a line break."),
                             QT_TRANSLATE_NOOP("HostEntry", "the key path contains a tab."),
+                            //: %1 is the control character's code point, as in "U+0085".
                             QT_TRANSLATE_NOOP("HostEntry", "the key path contains the control character %1.") } },
     };
     for (const auto &f : fields) {
@@ -156,6 +162,7 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
     if (hostname.isEmpty())
         return QCoreApplication::translate("HostEntry", "the host is empty.");
     if (!isValidPort(port))
+        //: %1 is the port as typed in the form.
         return QCoreApplication::translate("HostEntry", "the port \"%1\" is not a number from 1 to 65535.").arg(port);
     if (alias.isEmpty())
         return QCoreApplication::translate("HostEntry", "the alias is empty.");
@@ -163,16 +170,19 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
     if (isHostPattern(alias)) {
         for (const QChar wildcard : { QLatin1Char('*'), QLatin1Char('?') }) {
             if (alias.contains(wildcard))
+                //: %1 is the alias (the user, "-" and the host), %2 the wildcard it holds: "*" or "?".
                 return QCoreApplication::translate(
                     "HostEntry", "the alias \"%1\" contains \"%2\", which ssh reads as a wildcard.")
                     .arg(alias, wildcard);
         }
+        //: %1 is the alias: the user, "-" and the host.
         return QCoreApplication::translate(
             "HostEntry", "the alias \"%1\" begins with \"!\", which ssh reads as a negation.")
             .arg(alias);
     }
     // IdentityFile expands ${NAME} from the environment and has no escape for it.
     if (identityFile.contains(QLatin1String("${")))
+        //: %1 is the path of the private key.
         return QCoreApplication::translate(
             "HostEntry", "the key path \"%1\" contains \"${\", which ssh would expand as an environment variable.")
             .arg(identityFile);

@@ -33,9 +33,15 @@ bool Kestrune::refuseEntry(const QString &identityFile)
     const QString problem = hostEntryProblem(user_hostname, hostname, user, port, identityFile);
     if (problem.isEmpty())
         return false;
-    //: %1 is why, as the rest of the sentence: "the host contains a line break." or "cannot write PATH: REASON."
-    showStatus(tr("Not saved: %1").arg(problem));
+    reportNotSaved(problem);
     return true;
+}
+
+void Kestrune::reportNotSaved(const QString &why)
+{
+    //: "Not saved" qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: "the host
+    //: contains a line break." or "cannot write PATH: REASON."
+    showStatus(tr("Not saved: %1").arg(why));
 }
 
 void Kestrune::pushButtonWriteConfig()
@@ -60,9 +66,11 @@ void Kestrune::pushButtonWriteConfig()
     if (!buttons) {
         // Replacing the entry unasked could lose the user's edits.
         if (configOverwriteWindow)
+            //: A message on standard error; %1 is the object name of the widget the form lacks.
             qWarning("%s", qPrintable(tr("kestrune: the overwrite form has no button box %1")
                                           .arg(QStringLiteral("buttonBox_configWindow"))));
         configOverwriteWindow.reset();
+        //: "Not saved" qualifies the host entry; %1 is the path of the entry file that exists.
         showStatus(tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(config_file));
         return;
     }
@@ -108,8 +116,7 @@ void Kestrune::writeConfig()
     const QString text = hostEntryText(user_hostname, hostname, user, port, identityFile);
     QString error;
     if (!saveHostEntry(config_file, text.toUtf8(), &error)) {
-        //: %1 is why, as the rest of the sentence: "the host contains a line break." or "cannot write PATH: REASON."
-        showStatus(tr("Not saved: %1").arg(error));
+        reportNotSaved(error);
         return;
     }
     //: %1 is the path of the entry file written.
@@ -152,6 +159,7 @@ void Kestrune::showIncludeDialog(const AliasReading &reading)
         connectAction(buttons, &QDialogButtonBox::accepted, &Kestrune::includeConfigOk);
         connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::includeConfigCancel);
     } else {
+        //: A message on standard error; %1 is the object name of the widget the form lacks.
         qWarning("%s",
             qPrintable(
                 tr("kestrune: the include form has no button box %1").arg(QStringLiteral("buttonBox_includeWindow"))));
@@ -250,31 +258,37 @@ void Kestrune::showIncludeReason(const AliasReading &reading)
 void Kestrune::includeConfigOk()
 {
     const QString config = userConfigFile();
+    const auto notChanged = [this](const QString &why) {
+        //: "Not changed" qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the
+        //: sentence: "cannot write PATH: REASON."
+        showStatus(tr("Not changed: %1").arg(why));
+    };
     const QFileInfo info(config);
     QByteArray content;
     if (info.exists()) {
         QFile file(config);
         if (!info.isFile()) {
-            //: %1 is why, as the rest of the sentence.
-            showStatus(tr("Not changed: %1").arg(tr("%1 is not a regular file.").arg(config)));
+            //: The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.
+            notChanged(tr("%1 is not a regular file.").arg(config));
             return;
         }
         if (!file.open(QIODevice::ReadOnly)) {
-            showStatus(tr("Not changed: %1").arg(tr("cannot read %1: %2.").arg(config, file.errorString())));
+            //: The rest of a sentence that says what was not done; %1 is a file's path, %2 the system's reason.
+            notChanged(tr("cannot read %1: %2.").arg(config, file.errorString()));
             return;
         }
         content = file.readAll();
         // Replacing would otherwise succeed where only the folder is writable.
         if (::access(QFile::encodeName(config).constData(), W_OK) != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            showStatus(tr("Not changed: %1").arg(tr("cannot write %1: %2.").arg(config, reason)));
+            //: The rest of a sentence that says what was not done; %1 is a file's path, %2 the system's reason.
+            notChanged(tr("cannot write %1: %2.").arg(config, QString::fromLocal8Bit(std::strerror(errno))));
             return;
         }
     }
     if (!beginsWithIncludeLine(content)) {
         QString error;
         if (!saveHostEntry(config, withIncludeLine(content), &error)) {
-            showStatus(tr("Not changed: %1").arg(error));
+            notChanged(error);
             return;
         }
     }

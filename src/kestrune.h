@@ -76,6 +76,7 @@ private:
     // Host entry configuration
     QString entryIdentityFile() const;
     bool refuseEntry(const QString &identityFile);
+    void reportNotSaved(const QString &why);
     void writeConfig();
     void deriveFromCompleteForm();
     void checkEntryReached(bool afterAddingLine);

@@ -223,6 +223,7 @@ bool Kestrune::checkForm()
     if (auto *button = userHostnameWindow->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")))
         connectAction(button, &QPushButton::clicked, &Kestrune::pushButtonUserHostnameOk);
     else
+        //: A message on standard error; %1 is the object name of the widget the form lacks.
         qWarning(
             "%s", qPrintable(
                       tr("kestrune: the notice form has no button %1").arg(QStringLiteral("pushButton_userHostname"))));

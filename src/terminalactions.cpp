@@ -54,7 +54,8 @@ void Kestrune::pushButtonGenerateKey()
     const QString keyFolder = QFileInfo(key_file).absolutePath();
     QString error;
     if (!makePrivateFolder(keyFolder, &error) || !isWritableFolder(keyFolder, &error)) {
-        //: %1 is what went wrong, as the rest of the sentence: "cannot create the folder PATH: REASON."
+        //: "Not generated" qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the
+        //: rest of the sentence: "cannot create the folder PATH: REASON."
         showStatus(tr("Not generated: %1").arg(error));
         return;
     }

@@ -214,13 +214,21 @@ QWidget *KestruneFixture::openWindow(const QString &which)
         click("pushButton_about");
         return only(openDialogsWith("label_version"));
     }
+    if (which == QLatin1String("include")) {
+        // ssh reads no entry: with this home not the account's, the dialog
+        // says that ssh reads the configuration of another home.
+        writeFile(QStringLiteral("ssh_config"), "# nothing\n");
+        fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+        click("pushButton_writeConfig");
+        return only(openDialogsWith("buttonBox_includeWindow"));
+    }
     qFatal("no such window: %s", qPrintable(which));
 }
 
 void KestruneFixture::addWindowRows()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : { "main", "notice", "confirmation", "about" })
+    for (const char *window : { "main", "notice", "confirmation", "about", "include" })
         QTest::newRow(window) << window;
 }
 
@@ -228,6 +236,11 @@ void KestruneFixture::verifyMnemonics(const QString &window)
 {
     QWidget *shown = openWindow(window);
     QVERIFY(shown);
+    verifyMnemonicsIn(shown);
+}
+
+void KestruneFixture::verifyMnemonicsIn(QWidget *shown)
+{
     QStringList problems;
     QMap<QString, QString> owners; // mnemonic key, the control's text
     const auto take = [&](const QString &text) {

@@ -84,13 +84,15 @@ public:
     QList<QWidget *> dialogsWith(const char *childObjectName) const;
 
     // Opens one of the program's windows as a user would: "main", "notice",
-    // "confirmation" or "about". Returns it, or null if it did not open.
+    // "confirmation", "about" or "include" (the dialog after Write Config
+    // when ssh does not use the entry). Returns it, or null if it did not open.
     QWidget *openWindow(const QString &which);
     // A test table with the column "window", a row for each window openWindow() opens.
     static void addWindowRows();
     // Opens the window, and fails the test if two of its controls share a
     // mnemonic, or a field's label has none (or the field no label).
     void verifyMnemonics(const QString &window);
+    void verifyMnemonicsIn(QWidget *window);
 
     void writeFile(const QString &relativeToHome, const QByteArray &content) const;
     QByteArray readFile(const QString &relativeToHome) const;

@@ -1,6 +1,6 @@
 // Each window speaks one language: the program's own, where it has a
-// translation for the locale, with Qt's standard buttons in that same
-// language; English throughout otherwise. Qt reads the locale once, so each
+// translation for the locale (German, French, Spanish), with Qt's standard
+// buttons in that same language; English throughout otherwise, byte for byte. Qt reads the locale once, so each
 // locale is tried in a process of its own (confirmationtexts).
 
 #include <QtTest>
@@ -27,20 +27,32 @@ void TestLanguages::confirmationIsInOneLanguage_data()
         "everything else in the file, including changes made by hand.",
         "&Replace", "&Keep", "Close" };
     const QStringList german = { "Kestrune: Host-Eintrag ersetzen?",
-        "Für diesen Benutzer und Host gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus "
-        "dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
+        "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular "
+        "geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
         "&Ersetzen", "&Behalten", "Schließen" };
+    const QStringList french = { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),
+        "Une entrée d'hôte existe déjà pour cet alias. La remplacer écrit une nouvelle entrée à partir du formulaire "
+        "et supprime tout le reste du fichier, y compris les modifications faites à la main.",
+        "&Remplacer", "&Conserver", "Fermer" };
+    const QStringList spanish = { "Kestrune: ¿Reemplazar la entrada de equipo?",
+        "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del "
+        "formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.",
+        "&Reemplazar", "&Conservar", "Cerrar" };
     QTest::newRow("C: English") << "C.UTF-8"
                                 << "" << english;
     QTest::newRow("German: German") << "de_DE.UTF-8"
                                     << "" << german;
-    // Qt has French texts of its own, Kestrune has none: no French button.
-    QTest::newRow("French: English, with English buttons") << "fr_FR.UTF-8"
-                                                           << "" << english;
-    QTest::newRow("French, then German: German, with German buttons") << "fr_FR.UTF-8"
-                                                                      << "fr:de" << german;
-    QTest::newRow("Japanese, then French: English") << "ja_JP.UTF-8"
-                                                    << "ja:fr" << english;
+    QTest::newRow("French: French") << "fr_FR.UTF-8"
+                                    << "" << french;
+    QTest::newRow("Spanish: Spanish") << "es_ES.UTF-8"
+                                      << "" << spanish;
+    // Qt has Italian texts of its own, Kestrune has none: no Italian button.
+    QTest::newRow("Italian: English, with English buttons") << "it_IT.UTF-8"
+                                                            << "" << english;
+    QTest::newRow("Italian, then French: French, with French buttons") << "it_IT.UTF-8"
+                                                                       << "it:fr" << french;
+    QTest::newRow("Japanese, then Italian: English") << "ja_JP.UTF-8"
+                                                     << "ja:it" << english;
 }
 
 void TestLanguages::confirmationIsInOneLanguage()

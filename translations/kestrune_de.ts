@@ -13,9 +13,9 @@
         <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
 
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
-        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar und installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
+        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
 
-Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ihrer ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune ssh, ob es den Eintrag erreicht, und sagt, warum nicht, wenn es ihn nicht erreicht. ~/.ssh/config ändert es nur, wenn Sie auf „Zeile hinzufügen“ klicken; dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei, wie er war.</translation>
+Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor der ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune ssh, ob es den Eintrag verwendet, und nennt den Grund, wenn nicht. ~/.ssh/config ändert Kestrune nur, wenn Sie auf „Zeile hinzufügen“ klicken: Dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei unverändert.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -33,7 +33,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+2"/>
         <source>Kestrune is a small tool for people who manage SSH access to many hosts. From one form with the remote user, the host and the port, it opens SSH sessions in terminal windows, creates a key pair for each host and installs it there, and writes a host entry for the SSH client so that the host can be reached by a short alias.</source>
-        <translation>Kestrune ist ein kleines Werkzeug für alle, die SSH-Zugänge zu vielen Hosts verwalten. Aus einem Formular mit dem entfernten Benutzer, dem Host und dem Port öffnet es SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar und installiert es dort und schreibt einen Host-Eintrag für den SSH-Client, sodass der Host über einen kurzen Namen erreichbar ist.</translation>
+        <translation>Kestrune ist ein kleines Werkzeug für alle, die SSH-Zugänge zu vielen Hosts verwalten. Aus einem Formular mit dem entfernten Benutzer, dem Host und dem Port öffnet es SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag für den SSH-Client, sodass der Host über einen kurzen Alias erreichbar ist.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -53,7 +53,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+2"/>
         <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
-        <translation>Werte werden so gequotet, dass der SSH-Client genau das Eingetippte zurückliest, und Werte, die kein Eintrag sicher tragen kann, werden mit einer klaren Meldung abgelehnt.</translation>
+        <translation>Werte werden so maskiert, dass der SSH-Client genau das Eingetippte zurückliest. Werte, die sich nicht sicher in einem Eintrag speichern lassen, werden mit einer klaren Meldung abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -62,14 +62,15 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <location filename="../src/hostcompleter.cpp" line="+28"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
-        <translation>%1 — %2, Port %3</translation>
+        <translation>%1 – %2, Port %3</translation>
     </message>
 </context>
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+85"/>
+        <location filename="../src/hostentry.cpp" line="+86"/>
         <source>%1 is not a folder.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
@@ -95,8 +96,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Der Benutzername enthält einen Tabulator.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the user contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
         <translation>Der Benutzername enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
@@ -110,8 +112,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Der Host enthält einen Tabulator.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the host contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
         <translation>Der Host enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
@@ -125,24 +128,26 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Der Port enthält einen Tabulator.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the port contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
         <translation>Der Port enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the alias contains a line break.</source>
-        <translation>Der Eintragsname enthält einen Zeilenumbruch.</translation>
+        <translation>Der Alias enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the alias contains a tab.</source>
-        <translation>Der Eintragsname enthält einen Tabulator.</translation>
+        <translation>Der Alias enthält einen Tabulator.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the alias contains the control character %1.</source>
-        <translation>Der Eintragsname enthält das Steuerzeichen %1.</translation>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>Der Alias enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -155,8 +160,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Der Schlüsselpfad enthält einen Tabulator.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the key path contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
         <translation>Der Schlüsselpfad enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
@@ -170,28 +176,32 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Das Feld „Host“ ist leer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <extracomment>%1 is the port as typed in the form.</extracomment>
         <translation>Der Port „%1“ ist keine Zahl von 1 bis 65535.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the alias is empty.</source>
-        <translation>Der Eintragsname ist leer.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
-        <translation>Der Eintragsname „%1“ enthält „%2“, das ssh als Platzhalter liest.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
-        <translation>Der Eintragsname „%1“ beginnt mit „!“, das ssh als Verneinung liest.</translation>
+        <translation>Der Alias ist leer.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
+        <extracomment>%1 is the alias (the user, &quot;-&quot; and the host), %2 the wildcard it holds: &quot;*&quot; or &quot;?&quot;.</extracomment>
+        <translation>Der Alias „%1“ enthält „%2“, das ssh als Platzhalter liest.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
+        <extracomment>%1 is the alias: the user, &quot;-&quot; and the host.</extracomment>
+        <translation>Der Alias „%1“ beginnt mit „!“, das ssh als Verneinung liest.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
+        <extracomment>%1 is the path of the private key.</extracomment>
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Umgebungsvariable ersetzen würde.</translation>
     </message>
     <message>
@@ -206,7 +216,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location filename="../ui/include_config-dialog.ui" line="+14"/>
         <source>Kestrune: Host Entry Not Reached</source>
-        <translation>Kestrune: Host-Eintrag nicht erreicht</translation>
+        <translation>Kestrune: Host-Eintrag wird nicht verwendet</translation>
     </message>
 </context>
 <context>
@@ -264,7 +274,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+3"/>
         <source>When ticked, Write Config adds IdentityFile ~/.ssh/USER-HOST to the entry, if that key exists</source>
-        <translation>Wenn angekreuzt, fügt „Eintrag schreiben“ dem Eintrag IdentityFile ~/.ssh/BENUTZER-HOST hinzu, sofern dieser Schlüssel existiert</translation>
+        <translation>Wenn aktiviert, fügt „Schreiben“ dem Eintrag IdentityFile ~/.ssh/BENUTZER-HOST hinzu, sofern dieser Schlüssel existiert</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -349,7 +359,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+6"/>
         <source>&amp;Write Config</source>
-        <translation>Eintrag sch&amp;reiben</translation>
+        <translation>Sch&amp;reiben</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -359,17 +369,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+7"/>
         <source>Test C&amp;onfig</source>
-        <translation>E&amp;intrag testen</translation>
+        <translation>Teste&amp;n</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;View Config</source>
-        <translation>Eintrag &amp;anzeigen</translation>
+        <translation>&amp;Anzeigen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>E&amp;dit Config</source>
-        <translation>Eintrag &amp;bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -379,7 +389,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+28"/>
         <source>&amp;About</source>
-        <translation>&amp;Über</translation>
+        <translation>&amp;Über Kestrune</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -387,21 +397,22 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+37"/>
-        <location line="+75"/>
+        <location filename="../src/hostentryactions.cpp" line="+44"/>
         <source>Not saved: %1</source>
-        <extracomment>%1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+26"/>
         <source>kestrune: the overwrite form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
-        <translation>Nicht gespeichert: %1 existiert, und die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
+        <translation>Nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -414,14 +425,15 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>&amp;Behalten</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>kestrune: the include form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
     </message>
     <message>
@@ -446,37 +458,37 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <location line="+6"/>
         <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
         <extracomment>%1 is the entry&apos;s path.</extracomment>
-        <translation>ssh liest %1, aber frühere Zeilen seiner Konfiguration setzen zuerst andere Werte.</translation>
+        <translation>ssh liest %1, aber weiter oben in seiner Konfiguration gesetzte Werte haben Vorrang.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
         <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
-        <translation>ssh liest die Konfiguration in %1, dem Home-Ordner des Kontos, nicht in %2, wo der Eintrag geschrieben wurde.</translation>
+        <translation>ssh liest die Konfiguration in %1, dem persönlichen Ordner des Kontos, nicht in %2, in den der Eintrag geschrieben wurde.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
         <extracomment>%1 is ssh&apos;s own message.</extracomment>
-        <translation>ssh meldet einen Fehler in seiner Konfiguration, der jeden ssh-Befehl anhält: %1</translation>
+        <translation>ssh meldet einen Fehler in seiner Konfiguration, an dem jeder ssh-Befehl scheitert: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
         <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
-        <translation>ssh liest „%1“ als Benutzer und Host, daher erreicht „ssh %1“ den Eintrag nie. Er ist gespeichert, zur Verwendung unter einem anderen Namen.</translation>
+        <translation>ssh liest „%1“ als Benutzer und Host, daher verwendet „ssh %1“ den Eintrag nie. Er ist gespeichert und lässt sich unter einem anderen Alias verwenden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
         <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
-        <translation>ssh lehnt „%1“ als Ziel ab: %2. Der Eintrag ist gespeichert, aber „ssh %1“ kann ihn nicht erreichen.</translation>
+        <translation>ssh lehnt „%1“ als Ziel ab: %2. Der Eintrag ist gespeichert, aber „ssh %1“ kann ihn nicht verwenden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
-        <translation>„ssh %1“ würde %2 als %3 an Port %4 erreichen.</translation>
+        <translation>„ssh %1“ würde sich als %3 über Port %4 mit %2 verbinden.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -494,34 +506,34 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+4"/>
-        <location line="+7"/>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Not changed: %1</source>
-        <extracomment>%1 is why, as the rest of the sentence.</extracomment>
+        <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht geändert: %1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+8"/>
         <source>%1 is not a regular file.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot write %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
-        <translation>„Include config.d/*“ zu %1 hinzugefügt: „ssh %2“ erreicht den Eintrag jetzt.</translation>
+        <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -545,16 +557,16 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+1"/>
         <source>it has no layout</source>
-        <translation>es hat kein Layout</translation>
+        <translation>Es enthält kein Layout</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
-        <translation>kestrune: Dem Formular %1 fehlen die Elemente %2</translation>
+        <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>The user is empty.</source>
         <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
@@ -589,8 +601,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Das Feld „Port“ ist leer.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>kestrune: the notice form has no button %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
@@ -600,9 +613,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+58"/>
+        <location filename="../src/terminalactions.cpp" line="+59"/>
         <source>Not generated: %1</source>
-        <extracomment>%1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
     </message>
     <message>
@@ -622,7 +635,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+1"/>
         <source>Open SSH sessions, create and install per-host keys, and write per-host SSH client entries</source>
-        <translation>SSH-Sitzungen öffnen, Schlüssel je Host erzeugen und installieren und SSH-Client-Einträge je Host schreiben</translation>
+        <translation>SSH-Sitzungen öffnen, Schlüssel je Host erzeugen und installieren, SSH-Client-Einträge je Host schreiben</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -659,13 +672,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor ih
     <message>
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
-        <translation>Für diesen Benutzer und Host gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.</translation>
+        <translation>Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.</translation>
     </message>
 </context>
 <context>
     <name>StatusLabel</name>
     <message>
-        <location filename="../src/statuslabel.cpp" line="+62"/>
+        <location filename="../src/statuslabel.cpp" line="+61"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>

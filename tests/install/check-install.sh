@@ -32,7 +32,7 @@ icon=$root/usr/share/icons/hicolor/scalable/apps/org.kestrune.Kestrune.svg
 manual=$root/usr/share/man/man1/kestrune.1
 for file in "$root/usr/bin/kestrune" "$desktop" "$metainfo" "$icon" "$manual" \
     "$root"/usr/share/kestrune/ui/{kestrune,user_hostname-dialog,overwrite_config-dialog,include_config-dialog,about}.ui \
-    "$root"/usr/share/kestrune/translations/kestrune_de.qm; do
+    "$root"/usr/share/kestrune/translations/kestrune_{de,es,fr}.qm; do
     [[ -s "$file" ]] || fail "not installed: ${file#"$root"}"
 done
 [[ -x "$root/usr/bin/kestrune" ]] || fail "the program is not executable"
@@ -42,10 +42,15 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate f
 [[ -z "$report" ]] || fail "desktop-file-validate reports: $report"
 report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate failed: $report"
 ! grep -E '^[EW]:' <<<"$report" || fail "appstreamcli validate reports errors or warnings"
-for element in '<summary>' '<description>' '<project_license>' '<content_rating' '<summary xml:lang="de">'; do
+for element in '<summary>' '<description>' '<project_license>' '<content_rating' \
+    '<summary xml:lang="de">' '<summary xml:lang="es">' '<summary xml:lang="fr">'; do
     grep -qF "$element" "$metainfo" || fail "the metainfo has no $element"
 done
-grep -q '^Comment\[de\]=' "$desktop" || fail "the launcher has no German comment"
+for language in de es fr; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" || fail "the launcher has no $key[$language]"
+    done
+done
 report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null) || fail "man failed: $report"
 [[ -z "$report" ]] || fail "the manual page has warnings: $report"
 

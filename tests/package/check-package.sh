@@ -67,7 +67,10 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.log" 2>
     { cat "$work/apt.log" >&2; fail "apt-get install failed"; }
 [[ "$(command -v kestrune)" == /usr/bin/kestrune ]] || fail "kestrune is not /usr/bin/kestrune on PATH"
 files=$(dpkg-query -L kestrune)
-grep -qx /usr/share/kestrune/translations/kestrune_de.qm <<<"$files" || fail "the package has no German translation"
+for language in de es fr; do
+    grep -qx "/usr/share/kestrune/translations/kestrune_$language.qm" <<<"$files" ||
+        fail "the package has no translation kestrune_$language.qm"
+done
 man -w kestrune >/dev/null || fail "man -w kestrune finds no manual page"
 
 step "starting kestrune from a neutral folder"

@@ -1,0 +1,709 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../ui/about.ui" line="+14"/>
+        <source>About Kestrune</source>
+        <translation>Acerca de Kestrune</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
+
+For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
+        <translation>Kestrune abre sesiones SSH en ventanas de terminal, crea un par de claves para cada equipo, lo instala en él y escribe una entrada de equipo en ~/.ssh/config.d/ para que «ssh USUARIO-EQUIPO» llegue al equipo. Después permite probar, ver o editar esa entrada.
+
+Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config cuando pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Licensed under the GNU General Public License, version 3 or later.</source>
+        <translation>Distribuido bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
+    </message>
+</context>
+<context>
+    <name>AppStream</name>
+    <message>
+        <location filename="../data/translatedata.cpp" line="+34"/>
+        <source>Manage SSH access to many hosts from one form</source>
+        <translation>Gestionar el acceso SSH a muchos equipos desde un solo formulario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kestrune is a small tool for people who manage SSH access to many hosts. From one form with the remote user, the host and the port, it opens SSH sessions in terminal windows, creates a key pair for each host and installs it there, and writes a host entry for the SSH client so that the host can be reached by a short alias.</source>
+        <translation>Kestrune es una pequeña herramienta para quienes gestionan el acceso SSH a muchos equipos. A partir de un formulario con el usuario remoto, el equipo y el puerto, abre sesiones SSH en ventanas de terminal, crea un par de claves para cada equipo, lo instala en él y escribe una entrada de equipo para el cliente SSH, de modo que se pueda llegar al equipo mediante un alias corto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connect to the host in a new terminal window</source>
+        <translation>Conectar con el equipo en una ventana de terminal nueva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generate a key pair for the host, send it with ssh-copy-id, and test key login</source>
+        <translation>Generar un par de claves para el equipo, enviarlo con ssh-copy-id y probar el inicio de sesión con clave</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
+        <translation>Escribir, probar, ver y editar la entrada de equipo en ~/.ssh/config.d/</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
+        <translation>Los valores se escapan para que el cliente SSH lea exactamente lo que se escribió, y los que ninguna entrada puede contener con seguridad se rechazan con un mensaje claro.</translation>
+    </message>
+</context>
+<context>
+    <name>HostCompleter</name>
+    <message>
+        <location filename="../src/hostcompleter.cpp" line="+28"/>
+        <source>%1 — %2, port %3</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>%1 — %2, puerto %3</translation>
+    </message>
+</context>
+<context>
+    <name>HostEntry</name>
+    <message>
+        <location filename="../src/hostentry.cpp" line="+86"/>
+        <source>%1 is not a folder.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create the folder %1: %2.</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>no se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>cannot write to the folder %1: %2.</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>no se puede escribir en la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the user contains a line break.</source>
+        <translation>el nombre de usuario contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the user contains a tab.</source>
+        <translation>el nombre de usuario contiene un tabulador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the user contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>el nombre de usuario contiene el carácter de control %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the host contains a line break.</source>
+        <translation>el equipo contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the host contains a tab.</source>
+        <translation>el equipo contiene un tabulador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the host contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>el equipo contiene el carácter de control %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the port contains a line break.</source>
+        <translation>el puerto contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the port contains a tab.</source>
+        <translation>el puerto contiene un tabulador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the port contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>el puerto contiene el carácter de control %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the alias contains a line break.</source>
+        <translation>el alias contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the alias contains a tab.</source>
+        <translation>el alias contiene un tabulador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the alias contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>el alias contiene el carácter de control %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the key path contains a line break.</source>
+        <translation>la ruta de la clave contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the key path contains a tab.</source>
+        <translation>la ruta de la clave contiene un tabulador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the key path contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>la ruta de la clave contiene el carácter de control %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the user is empty.</source>
+        <translation>el campo «Usuario» está vacío.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the host is empty.</source>
+        <translation>el campo «Equipo» está vacío.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <extracomment>%1 is the port as typed in the form.</extracomment>
+        <translation>el puerto «%1» no es un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the alias is empty.</source>
+        <translation>el alias está vacío.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
+        <extracomment>%1 is the alias (the user, &quot;-&quot; and the host), %2 the wildcard it holds: &quot;*&quot; or &quot;?&quot;.</extracomment>
+        <translation>el alias «%1» contiene «%2», que ssh interpreta como comodín.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
+        <extracomment>%1 is the alias: the user, &quot;-&quot; and the host.</extracomment>
+        <translation>el alias «%1» empieza por «!», que ssh interpreta como negación.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
+        <extracomment>%1 is the path of the private key.</extracomment>
+        <translation>la ruta de la clave «%1» contiene «${», que ssh expandiría como variable de entorno.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>no se puede escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeConfigDialog</name>
+    <message>
+        <location filename="../ui/include_config-dialog.ui" line="+14"/>
+        <source>Kestrune: Host Entry Not Reached</source>
+        <translation>Kestrune: la entrada de equipo no se usa</translation>
+    </message>
+</context>
+<context>
+    <name>Kestrune</name>
+    <message>
+        <location filename="../ui/kestrune.ui" line="+22"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>remote user name</source>
+        <translation>nombre de usuario remoto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The user name on the remote host</source>
+        <translation>El nombre de usuario en el equipo remoto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Host:</source>
+        <translation>E&amp;quipo:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>host name or address</source>
+        <translation>nombre o dirección del equipo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote host: a name or an address</source>
+        <translation>El equipo remoto: un nombre o una dirección</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>port number</source>
+        <translation>número de puerto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SSH port of the remote host</source>
+        <translation>El puerto SSH del equipo remoto</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Name the key in the &amp;entry</source>
+        <translation>Incluir la clave en la &amp;entrada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>When ticked, Write Config adds IdentityFile ~/.ssh/USER-HOST to the entry, if that key exists</source>
+        <translation>Si está activada, «Escribir» añade IdentityFile ~/.ssh/USUARIO-EQUIPO a la entrada, si esa clave existe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh -p PORT USER@HOST</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Connections &amp;Menu</source>
+        <translation>&amp;Menú de conexiones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running your script ~/bin/kestrune-menu.sh</source>
+        <translation>Abre una ventana de terminal que ejecuta su script ~/bin/kestrune-menu.sh</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Key pair for this host</source>
+        <translation>Par de claves para este equipo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Generate Key</source>
+        <translation>&amp;Generar clave</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh-keygen -t rsa -b 4096 -C THIS-MACHINE -f ~/.ssh/USER-HOST</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh-keygen -t rsa -b 4096 -C ESTA-MÁQUINA -f ~/.ssh/USUARIO-EQUIPO</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Send Key</source>
+        <translation>E&amp;nviar clave</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -p PORT USER@HOST</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh-copy-id -i ~/.ssh/USUARIO-EQUIPO -p PUERTO USUARIO@EQUIPO</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Test Keys</source>
+        <translation>Pro&amp;bar claves</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/USER-HOST USER@HOST</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh -v -p PUERTO -o IdentitiesOnly=yes -i ~/.ssh/USUARIO-EQUIPO USUARIO@EQUIPO</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Host entry ~/.ssh/config.d/USER-HOST</source>
+        <translation>Entrada de equipo ~/.ssh/config.d/USUARIO-EQUIPO</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Write Config</source>
+        <translation>Esc&amp;ribir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writes the entry ~/.ssh/config.d/USER-HOST, so that &quot;ssh USER-HOST&quot; reaches this host; asks before replacing an existing entry</source>
+        <translation>Escribe la entrada ~/.ssh/config.d/USUARIO-EQUIPO para que «ssh USUARIO-EQUIPO» llegue a este equipo; pregunta antes de reemplazar una entrada existente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Test C&amp;onfig</source>
+        <translation>Pr&amp;obar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO, para la entrada del formulario</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;View Config</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: cat ~/.ssh/config.d/USER-HOST, for the entry of the form</source>
+        <translation>Abre una ventana de terminal que ejecuta: cat ~/.ssh/config.d/USUARIO-EQUIPO, para la entrada del formulario</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>E&amp;dit Config</source>
+        <translation>E&amp;ditar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens the entry of the form, ~/.ssh/config.d/USER-HOST, in gedit</source>
+        <translation>Abre la entrada del formulario, ~/.ssh/config.d/USUARIO-EQUIPO, en gedit</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Fill in user, host and port, then pick an action.</source>
+        <translation>Indique el usuario, el equipo y el puerto; luego elija una acción.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows what Kestrune is and its version</source>
+        <translation>Muestra qué es Kestrune y su versión</translation>
+    </message>
+    <message>
+        <location filename="../src/hostentryactions.cpp" line="+44"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
+        <translation>No guardada: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>kestrune: the overwrite form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune: el formulario de reemplazo no tiene la caja de botones %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
+        <translation>No guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the path of the entry file written.</extracomment>
+        <translation>Guardada en %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>kestrune: the include form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune: el formulario de inclusión no tiene la caja de botones %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>ssh does not read %1: %2 does not exist.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh no lee %1: %2 no existe.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh no lee %1: la línea «Include config.d/*» de %2 viene después de una línea Host o Match, así que pertenece a ese bloque y solo se aplica donde este se aplica.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh no lee %1: %2 no tiene ninguna línea «Include config.d/*» antes de su primera línea Host o Match.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
+        <extracomment>%1 is the entry&apos;s path.</extracomment>
+        <translation>ssh lee %1, pero los valores definidos más arriba en su configuración tienen prioridad.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
+        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
+        <translation>ssh lee la configuración de %1, la carpeta personal de la cuenta, no la de %2, donde se escribió la entrada.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
+        <extracomment>%1 is ssh&apos;s own message.</extracomment>
+        <translation>ssh informa de un error en su configuración que hace fallar cualquier orden ssh: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
+        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
+        <translation>ssh interpreta «%1» como un usuario y un equipo, así que «ssh %1» nunca usa la entrada. Está guardada y puede usarse con otro alias.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
+        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
+        <translation>ssh rechaza «%1» como destino: %2. La entrada está guardada, pero «ssh %1» no puede usarla.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
+        <translation>«ssh %1» se conectaría a %2 como %3 en el puerto %4.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Add the Line</source>
+        <translation>&amp;Añadir la línea</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Not Now</source>
+        <translation>Ahora &amp;no</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not changed: %1</source>
+        <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
+        <translation>No modificado: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
+        <extracomment>%1 is the file changed, %2 the alias.</extracomment>
+        <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+8"/>
+        <location line="+9"/>
+        <source>Config file not found.</source>
+        <translation>No se encontró la entrada de equipo.</translation>
+    </message>
+    <message>
+        <location filename="../src/maindialog.cpp" line="+49"/>
+        <source>kestrune: cannot read the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: no se puede leer el formulario %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kestrune: cannot load the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: no se puede cargar el formulario %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has no layout</source>
+        <translation>no tiene disposición</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>kestrune: the form %1 lacks the widgets %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
+        <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>The user is empty.</source>
+        <translation>El campo «Usuario» está vacío.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>El nombre de usuario contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>El nombre de usuario empieza por «-», que una herramienta tomaría por una opción.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host is empty.</source>
+        <translation>El campo «Equipo» está vacío.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>El equipo contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>El equipo empieza por «-», que una herramienta tomaría por una opción.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is empty.</source>
+        <translation>El campo «Puerto» está vacío.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>kestrune: the notice form has no button %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <location filename="../src/terminalactions.cpp" line="+59"/>
+        <source>Not generated: %1</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
+        <translation>No generada: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>Key file not found.</source>
+        <translation>No se encontró el archivo de clave.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../src/launcher.cpp" line="+50"/>
+        <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
+        <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
+        <translation>Esperando a que se cierre la ventana de terminal «%1».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Waiting for the editor window of %1 to close.</source>
+        <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
+        <translation>Esperando a que se cierre la ventana del editor de %1.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kestrune: cannot start %1: %2</source>
+        <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
+        <translation>kestrune: no se puede iniciar %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../data/translatedata.cpp" line="-17"/>
+        <source>SSH Access Manager</source>
+        <translation>Gestor de acceso SSH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open SSH sessions, create and install per-host keys, and write per-host SSH client entries</source>
+        <translation>Abrir sesiones SSH, crear e instalar claves por equipo y escribir entradas de cliente SSH por equipo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh;openssh;key;terminal;remote;config;</source>
+        <extracomment>Search words for the application menu, each followed by &quot;;&quot;.</extracomment>
+        <translation>ssh;openssh;clave;terminal;remoto;configuración;</translation>
+    </message>
+</context>
+<context>
+    <name>OverwriteConfigDialog</name>
+    <message>
+        <location filename="../ui/overwrite_config-dialog.ui" line="+14"/>
+        <source>Kestrune: Replace Host Entry?</source>
+        <translation>Kestrune: ¿Reemplazar la entrada de equipo?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
+        <translation>Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLabel</name>
+    <message>
+        <location filename="../src/statuslabel.cpp" line="+61"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>UserHostnameDialog</name>
+    <message>
+        <location filename="../ui/user_hostname-dialog.ui" line="+14"/>
+        <source>Kestrune: Check the Form</source>
+        <translation>Kestrune: Revise el formulario</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This action needs a user, a host and a port. The user and the host may not contain &quot;/&quot; or begin with &quot;-&quot;, since they become file names and arguments of the SSH tools.</source>
+        <translation>Esta acción necesita un usuario, un equipo y un puerto. El usuario y el equipo no pueden contener «/» ni empezar por «-», porque se convierten en nombres de archivo y en argumentos de las herramientas SSH.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Closes this notice; correct the form and try again</source>
+        <translation>Cierra este aviso; corrija el formulario e inténtelo de nuevo</translation>
+    </message>
+</context>
+</TS>

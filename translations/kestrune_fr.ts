@@ -1,0 +1,709 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../ui/about.ui" line="+14"/>
+        <source>About Kestrune</source>
+        <translation>À propos de Kestrune</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
+
+For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
+        <translation>Kestrune ouvre des sessions SSH dans des fenêtres de terminal, crée une paire de clés pour chaque hôte, l&apos;y installe et écrit une entrée d&apos;hôte dans ~/.ssh/config.d/ pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» atteigne l&apos;hôte. Il permet ensuite de tester, d&apos;afficher ou de modifier cette entrée.
+
+Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/config doit contenir la ligne «&#xa0;Include config.d/*&#xa0;» avant sa première ligne Host ou Match. Après chaque écriture, Kestrune demande à ssh s&apos;il utilise l&apos;entrée, et en donne la raison sinon. Il ne modifie ~/.ssh/config que lorsque vous cliquez sur «&#xa0;Ajouter la ligne&#xa0;», ce qui place cette ligne en tête et laisse le reste du fichier tel quel.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Licensed under the GNU General Public License, version 3 or later.</source>
+        <translation>Distribué sous la licence publique générale GNU, version 3 ou ultérieure.</translation>
+    </message>
+</context>
+<context>
+    <name>AppStream</name>
+    <message>
+        <location filename="../data/translatedata.cpp" line="+34"/>
+        <source>Manage SSH access to many hosts from one form</source>
+        <translation>Gérer l&apos;accès SSH à de nombreux hôtes depuis un seul formulaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kestrune is a small tool for people who manage SSH access to many hosts. From one form with the remote user, the host and the port, it opens SSH sessions in terminal windows, creates a key pair for each host and installs it there, and writes a host entry for the SSH client so that the host can be reached by a short alias.</source>
+        <translation>Kestrune est un petit outil pour qui gère l&apos;accès SSH à de nombreux hôtes. À partir d&apos;un formulaire indiquant l&apos;utilisateur distant, l&apos;hôte et le port, il ouvre des sessions SSH dans des fenêtres de terminal, crée une paire de clés pour chaque hôte, l&apos;y installe et écrit une entrée d&apos;hôte pour le client SSH, afin que l&apos;hôte soit joignable par un alias court.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connect to the host in a new terminal window</source>
+        <translation>Se connecter à l&apos;hôte dans une nouvelle fenêtre de terminal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generate a key pair for the host, send it with ssh-copy-id, and test key login</source>
+        <translation>Générer une paire de clés pour l&apos;hôte, l&apos;envoyer avec ssh-copy-id et tester la connexion par clé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
+        <translation>Écrire, tester, afficher et modifier l&apos;entrée d&apos;hôte dans ~/.ssh/config.d/</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
+        <translation>Les valeurs sont protégées afin que le client SSH relise exactement ce qui a été saisi&#xa0;; celles qu&apos;aucune entrée ne peut contenir sans risque sont refusées avec un message clair.</translation>
+    </message>
+</context>
+<context>
+    <name>HostCompleter</name>
+    <message>
+        <location filename="../src/hostcompleter.cpp" line="+28"/>
+        <source>%1 — %2, port %3</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>%1 – %2, port %3</translation>
+    </message>
+</context>
+<context>
+    <name>HostEntry</name>
+    <message>
+        <location filename="../src/hostentry.cpp" line="+86"/>
+        <source>%1 is not a folder.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create the folder %1: %2.</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>impossible de créer le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>cannot write to the folder %1: %2.</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the user contains a line break.</source>
+        <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the user contains a tab.</source>
+        <translation>le nom d&apos;utilisateur contient une tabulation.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the user contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>le nom d&apos;utilisateur contient le caractère de contrôle %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the host contains a line break.</source>
+        <translation>l&apos;hôte contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the host contains a tab.</source>
+        <translation>l&apos;hôte contient une tabulation.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the host contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>l&apos;hôte contient le caractère de contrôle %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the port contains a line break.</source>
+        <translation>le port contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the port contains a tab.</source>
+        <translation>le port contient une tabulation.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the port contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>le port contient le caractère de contrôle %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the alias contains a line break.</source>
+        <translation>l&apos;alias contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the alias contains a tab.</source>
+        <translation>l&apos;alias contient une tabulation.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the alias contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>l&apos;alias contient le caractère de contrôle %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the key path contains a line break.</source>
+        <translation>le chemin de la clé contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the key path contains a tab.</source>
+        <translation>le chemin de la clé contient une tabulation.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the key path contains the control character %1.</source>
+        <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
+        <translation>le chemin de la clé contient le caractère de contrôle %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the user is empty.</source>
+        <translation>le champ «&#xa0;Utilisateur&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the host is empty.</source>
+        <translation>le champ «&#xa0;Hôte&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <extracomment>%1 is the port as typed in the form.</extracomment>
+        <translation>le port «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the alias is empty.</source>
+        <translation>l&apos;alias est vide.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
+        <extracomment>%1 is the alias (the user, &quot;-&quot; and the host), %2 the wildcard it holds: &quot;*&quot; or &quot;?&quot;.</extracomment>
+        <translation>l&apos;alias «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», que ssh lit comme un caractère générique.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
+        <extracomment>%1 is the alias: the user, &quot;-&quot; and the host.</extracomment>
+        <translation>l&apos;alias «&#xa0;%1&#xa0;» commence par «&#xa0;!&#xa0;», que ssh lit comme une négation.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
+        <extracomment>%1 is the path of the private key.</extracomment>
+        <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeConfigDialog</name>
+    <message>
+        <location filename="../ui/include_config-dialog.ui" line="+14"/>
+        <source>Kestrune: Host Entry Not Reached</source>
+        <translation>Kestrune&#xa0;: entrée d&apos;hôte non utilisée</translation>
+    </message>
+</context>
+<context>
+    <name>Kestrune</name>
+    <message>
+        <location filename="../ui/kestrune.ui" line="+22"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>remote user name</source>
+        <translation>nom d&apos;utilisateur distant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The user name on the remote host</source>
+        <translation>Le nom d&apos;utilisateur sur l&apos;hôte distant</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>host name or address</source>
+        <translation>nom d&apos;hôte ou adresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote host: a name or an address</source>
+        <translation>L&apos;hôte distant&#xa0;: un nom ou une adresse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>port number</source>
+        <translation>numéro de port</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SSH port of the remote host</source>
+        <translation>Le port SSH de l&apos;hôte distant</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Name the key in the &amp;entry</source>
+        <translation>Inclure la clé dans l&apos;&amp;entrée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>When ticked, Write Config adds IdentityFile ~/.ssh/USER-HOST to the entry, if that key exists</source>
+        <translation>Si la case est cochée, «&#xa0;Écrire&#xa0;» ajoute IdentityFile ~/.ssh/UTILISATEUR-HÔTE à l&apos;entrée, si cette clé existe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Connect</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh -p PORT USER@HOST</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -p PORT UTILISATEUR@HÔTE</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Connections &amp;Menu</source>
+        <translation>&amp;Menu des connexions</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running your script ~/bin/kestrune-menu.sh</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute votre script ~/bin/kestrune-menu.sh</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Key pair for this host</source>
+        <translation>Paire de clés pour cet hôte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Generate Key</source>
+        <translation>&amp;Générer la clé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh-keygen -t rsa -b 4096 -C THIS-MACHINE -f ~/.ssh/USER-HOST</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-keygen -t rsa -b 4096 -C CETTE-MACHINE -f ~/.ssh/UTILISATEUR-HÔTE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Send Key</source>
+        <translation>En&amp;voyer la clé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -p PORT USER@HOST</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-copy-id -i ~/.ssh/UTILISATEUR-HÔTE -p PORT UTILISATEUR@HÔTE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Test Keys</source>
+        <translation>&amp;Tester les clés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/USER-HOST USER@HOST</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/UTILISATEUR-HÔTE UTILISATEUR@HÔTE</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Host entry ~/.ssh/config.d/USER-HOST</source>
+        <translation>Entrée d&apos;hôte ~/.ssh/config.d/UTILISATEUR-HÔTE</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Write Config</source>
+        <translation>Éc&amp;rire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writes the entry ~/.ssh/config.d/USER-HOST, so that &quot;ssh USER-HOST&quot; reaches this host; asks before replacing an existing entry</source>
+        <translation>Écrit l&apos;entrée ~/.ssh/config.d/UTILISATEUR-HÔTE pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» atteigne cet hôte&#xa0;; demande confirmation avant de remplacer une entrée existante</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Test C&amp;onfig</source>
+        <translation>Te&amp;ster</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh UTILISATEUR-HÔTE, pour l&apos;entrée du formulaire</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;View Config</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: cat ~/.ssh/config.d/USER-HOST, for the entry of the form</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: cat ~/.ssh/config.d/UTILISATEUR-HÔTE, pour l&apos;entrée du formulaire</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>E&amp;dit Config</source>
+        <translation>Mo&amp;difier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens the entry of the form, ~/.ssh/config.d/USER-HOST, in gedit</source>
+        <translation>Ouvre l&apos;entrée du formulaire, ~/.ssh/config.d/UTILISATEUR-HÔTE, dans gedit</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Fill in user, host and port, then pick an action.</source>
+        <translation>Indiquez l&apos;utilisateur, l&apos;hôte et le port, puis choisissez une action.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;About</source>
+        <translation>À propos de &amp;Kestrune</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows what Kestrune is and its version</source>
+        <translation>Affiche la description et la version de Kestrune</translation>
+    </message>
+    <message>
+        <location filename="../src/hostentryactions.cpp" line="+44"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
+        <translation>Non enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>kestrune: the overwrite form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune&#xa0;: le formulaire de remplacement n&apos;a pas de zone de boutons %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
+        <translation>Non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conserver</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the path of the entry file written.</extracomment>
+        <translation>Enregistrée dans %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>kestrune: the include form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune&#xa0;: le formulaire d&apos;inclusion n&apos;a pas de zone de boutons %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>ssh does not read %1: %2 does not exist.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh ne lit pas %1&#xa0;: la ligne «&#xa0;Include config.d/*&#xa0;» de %2 vient après une ligne Host ou Match&#xa0;; elle appartient donc à ce bloc et ne s&apos;applique que là où il s&apos;applique.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;a pas de ligne «&#xa0;Include config.d/*&#xa0;» avant sa première ligne Host ou Match.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
+        <extracomment>%1 is the entry&apos;s path.</extracomment>
+        <translation>ssh lit %1, mais des valeurs définies plus haut dans sa configuration l&apos;emportent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
+        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
+        <translation>ssh lit la configuration dans %1, le dossier personnel du compte, et non dans %2, où l&apos;entrée a été écrite.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
+        <extracomment>%1 is ssh&apos;s own message.</extracomment>
+        <translation>ssh signale dans sa configuration une erreur qui fait échouer toute commande ssh&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
+        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
+        <translation>ssh lit «&#xa0;%1&#xa0;» comme un utilisateur et un hôte&#xa0;: «&#xa0;ssh %1&#xa0;» n&apos;utilise donc jamais l&apos;entrée. Elle est enregistrée et peut servir sous un autre alias.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
+        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
+        <translation>ssh refuse «&#xa0;%1&#xa0;» comme destination&#xa0;: %2. L&apos;entrée est enregistrée, mais «&#xa0;ssh %1&#xa0;» ne peut pas l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
+        <translation>«&#xa0;ssh %1&#xa0;» se connecterait à %2 en tant que %3 sur le port %4.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Add the Line</source>
+        <translation>&amp;Ajouter la ligne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Pas maintenant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not changed: %1</source>
+        <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
+        <translation>Non modifié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
+        <extracomment>%1 is the file changed, %2 the alias.</extracomment>
+        <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+8"/>
+        <location line="+9"/>
+        <source>Config file not found.</source>
+        <translation>Entrée d&apos;hôte introuvable.</translation>
+    </message>
+    <message>
+        <location filename="../src/maindialog.cpp" line="+49"/>
+        <source>kestrune: cannot read the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune&#xa0;: impossible de lire le formulaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kestrune: cannot load the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune&#xa0;: impossible de charger le formulaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has no layout</source>
+        <translation>il n&apos;a pas de disposition</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>kestrune: the form %1 lacks the widgets %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
+        <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>The user is empty.</source>
+        <translation>Le champ «&#xa0;Utilisateur&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>Le nom d&apos;utilisateur contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>Le nom d&apos;utilisateur commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host is empty.</source>
+        <translation>Le champ «&#xa0;Hôte&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>L&apos;hôte contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>L&apos;hôte commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is empty.</source>
+        <translation>Le champ «&#xa0;Port&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>kestrune: the notice form has no button %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location filename="../src/terminalactions.cpp" line="+59"/>
+        <source>Not generated: %1</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
+        <translation>Non générée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>Key file not found.</source>
+        <translation>Fichier de clé introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../src/launcher.cpp" line="+50"/>
+        <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
+        <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
+        <translation>En attente de la fermeture de la fenêtre de terminal «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Waiting for the editor window of %1 to close.</source>
+        <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
+        <translation>En attente de la fermeture de la fenêtre de l&apos;éditeur de %1.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>kestrune: cannot start %1: %2</source>
+        <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
+        <translation>kestrune&#xa0;: impossible de lancer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../data/translatedata.cpp" line="-17"/>
+        <source>SSH Access Manager</source>
+        <translation>Gestionnaire d&apos;accès SSH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open SSH sessions, create and install per-host keys, and write per-host SSH client entries</source>
+        <translation>Ouvrir des sessions SSH, créer et installer des clés par hôte et écrire des entrées de client SSH par hôte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh;openssh;key;terminal;remote;config;</source>
+        <extracomment>Search words for the application menu, each followed by &quot;;&quot;.</extracomment>
+        <translation>ssh;openssh;clé;terminal;distant;configuration;</translation>
+    </message>
+</context>
+<context>
+    <name>OverwriteConfigDialog</name>
+    <message>
+        <location filename="../ui/overwrite_config-dialog.ui" line="+14"/>
+        <source>Kestrune: Replace Host Entry?</source>
+        <translation>Kestrune&#xa0;: remplacer l&apos;entrée d&apos;hôte&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
+        <translation>Une entrée d&apos;hôte existe déjà pour cet alias. La remplacer écrit une nouvelle entrée à partir du formulaire et supprime tout le reste du fichier, y compris les modifications faites à la main.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLabel</name>
+    <message>
+        <location filename="../src/statuslabel.cpp" line="+61"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>UserHostnameDialog</name>
+    <message>
+        <location filename="../ui/user_hostname-dialog.ui" line="+14"/>
+        <source>Kestrune: Check the Form</source>
+        <translation>Kestrune&#xa0;: vérifier le formulaire</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This action needs a user, a host and a port. The user and the host may not contain &quot;/&quot; or begin with &quot;-&quot;, since they become file names and arguments of the SSH tools.</source>
+        <translation>Cette action a besoin d&apos;un utilisateur, d&apos;un hôte et d&apos;un port. L&apos;utilisateur et l&apos;hôte ne peuvent ni contenir «&#xa0;/&#xa0;» ni commencer par «&#xa0;-&#xa0;», car ils deviennent des noms de fichiers et des arguments des outils SSH.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Closes this notice; correct the form and try again</source>
+        <translation>Ferme cet avertissement&#xa0;; corrigez le formulaire et réessayez</translation>
+    </message>
+</context>
+</TS>
