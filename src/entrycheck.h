@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -23,7 +22,7 @@ struct AliasReading {
         AliasUnusable, // ssh takes the alias for USER@HOST, or refuses it on its command line
     };
     Verdict verdict = Unknown;
-    // What ssh would use instead (all but Unknown and ConfigError).
+    // What ssh would use instead (Reached, NotRead, EarlierWins, OtherHome).
     QString hostname;
     QString user;
     QString port;

@@ -6,7 +6,6 @@
 
 #include "entrycheck.h"
 #include "homefolder.h"
-#include "hostcompleter.h"
 #include "hostentry.h"
 #include "sshconfig.h"
 #include "statuslabel.h"

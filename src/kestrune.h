@@ -10,7 +10,6 @@
 
 class EntryCheck;
 class HostCompleter;
-class QLabel;
 class StatusLabel;
 struct AliasReading;
 
