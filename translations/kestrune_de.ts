@@ -397,7 +397,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+44"/>
+        <location filename="../src/hostentryactions.cpp" line="+43"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht gespeichert: %1</translation>

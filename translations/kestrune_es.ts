@@ -397,7 +397,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+44"/>
+        <location filename="../src/hostentryactions.cpp" line="+43"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>No guardada: %1</translation>

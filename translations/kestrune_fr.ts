@@ -397,7 +397,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la description et la version de Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+44"/>
+        <location filename="../src/hostentryactions.cpp" line="+43"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Non enregistrée&#xa0;: %1</translation>
