@@ -15,17 +15,19 @@ class SavedHostsModel final : public QAbstractListModel
 public:
     enum { UserRole = Qt::UserRole, PortRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit SavedHostsModel(QObject *parent)
+        : QAbstractListModel(parent)
+        //: A row of the host field's list of saved entries: %1 is the host, %2 the user, %3 the port.
+        , format(HostCompleter::tr("%1 — %2, port %3"))
+    { }
 
     void setHosts(QVector<SavedHost> newHosts)
     {
         // The completer filters the whole list again after a reset.
-        if (newHosts == hosts && !format.isEmpty())
+        if (newHosts == hosts)
             return;
         beginResetModel();
         hosts = std::move(newHosts);
-        //: A row of the host field's list of saved entries: %1 is the host, %2 the user, %3 the port.
-        format = HostCompleter::tr("%1 — %2, port %3");
         endResetModel();
     }
 
@@ -55,7 +57,7 @@ public:
 
 private:
     QVector<SavedHost> hosts;
-    QString format;
+    const QString format;
 };
 
 HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, QObject *parent)

@@ -59,7 +59,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/hostcompleter.cpp" line="+28"/>
+        <location filename="../src/hostcompleter.cpp" line="+21"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, Port %3</translation>

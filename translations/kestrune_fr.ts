@@ -59,7 +59,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/hostcompleter.cpp" line="+28"/>
+        <location filename="../src/hostcompleter.cpp" line="+21"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, port %3</translation>
