@@ -8,10 +8,11 @@
 // Usage: bench_completer [ENTRIES [RUNS]]   (run in the source folder;
 //        defaults 10000 and 20; QT_QPA_PLATFORM=offscreen is fine)
 #include "datafiles.h"
+#include "filewriting.h"
 #include "hostentry.h"
 #include "kestrune.h"
 #include "savedhosts.h"
-#include "sshconfig.h"
+#include "sshsyntax.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
         const QString host = QStringLiteral("host%1.example.org").arg(i);
         const QString alias = user + QLatin1Char('-') + host;
         QString error;
-        if (!saveHostEntry(home.filePath(QStringLiteral(".ssh/config.d/") + alias),
+        if (!replaceFileDurably(home.filePath(QStringLiteral(".ssh/config.d/") + alias),
                 hostEntryText(alias, host, user, QString::number(1000 + i % 60000), QString()).toUtf8(), &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

@@ -45,8 +45,6 @@ protected:
 
 namespace {
 
-constexpr int budgetMs = 2000;
-
 QString firstMessageLine(const QByteArray &err)
 {
     for (const QByteArray &line : err.split('\n')) {
@@ -115,11 +113,11 @@ bool appliesBlockOf(const QByteArray &debug, const QString &path)
 
 } // namespace
 
-EntryCheck::EntryCheck(QObject *parent)
+EntryCheck::EntryCheck(QObject *parent, int timeLimitMs)
     : QObject(parent)
 {
     deadline.setSingleShot(true);
-    deadline.setInterval(budgetMs);
+    deadline.setInterval(timeLimitMs);
     // Given up: a Match exec command or a name lookup that hangs.
     connect(&deadline, &QTimer::timeout, this, [this] { finish(AliasReading()); });
 }
@@ -282,5 +280,8 @@ void EntryCheck::finish(const AliasReading &reading)
     if (!running)
         return;
     cancel();
-    emit finished(reading);
+    AliasReading about = reading;
+    about.alias = alias;
+    about.entryPath = entryPath;
+    emit finished(about);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,6 +23,9 @@ struct AliasReading {
         AliasUnusable, // ssh takes the alias for USER@HOST, or refuses it on its command line
     };
     Verdict verdict = Unknown;
+    // The alias checked, and the entry's file.
+    QString alias;
+    QString entryPath;
     // What ssh would use instead (Reached, NotRead, EarlierWins, OtherHome).
     QString hostname;
     QString user;
@@ -29,11 +33,13 @@ struct AliasReading {
     // ConfigError, AliasUnusable: the first line of ssh's message (none for USER@HOST).
     QString error;
 };
+Q_DECLARE_METATYPE(AliasReading)
 
 // Asks ssh itself whether `ssh ALIAS` uses an entry just written, without
 // blocking: the ssh runs it needs (the ssh found on PATH, with no terminal, no
 // shell and a null standard input) go on while the event loop does, and the
-// verdict comes by finished(), within two seconds in all. Each run has a
+// verdict comes by finished(), within a time limit in all (two seconds unless
+// the constructor is told otherwise). Each run has a
 // session of its own, and a run that is given up ends with its whole session,
 // so that no command ssh started for it (a Match exec, a ProxyCommand) lives
 // on. A check started while another runs abandons that one, whose verdict
@@ -43,7 +49,7 @@ class EntryCheck final : public QObject
     Q_OBJECT
 
 public:
-    explicit EntryCheck(QObject *parent = nullptr);
+    explicit EntryCheck(QObject *parent = nullptr, int timeLimitMs = 2000);
     ~EntryCheck() override;
 
     // Checks the entry file at entryPath, written for alias.

@@ -3,6 +3,7 @@
 #include "shellquote.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QProcess>
 #include <QWidget>
 
@@ -84,12 +85,30 @@ void Launcher::disableWindows()
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (!window->isEnabled())
-            continue;
-        disabledWindows.append(DisabledWindow { window, window->focusWidget() });
-        window->setEnabled(false);
+    for (QWidget *window : windows)
+        disable(window);
+    // A window shown meanwhile (a dialog whose cause came in the background)
+    // is disabled as it shows.
+    qApp->installEventFilter(this);
+}
+
+void Launcher::disable(QWidget *window)
+{
+    if (!window->isEnabled())
+        return;
+    disabledWindows.append(DisabledWindow { window, window->focusWidget() });
+    window->setEnabled(false);
+}
+
+bool Launcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && process && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isWindow() && type != Qt::ToolTip && type != Qt::Popup)
+            disable(widget);
     }
+    return QObject::eventFilter(watched, event);
 }
 
 void Launcher::end()
@@ -98,6 +117,7 @@ void Launcher::end()
         return;
     // Deleted only once the signal that called this has returned.
     process.release()->deleteLater();
+    qApp->removeEventFilter(this);
     const QList<DisabledWindow> windows = std::exchange(disabledWindows, {});
     for (const DisabledWindow &disabled : windows) {
         if (!disabled.window)

@@ -15,8 +15,9 @@ class QWidget;
 // in a held terminal window, or the text editor. Each runs as an instance of
 // its own, never handed to a terminal or an editor that runs already, so that
 // it ends exactly when its window closes. Until then, every window of this
-// program is disabled: no click, key or input method reaches a widget, yet all
-// of them keep repainting and answering the window manager.
+// program is disabled, one that opens meanwhile too: no click, key or input
+// method reaches a widget, yet all of them keep repainting and answering the
+// window manager.
 class Launcher final : public QObject
 {
     Q_OBJECT
@@ -46,9 +47,13 @@ signals:
     // It ended: its window closed, or it could not start.
     void ended();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void start(const QStringList &arguments, const QString &waitingFor);
     void disableWindows();
+    void disable(QWidget *window);
     void end();
 
     // The program launched last, while it runs.

@@ -1,7 +1,7 @@
 #include "savedhosts.h"
 
 #include "homefolder.h"
-#include "sshconfig.h"
+#include "sshresolver.h"
 
 #include <QFile>
 

@@ -3,9 +3,8 @@
 
 #include "kestrune.h"
 
+#include "filewriting.h"
 #include "homefolder.h"
-#include "hostentry.h"
-
 #include "statuslabel.h"
 
 #include <QFileInfo>
@@ -30,11 +29,13 @@ void Kestrune::hideLaunch()
 
 void Kestrune::pushButtonConnectSsh()
 {
-    if (!checkForm())
+    const HostForm form = this->form();
+    if (!checkForm(form))
         return;
-    const QString destination = fieldText("lineEdit_user") + QLatin1Char('@') + fieldText("lineEdit_hostname");
-    launcher->startInTerminal(QStringLiteral("SSH: ") + destination,
-        { QStringLiteral("ssh"), QStringLiteral("-p"), fieldText("lineEdit_port"), destination });
+    // Connect derives nothing: the saved-entry actions keep their entry.
+    const QString destination = form.derivedNames().user_at_hostname;
+    launcher->startInTerminal(
+        QStringLiteral("SSH: ") + destination, { QStringLiteral("ssh"), QStringLiteral("-p"), form.port, destination });
 }
 
 void Kestrune::pushButtonConnectionsMenu()
@@ -45,13 +46,14 @@ void Kestrune::pushButtonConnectionsMenu()
 
 void Kestrune::pushButtonGenerateKey()
 {
-    if (!checkForm())
+    const HostForm form = this->form();
+    if (!checkForm(form))
         return;
-    setConfigVariables();
+    names = form.derivedNames();
     // ssh-keygen makes the key's folder only when it is .ssh in the home of
     // the password database, not under another $HOME.
     // A folder it cannot write to would fail only after the passphrase was asked for twice.
-    const QString keyFolder = QFileInfo(key_file).absolutePath();
+    const QString keyFolder = QFileInfo(names.key_file).absolutePath();
     QString error;
     if (!makePrivateFolder(keyFolder, &error) || !isWritableFolder(keyFolder, &error)) {
         //: "Not generated" qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the
@@ -59,34 +61,38 @@ void Kestrune::pushButtonGenerateKey()
         showStatus(tr("Not generated: %1").arg(error));
         return;
     }
-    launcher->startInTerminal(QStringLiteral("Generate SSH Keys: ") + user_hostname,
+    launcher->startInTerminal(QStringLiteral("Generate SSH Keys: ") + names.user_hostname,
         { QStringLiteral("ssh-keygen"), QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"),
             QStringLiteral("4096"), QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"),
-            key_file });
+            names.key_file });
 }
 
 void Kestrune::pushButtonSendKey()
 {
-    if (!checkForm())
+    const HostForm form = this->form();
+    if (!checkForm(form))
         return;
-    setConfigVariables();
-    if (!requireRegularFile(key_file, tr("Key file not found.")))
+    names = form.derivedNames();
+    if (!requireRegularFile(names.key_file, tr("Key file not found.")))
         return;
-    launcher->startInTerminal(
-        QStringLiteral("Send SSH Key: ") + user_hostname, { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"),
-                                                              key_file, QStringLiteral("-p"), port, user_at_hostname });
+    launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
+        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file, QStringLiteral("-p"), names.port,
+            names.user_at_hostname });
 }
 
 void Kestrune::pushButtonTestKeys()
 {
-    if (!checkForm())
+    const HostForm form = this->form();
+    if (!checkForm(form))
         return;
-    setConfigVariables();
-    if (!requireRegularFile(key_file, tr("Key file not found.")))
+    names = form.derivedNames();
+    if (!requireRegularFile(names.key_file, tr("Key file not found.")))
         return;
+    // The same title as Send Key's: the test belongs to sending the key, and
+    // window rules and scripts that match that title keep matching it.
     // This key alone: with an agent or a default key that the host accepts,
     // the login would succeed even where this key was never installed.
-    launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + user_hostname,
-        { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), port, QStringLiteral("-o"),
-            QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-i"), key_file, user_at_hostname });
+    launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
+        { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), names.port, QStringLiteral("-o"),
+            QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-i"), names.key_file, names.user_at_hostname });
 }

@@ -36,17 +36,6 @@ mode_t modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
 }
 
-bool isProcessRunning(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    // The state follows the program's name, which is in parentheses.
-    const QByteArray fields = stat.readAll();
-    const int end = fields.lastIndexOf(')');
-    return end > 0 && fields.mid(end + 2, 1) != "Z";
-}
-
 qint64 pidInFile(const QString &path)
 {
     QFile file(path);

@@ -2,6 +2,7 @@
 
 #include "datafiles.h"
 #include "kestrune.h"
+#include "processes.h"
 #include "skip.h"
 
 #include <QApplication>
@@ -33,9 +34,6 @@ private:
 
 // The permission bits of a file or folder, or mode_t(-1) if there is none.
 mode_t modeOf(const QString &path);
-
-// Whether the process runs: it exists, and is no zombie waiting to be reaped.
-bool isProcessRunning(qint64 pid);
 
 // The process id written in the file, or 0.
 qint64 pidInFile(const QString &path);

@@ -2,7 +2,7 @@
 // writer from outside (its system calls).
 //
 // Usage: saveentry PATH CONTENT
-#include "hostentry.h"
+#include "filewriting.h"
 
 #include <QFile>
 
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QString error;
-    if (!saveHostEntry(QFile::decodeName(argv[1]), QByteArray(argv[2]), &error)) {
+    if (!replaceFileDurably(QFile::decodeName(argv[1]), QByteArray(argv[2]), &error)) {
         std::fprintf(stderr, "saveentry: %s\n", qPrintable(error));
         return 1;
     }

@@ -32,6 +32,7 @@ private slots:
     void hungSshLeavesNothingRunning();
     void newWriteAbandonsTheRunningCheck();
     void notNowChangesNothing();
+    void dialogThatOpensDuringALaunchWaitsForIt();
     void dialogOpensOnWhatItOffers_data();
     void dialogOpensOnWhatItOffers();
 
@@ -190,8 +191,8 @@ void TestIncludeCheck::checkThatCannotBeMadeShowsNothing_data()
 {
     QTest::addColumn<QByteArray>("sshConfig");
     QTest::addColumn<bool>("withoutSsh");
-    // ssh runs a command that does not end: given up after two seconds.
-    QTest::newRow("ssh hangs") << QByteArray("Match exec \"sleep 30\"\n") << false;
+    // A check given up is shown by hungSshLeavesNothingRunning, and by the
+    // entry check's own test.
     QTest::newRow("no ssh on PATH") << QByteArray("# nothing\n") << true;
 }
 
@@ -347,6 +348,33 @@ void TestIncludeCheck::notNowChangesNothing()
     QVERIFY(!includeDialog());
     QCOMPARE(fixture.status(), status);
     QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config"))));
+}
+
+// The verdict comes in the background: when it comes while a terminal is
+// open, its dialog is disabled like every other window until the terminal
+// closes, so that it never looks usable while its buttons do nothing.
+void TestIncludeCheck::dialogThatOpensDuringALaunchWaitsForIt()
+{
+    fixture.writeFile(QStringLiteral("ssh_config"), "# nothing\n");
+    const QString release = fixture.homePath(QStringLiteral("release"));
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(release));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    QTest::mouseClick(fixture.button("pushButton_writeConfig"), Qt::LeftButton);
+    QVERIFY(entryCheck()->isRunning());
+    QTest::mouseClick(fixture.button("pushButton_connectSsh"), Qt::LeftButton);
+    QVERIFY(!fixture.dialog()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(includeDialog(), 10000);
+    QWidget *dialog = includeDialog();
+    QVERIFY2(!dialog->isEnabled(), "the dialog is usable while the terminal is open");
+    QTest::mouseClick(dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(userConfig()));
+
+    fixture.writeFile(QStringLiteral("release"), QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.dialog()->isEnabled(), 10000);
+    QVERIFY(dialog->isEnabled());
+    QTest::mouseClick(dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+    fixture.waitUntilIdle();
+    QVERIFY(contentOf(userConfig()).startsWith("Include config.d/*\n"));
 }
 
 void TestIncludeCheck::addTheLine_data()

@@ -5,7 +5,9 @@
 // replays one).
 
 #include "homefolder.h"
-#include "sshconfig.h"
+#include "includeline.h"
+#include "sshresolver.h"
+#include "sshsyntax.h"
 #include "sshresolve.h"
 
 #include <QtTest>

@@ -57,18 +57,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
 </context>
 <context>
-    <name>HostCompleter</name>
+    <name>FileWriting</name>
     <message>
-        <location filename="../src/hostcompleter.cpp" line="+21"/>
-        <source>%1 — %2, port %3</source>
-        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
-        <translation>%1 – %2, Port %3</translation>
-    </message>
-</context>
-<context>
-    <name>HostEntry</name>
-    <message>
-        <location filename="../src/hostentry.cpp" line="+86"/>
+        <location filename="../src/filewriting.cpp" line="+45"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 ist kein Ordner.</translation>
@@ -86,7 +77,45 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FormLoader</name>
+    <message>
+        <location filename="../src/formloader.cpp" line="+39"/>
+        <source>kestrune: cannot read the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kestrune: cannot load the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: Das Formular %1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has no layout</source>
+        <translation>Es enthält kein Layout</translation>
+    </message>
+</context>
+<context>
+    <name>HostCompleter</name>
+    <message>
+        <location filename="../src/hostcompleter.cpp" line="+21"/>
+        <source>%1 — %2, port %3</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>%1 – %2, Port %3</translation>
+    </message>
+</context>
+<context>
+    <name>HostEntry</name>
+    <message>
+        <location filename="../src/hostentry.cpp" line="+62"/>
         <source>the user contains a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
@@ -204,11 +233,43 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <extracomment>%1 is the path of the private key.</extracomment>
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Umgebungsvariable ersetzen würde.</translation>
     </message>
+</context>
+<context>
+    <name>HostForm</name>
     <message>
-        <location line="+30"/>
-        <source>cannot write %1: %2.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+        <location filename="../src/hostform.cpp" line="+27"/>
+        <source>The user is empty.</source>
+        <translation>Das Feld „Benutzer“ ist leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>Der Benutzername enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>Der Benutzername beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host is empty.</source>
+        <translation>Das Feld „Host“ ist leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>Der Host enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>Der Host beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is empty.</source>
+        <translation>Das Feld „Port“ ist leer.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +278,105 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location filename="../ui/include_config-dialog.ui" line="+14"/>
         <source>Kestrune: Host Entry Not Reached</source>
         <translation>Kestrune: Host-Eintrag wird nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeDialog</name>
+    <message>
+        <location filename="../src/includedialog.cpp" line="+26"/>
+        <source>kestrune: the include form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>ssh does not read %1: %2 does not exist.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh liest %1 nicht: %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh liest %1 nicht: Die Zeile „Include config.d/*“ in %2 steht nach einer Host- oder Match-Zeile; sie gehört damit zu diesem Block und gilt nur dort, wo er gilt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh liest %1 nicht: %2 hat vor seiner ersten Host- oder Match-Zeile keine Zeile „Include config.d/*“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
+        <extracomment>%1 is the entry&apos;s path.</extracomment>
+        <translation>ssh liest %1, aber weiter oben in seiner Konfiguration gesetzte Werte haben Vorrang.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
+        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
+        <translation>ssh liest die Konfiguration in %1, dem persönlichen Ordner des Kontos, nicht in %2, in den der Eintrag geschrieben wurde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
+        <extracomment>%1 is ssh&apos;s own message.</extracomment>
+        <translation>ssh meldet einen Fehler in seiner Konfiguration, an dem jeder ssh-Befehl scheitert: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
+        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
+        <translation>ssh liest „%1“ als Benutzer und Host, daher verwendet „ssh %1“ den Eintrag nie. Er ist gespeichert und lässt sich unter einem anderen Alias verwenden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
+        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
+        <translation>ssh lehnt „%1“ als Ziel ab: %2. Der Eintrag ist gespeichert, aber „ssh %1“ kann ihn nicht verwenden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
+        <translation>„ssh %1“ würde sich als %3 über Port %4 mit %2 verbinden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Add the Line</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeLine</name>
+    <message>
+        <location filename="../src/includeline.cpp" line="+73"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -397,19 +557,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+43"/>
+        <location filename="../src/hostentryactions.cpp" line="+27"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
@@ -425,202 +585,57 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Behalten</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>kestrune: the include form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>ssh does not read %1: %2 does not exist.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh liest %1 nicht: %2 existiert nicht.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh liest %1 nicht: Die Zeile „Include config.d/*“ in %2 steht nach einer Host- oder Match-Zeile; sie gehört damit zu diesem Block und gilt nur dort, wo er gilt.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh liest %1 nicht: %2 hat vor seiner ersten Host- oder Match-Zeile keine Zeile „Include config.d/*“.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
-        <extracomment>%1 is the entry&apos;s path.</extracomment>
-        <translation>ssh liest %1, aber weiter oben in seiner Konfiguration gesetzte Werte haben Vorrang.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
-        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
-        <translation>ssh liest die Konfiguration in %1, dem persönlichen Ordner des Kontos, nicht in %2, in den der Eintrag geschrieben wurde.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
-        <extracomment>%1 is ssh&apos;s own message.</extracomment>
-        <translation>ssh meldet einen Fehler in seiner Konfiguration, an dem jeder ssh-Befehl scheitert: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
-        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
-        <translation>ssh liest „%1“ als Benutzer und Host, daher verwendet „ssh %1“ den Eintrag nie. Er ist gespeichert und lässt sich unter einem anderen Alias verwenden.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
-        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
-        <translation>ssh lehnt „%1“ als Ziel ab: %2. Der Eintrag ist gespeichert, aber „ssh %1“ kann ihn nicht verwenden.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
-        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
-        <translation>„ssh %1“ würde sich als %3 über Port %4 mit %2 verbinden.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>&amp;Add the Line</source>
-        <translation>Zeile &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Not Now</source>
-        <translation>&amp;Nicht jetzt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht geändert: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 is not a regular file.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
-        <translation>%1 ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>cannot read %1: %2.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 kann nicht gelesen werden: %2.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>cannot write %1: %2.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 kann nicht geschrieben werden: %2.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="-17"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+8"/>
+        <location line="+34"/>
+        <location line="+9"/>
         <location line="+9"/>
         <source>Config file not found.</source>
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+49"/>
-        <source>kestrune: cannot read the form %1: %2</source>
-        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
-        <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>kestrune: cannot load the form %1: %2</source>
-        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
-        <translation>kestrune: Das Formular %1 kann nicht geladen werden: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>it has no layout</source>
-        <translation>Es enthält kein Layout</translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location filename="../src/maindialog.cpp" line="+63"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <source>The user is empty.</source>
-        <translation>Das Feld „Benutzer“ ist leer.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>Der Benutzername enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>Der Benutzername beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host is empty.</source>
-        <translation>Das Feld „Host“ ist leer.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>Der Host enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>Der Host beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The port is empty.</source>
-        <translation>Das Feld „Port“ ist leer.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+74"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+21"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+59"/>
+        <location filename="../src/terminalactions.cpp" line="+61"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+12"/>
+        <location line="+15"/>
+        <location line="+13"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
     </message>
@@ -644,7 +659,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>ssh;openssh;Schlüssel;Terminal;Fernzugriff;Konfiguration;</translation>
     </message>
     <message>
-        <location filename="../src/launcher.cpp" line="+50"/>
+        <location filename="../src/launcher.cpp" line="+51"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>Warten, bis das Terminalfenster „%1“ geschlossen wird.</translation>

@@ -57,18 +57,9 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
 </context>
 <context>
-    <name>HostCompleter</name>
+    <name>FileWriting</name>
     <message>
-        <location filename="../src/hostcompleter.cpp" line="+21"/>
-        <source>%1 — %2, port %3</source>
-        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
-        <translation>%1 — %2, puerto %3</translation>
-    </message>
-</context>
-<context>
-    <name>HostEntry</name>
-    <message>
-        <location filename="../src/hostentry.cpp" line="+86"/>
+        <location filename="../src/filewriting.cpp" line="+45"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 no es una carpeta.</translation>
@@ -86,7 +77,45 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir en la carpeta %1: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>no se puede escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FormLoader</name>
+    <message>
+        <location filename="../src/formloader.cpp" line="+39"/>
+        <source>kestrune: cannot read the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: no se puede leer el formulario %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kestrune: cannot load the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune: no se puede cargar el formulario %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has no layout</source>
+        <translation>no tiene disposición</translation>
+    </message>
+</context>
+<context>
+    <name>HostCompleter</name>
+    <message>
+        <location filename="../src/hostcompleter.cpp" line="+21"/>
+        <source>%1 — %2, port %3</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>%1 — %2, puerto %3</translation>
+    </message>
+</context>
+<context>
+    <name>HostEntry</name>
+    <message>
+        <location filename="../src/hostentry.cpp" line="+62"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -204,11 +233,43 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <extracomment>%1 is the path of the private key.</extracomment>
         <translation>la ruta de la clave «%1» contiene «${», que ssh expandiría como variable de entorno.</translation>
     </message>
+</context>
+<context>
+    <name>HostForm</name>
     <message>
-        <location line="+30"/>
-        <source>cannot write %1: %2.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>no se puede escribir %1: %2.</translation>
+        <location filename="../src/hostform.cpp" line="+27"/>
+        <source>The user is empty.</source>
+        <translation>El campo «Usuario» está vacío.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>El nombre de usuario contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>El nombre de usuario empieza por «-», que una herramienta tomaría por una opción.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host is empty.</source>
+        <translation>El campo «Equipo» está vacío.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>El equipo contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>El equipo empieza por «-», que una herramienta tomaría por una opción.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is empty.</source>
+        <translation>El campo «Puerto» está vacío.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +278,105 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location filename="../ui/include_config-dialog.ui" line="+14"/>
         <source>Kestrune: Host Entry Not Reached</source>
         <translation>Kestrune: la entrada de equipo no se usa</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeDialog</name>
+    <message>
+        <location filename="../src/includedialog.cpp" line="+26"/>
+        <source>kestrune: the include form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune: el formulario de inclusión no tiene la caja de botones %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>ssh does not read %1: %2 does not exist.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh no lee %1: %2 no existe.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh no lee %1: la línea «Include config.d/*» de %2 viene después de una línea Host o Match, así que pertenece a ese bloque y solo se aplica donde este se aplica.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh no lee %1: %2 no tiene ninguna línea «Include config.d/*» antes de su primera línea Host o Match.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
+        <extracomment>%1 is the entry&apos;s path.</extracomment>
+        <translation>ssh lee %1, pero los valores definidos más arriba en su configuración tienen prioridad.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
+        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
+        <translation>ssh lee la configuración de %1, la carpeta personal de la cuenta, no la de %2, donde se escribió la entrada.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
+        <extracomment>%1 is ssh&apos;s own message.</extracomment>
+        <translation>ssh informa de un error en su configuración que hace fallar cualquier orden ssh: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
+        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
+        <translation>ssh interpreta «%1» como un usuario y un equipo, así que «ssh %1» nunca usa la entrada. Está guardada y puede usarse con otro alias.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
+        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
+        <translation>ssh rechaza «%1» como destino: %2. La entrada está guardada, pero «ssh %1» no puede usarla.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
+        <translation>«ssh %1» se conectaría a %2 como %3 en el puerto %4.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Add the Line</source>
+        <translation>&amp;Añadir la línea</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Not Now</source>
+        <translation>Ahora &amp;no</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeLine</name>
+    <message>
+        <location filename="../src/includeline.cpp" line="+73"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -397,19 +557,19 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+43"/>
+        <location filename="../src/hostentryactions.cpp" line="+27"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>No guardada: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: el formulario de reemplazo no tiene la caja de botones %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>No guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
@@ -425,202 +585,57 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Conservar</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Guardada en %1</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>kestrune: the include form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: el formulario de inclusión no tiene la caja de botones %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>ssh does not read %1: %2 does not exist.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh no lee %1: %2 no existe.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh no lee %1: la línea «Include config.d/*» de %2 viene después de una línea Host o Match, así que pertenece a ese bloque y solo se aplica donde este se aplica.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh no lee %1: %2 no tiene ninguna línea «Include config.d/*» antes de su primera línea Host o Match.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
-        <extracomment>%1 is the entry&apos;s path.</extracomment>
-        <translation>ssh lee %1, pero los valores definidos más arriba en su configuración tienen prioridad.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
-        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
-        <translation>ssh lee la configuración de %1, la carpeta personal de la cuenta, no la de %2, donde se escribió la entrada.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
-        <extracomment>%1 is ssh&apos;s own message.</extracomment>
-        <translation>ssh informa de un error en su configuración que hace fallar cualquier orden ssh: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
-        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
-        <translation>ssh interpreta «%1» como un usuario y un equipo, así que «ssh %1» nunca usa la entrada. Está guardada y puede usarse con otro alias.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
-        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
-        <translation>ssh rechaza «%1» como destino: %2. La entrada está guardada, pero «ssh %1» no puede usarla.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
-        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
-        <translation>«ssh %1» se conectaría a %2 como %3 en el puerto %4.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>&amp;Add the Line</source>
-        <translation>&amp;Añadir la línea</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Not Now</source>
-        <translation>Ahora &amp;no</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>No modificado: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 is not a regular file.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
-        <translation>%1 no es un archivo normal.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>cannot read %1: %2.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>no se puede leer %1: %2.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>cannot write %1: %2.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>no se puede escribir %1: %2.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="-17"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+8"/>
+        <location line="+34"/>
+        <location line="+9"/>
         <location line="+9"/>
         <source>Config file not found.</source>
         <translation>No se encontró la entrada de equipo.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+49"/>
-        <source>kestrune: cannot read the form %1: %2</source>
-        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
-        <translation>kestrune: no se puede leer el formulario %1: %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>kestrune: cannot load the form %1: %2</source>
-        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
-        <translation>kestrune: no se puede cargar el formulario %1: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>it has no layout</source>
-        <translation>no tiene disposición</translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location filename="../src/maindialog.cpp" line="+63"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <source>The user is empty.</source>
-        <translation>El campo «Usuario» está vacío.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>El nombre de usuario contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>El nombre de usuario empieza por «-», que una herramienta tomaría por una opción.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host is empty.</source>
-        <translation>El campo «Equipo» está vacío.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>El equipo contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>El equipo empieza por «-», que una herramienta tomaría por una opción.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The port is empty.</source>
-        <translation>El campo «Puerto» está vacío.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+74"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+21"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+59"/>
+        <location filename="../src/terminalactions.cpp" line="+61"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>No generada: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+12"/>
+        <location line="+15"/>
+        <location line="+13"/>
         <source>Key file not found.</source>
         <translation>No se encontró el archivo de clave.</translation>
     </message>
@@ -628,7 +643,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../src/launcher.cpp" line="+50"/>
+        <location filename="../src/launcher.cpp" line="+51"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>Esperando a que se cierre la ventana de terminal «%1».</translation>

@@ -57,18 +57,9 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
 </context>
 <context>
-    <name>HostCompleter</name>
+    <name>FileWriting</name>
     <message>
-        <location filename="../src/hostcompleter.cpp" line="+21"/>
-        <source>%1 — %2, port %3</source>
-        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
-        <translation>%1 – %2, port %3</translation>
-    </message>
-</context>
-<context>
-    <name>HostEntry</name>
-    <message>
-        <location filename="../src/hostentry.cpp" line="+86"/>
+        <location filename="../src/filewriting.cpp" line="+45"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 n&apos;est pas un dossier.</translation>
@@ -86,7 +77,45 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FormLoader</name>
+    <message>
+        <location filename="../src/formloader.cpp" line="+39"/>
+        <source>kestrune: cannot read the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune&#xa0;: impossible de lire le formulaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kestrune: cannot load the form %1: %2</source>
+        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
+        <translation>kestrune&#xa0;: impossible de charger le formulaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it has no layout</source>
+        <translation>il n&apos;a pas de disposition</translation>
+    </message>
+</context>
+<context>
+    <name>HostCompleter</name>
+    <message>
+        <location filename="../src/hostcompleter.cpp" line="+21"/>
+        <source>%1 — %2, port %3</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>%1 – %2, port %3</translation>
+    </message>
+</context>
+<context>
+    <name>HostEntry</name>
+    <message>
+        <location filename="../src/hostentry.cpp" line="+62"/>
         <source>the user contains a line break.</source>
         <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
@@ -204,11 +233,43 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <extracomment>%1 is the path of the private key.</extracomment>
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
     </message>
+</context>
+<context>
+    <name>HostForm</name>
     <message>
-        <location line="+30"/>
-        <source>cannot write %1: %2.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
+        <location filename="../src/hostform.cpp" line="+27"/>
+        <source>The user is empty.</source>
+        <translation>Le champ «&#xa0;Utilisateur&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>Le nom d&apos;utilisateur contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>Le nom d&apos;utilisateur commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host is empty.</source>
+        <translation>Le champ «&#xa0;Hôte&#xa0;» est vide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
+        <translation>L&apos;hôte contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
+        <translation>L&apos;hôte commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is empty.</source>
+        <translation>Le champ «&#xa0;Port&#xa0;» est vide.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +278,105 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location filename="../ui/include_config-dialog.ui" line="+14"/>
         <source>Kestrune: Host Entry Not Reached</source>
         <translation>Kestrune&#xa0;: entrée d&apos;hôte non utilisée</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeDialog</name>
+    <message>
+        <location filename="../src/includedialog.cpp" line="+26"/>
+        <source>kestrune: the include form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune&#xa0;: le formulaire d&apos;inclusion n&apos;a pas de zone de boutons %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>ssh does not read %1: %2 does not exist.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh ne lit pas %1&#xa0;: la ligne «&#xa0;Include config.d/*&#xa0;» de %2 vient après une ligne Host ou Match&#xa0;; elle appartient donc à ce bloc et ne s&apos;applique que là où il s&apos;applique.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
+        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
+        <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;a pas de ligne «&#xa0;Include config.d/*&#xa0;» avant sa première ligne Host ou Match.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
+        <extracomment>%1 is the entry&apos;s path.</extracomment>
+        <translation>ssh lit %1, mais des valeurs définies plus haut dans sa configuration l&apos;emportent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
+        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
+        <translation>ssh lit la configuration dans %1, le dossier personnel du compte, et non dans %2, où l&apos;entrée a été écrite.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
+        <extracomment>%1 is ssh&apos;s own message.</extracomment>
+        <translation>ssh signale dans sa configuration une erreur qui fait échouer toute commande ssh&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
+        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
+        <translation>ssh lit «&#xa0;%1&#xa0;» comme un utilisateur et un hôte&#xa0;: «&#xa0;ssh %1&#xa0;» n&apos;utilise donc jamais l&apos;entrée. Elle est enregistrée et peut servir sous un autre alias.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
+        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
+        <translation>ssh refuse «&#xa0;%1&#xa0;» comme destination&#xa0;: %2. L&apos;entrée est enregistrée, mais «&#xa0;ssh %1&#xa0;» ne peut pas l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
+        <translation>«&#xa0;ssh %1&#xa0;» se connecterait à %2 en tant que %3 sur le port %4.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Add the Line</source>
+        <translation>&amp;Ajouter la ligne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Pas maintenant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>IncludeLine</name>
+    <message>
+        <location filename="../src/includeline.cpp" line="+73"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot write %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -397,19 +557,19 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la description et la version de Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+43"/>
+        <location filename="../src/hostentryactions.cpp" line="+27"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire de remplacement n&apos;a pas de zone de boutons %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
@@ -425,202 +585,57 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Conserver</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Enregistrée dans %1</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>kestrune: the include form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune&#xa0;: le formulaire d&apos;inclusion n&apos;a pas de zone de boutons %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>ssh does not read %1: %2 does not exist.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>ssh does not read %1: the line &quot;Include config.d/*&quot; in %2 comes after a Host or Match line, so it belongs to that block and applies only where the block does.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh ne lit pas %1&#xa0;: la ligne «&#xa0;Include config.d/*&#xa0;» de %2 vient après une ligne Host ou Match&#xa0;; elle appartient donc à ce bloc et ne s&apos;applique que là où il s&apos;applique.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh does not read %1: %2 has no line &quot;Include config.d/*&quot; before its first Host or Match line.</source>
-        <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
-        <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;a pas de ligne «&#xa0;Include config.d/*&#xa0;» avant sa première ligne Host ou Match.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>ssh reads %1, but earlier lines of its configuration set other values first.</source>
-        <extracomment>%1 is the entry&apos;s path.</extracomment>
-        <translation>ssh lit %1, mais des valeurs définies plus haut dans sa configuration l&apos;emportent.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>ssh reads the configuration in %1, the account&apos;s home, not in %2, where the entry was written.</source>
-        <extracomment>%1 is the account&apos;s home in the password database, %2 the home the entry was written in.</extracomment>
-        <translation>ssh lit la configuration dans %1, le dossier personnel du compte, et non dans %2, où l&apos;entrée a été écrite.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh reports an error in its configuration, which stops every ssh command: %1</source>
-        <extracomment>%1 is ssh&apos;s own message.</extracomment>
-        <translation>ssh signale dans sa configuration une erreur qui fait échouer toute commande ssh&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
-        <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
-        <translation>ssh lit «&#xa0;%1&#xa0;» comme un utilisateur et un hôte&#xa0;: «&#xa0;ssh %1&#xa0;» n&apos;utilise donc jamais l&apos;entrée. Elle est enregistrée et peut servir sous un autre alias.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>ssh refuses &quot;%1&quot; as a destination: %2. The entry is saved, but &quot;ssh %1&quot; cannot reach it.</source>
-        <extracomment>%1 is the alias, %2 ssh&apos;s own message.</extracomment>
-        <translation>ssh refuse «&#xa0;%1&#xa0;» comme destination&#xa0;: %2. L&apos;entrée est enregistrée, mais «&#xa0;ssh %1&#xa0;» ne peut pas l&apos;utiliser.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
-        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
-        <translation>«&#xa0;ssh %1&#xa0;» se connecterait à %2 en tant que %3 sur le port %4.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>&amp;Add the Line</source>
-        <translation>&amp;Ajouter la ligne</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Not Now</source>
-        <translation>&amp;Pas maintenant</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Non modifié&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 is not a regular file.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
-        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>cannot read %1: %2.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible de lire %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>cannot write %1: %2.</source>
-        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="-17"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+8"/>
+        <location line="+34"/>
+        <location line="+9"/>
         <location line="+9"/>
         <source>Config file not found.</source>
         <translation>Entrée d&apos;hôte introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+49"/>
-        <source>kestrune: cannot read the form %1: %2</source>
-        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
-        <translation>kestrune&#xa0;: impossible de lire le formulaire %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>kestrune: cannot load the form %1: %2</source>
-        <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
-        <translation>kestrune&#xa0;: impossible de charger le formulaire %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>it has no layout</source>
-        <translation>il n&apos;a pas de disposition</translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location filename="../src/maindialog.cpp" line="+63"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <source>The user is empty.</source>
-        <translation>Le champ «&#xa0;Utilisateur&#xa0;» est vide.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The user contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>Le nom d&apos;utilisateur contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The user begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>Le nom d&apos;utilisateur commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host is empty.</source>
-        <translation>Le champ «&#xa0;Hôte&#xa0;» est vide.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>L&apos;hôte contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>L&apos;hôte commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The port is empty.</source>
-        <translation>Le champ «&#xa0;Port&#xa0;» est vide.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+74"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+21"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+59"/>
+        <location filename="../src/terminalactions.cpp" line="+61"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Non générée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+12"/>
+        <location line="+15"/>
+        <location line="+13"/>
         <source>Key file not found.</source>
         <translation>Fichier de clé introuvable.</translation>
     </message>
@@ -628,7 +643,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../src/launcher.cpp" line="+50"/>
+        <location filename="../src/launcher.cpp" line="+51"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>En attente de la fermeture de la fenêtre de terminal «&#xa0;%1&#xa0;».</translation>
