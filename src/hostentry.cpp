@@ -124,7 +124,11 @@ QString hostEntryText(const QString &alias, const QString &hostname, const QStri
     text += QStringLiteral("    Hostname %1\n").arg(configWord(withoutPercentExpansion(hostname)));
     text += QStringLiteral("    User %1\n").arg(configWord(user));
     text += QStringLiteral("    Port %1\n").arg(configWord(port));
-    if (!identityFile.isEmpty())
+    if (!identityFile.isEmpty()) {
         text += QStringLiteral("    IdentityFile %1\n").arg(configWord(withoutPercentExpansion(identityFile)));
+        // This key alone: ssh would offer an agent's keys first, and a host
+        // that has refused as many as it allows tries never sees this one.
+        text += QStringLiteral("    IdentitiesOnly yes\n");
+    }
     return text;
 }

@@ -9,7 +9,8 @@
 //       Hostname HOST
 //       User USER
 //       Port PORT
-//       IdentityFile KEY        (only when a key is named)
+//       IdentityFile KEY        (these two only when a key is named)
+//       IdentitiesOnly yes
 //
 // These helpers check and build it so that ssh reads back exactly the typed
 // values; filewriting.h writes it.

@@ -77,3 +77,16 @@ DerivedNames HostForm::derivedNames() const
     names.key_file = keyFile(names.user_hostname);
     return names;
 }
+
+QStringList HostForm::keyTypeOptions() const
+{
+    switch (keyType) {
+    case KeyType::Ed25519:
+        return { QStringLiteral("-t"), QStringLiteral("ed25519") };
+    case KeyType::Ed25519SecurityKey:
+        return { QStringLiteral("-t"), QStringLiteral("ed25519-sk") };
+    case KeyType::Rsa4096:
+        break;
+    }
+    return { QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"), QStringLiteral("4096") };
+}

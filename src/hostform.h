@@ -25,11 +25,19 @@ struct FormProblem {
     QString text;
 };
 
-// What the main form holds: the connection fields as typed.
+// The kinds of key pair that Generate Key makes, in the order the form offers them.
+enum class KeyType {
+    Rsa4096,
+    Ed25519,
+    Ed25519SecurityKey, // on a FIDO2 security key
+};
+
+// What the main form holds: the connection fields as typed, and the key type.
 struct HostForm {
     QString user;
     QString hostname;
     QString port;
+    KeyType keyType = KeyType::Rsa4096;
 
     // Every problem of the form: first, for each field in turn, what stops
     // every action; then why no entry can carry the values, where the entry
@@ -42,4 +50,7 @@ struct HostForm {
 
     // The names that follow from the fields, with the paths below $HOME.
     DerivedNames derivedNames() const;
+
+    // ssh-keygen's options for the key type: its -t, and -b where it takes one.
+    QStringList keyTypeOptions() const;
 };

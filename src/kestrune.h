@@ -10,6 +10,7 @@
 #include <memory>
 
 class EntryCheck;
+class QComboBox;
 class IncludeDialog;
 class StatusLabel;
 struct AliasReading;
@@ -54,6 +55,7 @@ private slots:
 
 private:
     // Main dialog
+    static void offerKeyTypes(QComboBox *keyType);
     HostForm form() const;
     // Whether every action can run on the form; if not, shows the notice.
     bool checkForm(const HostForm &form);

@@ -11,6 +11,7 @@
 #include "statuslabel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -66,6 +67,8 @@ Kestrune::Kestrune(QWidget *parent)
 
     for (const auto &wire : wiring)
         connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
+    if (auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
+        offerKeyTypes(keyType);
     label_infoBox = infoBox;
     label_launchState = findChild<StatusLabel *>(QStringLiteral("label_launchState"));
     if (label_launchState)
@@ -90,6 +93,28 @@ bool Kestrune::isFormLoaded() const
     return label_infoBox != nullptr;
 }
 
+// The key types, in the order of KeyType, each with when to choose it.
+void Kestrune::offerKeyTypes(QComboBox *keyType)
+{
+    const struct {
+        QString name;
+        QString when;
+    } types[] = {
+        { tr("RSA 4096"), tr("Choose RSA for hosts and policies that accept no other type of key.") },
+        { tr("Ed25519"), tr("Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.") },
+        //: FIDO2 is the standard of hardware security keys; keep the name.
+        { tr("Ed25519 on a security key (FIDO2)"),
+            tr("Choose this when you have a FIDO2 security key: each login then needs the key plugged in and "
+               "touched.") },
+    };
+    keyType->clear();
+    for (const auto &type : types) {
+        keyType->addItem(type.name);
+        keyType->setItemData(keyType->count() - 1, type.when, Qt::ToolTipRole);
+    }
+    keyType->setCurrentIndex(0);
+}
+
 HostForm Kestrune::form() const
 {
     const auto text
@@ -98,6 +123,9 @@ HostForm Kestrune::form() const
     form.user = text("lineEdit_user");
     form.hostname = text("lineEdit_hostname");
     form.port = text("lineEdit_port");
+    // Optional in the form: without it, RSA.
+    if (const auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
+        form.keyType = KeyType(qBound(0, keyType->currentIndex(), int(KeyType::Ed25519SecurityKey)));
     return form;
 }
 

@@ -62,9 +62,8 @@ void Kestrune::pushButtonGenerateKey()
         return;
     }
     launcher->startInTerminal(QStringLiteral("Generate SSH Keys: ") + names.user_hostname,
-        { QStringLiteral("ssh-keygen"), QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"),
-            QStringLiteral("4096"), QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"),
-            names.key_file });
+        QStringList { QStringLiteral("ssh-keygen") } + form.keyTypeOptions()
+            + QStringList { QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"), names.key_file });
 }
 
 void Kestrune::pushButtonSendKey()
@@ -75,9 +74,14 @@ void Kestrune::pushButtonSendKey()
     names = form.derivedNames();
     if (!requireRegularFile(names.key_file, tr("Key file not found.")))
         return;
+    // The password first: an agent's keys, offered first otherwise, can use
+    // up the host's tries before the password prompt that installs a new
+    // key. A host that takes no password still gets the agent's keys.
     launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
-        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file, QStringLiteral("-p"), names.port,
-            names.user_at_hostname });
+        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file, QStringLiteral("-o"),
+            QStringLiteral(
+                "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey"),
+            QStringLiteral("-p"), names.port, names.user_at_hostname });
 }
 
 void Kestrune::pushButtonTestKeys()
@@ -90,9 +94,12 @@ void Kestrune::pushButtonTestKeys()
         return;
     // The same title as Send Key's: the test belongs to sending the key, and
     // window rules and scripts that match that title keep matching it.
-    // This key alone: with an agent or a default key that the host accepts,
-    // the login would succeed even where this key was never installed.
+    // This key alone, and no password: with an agent or a default key that
+    // the host accepts, or a password typed, the login would succeed even
+    // where this key was never installed.
     launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
         { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), names.port, QStringLiteral("-o"),
-            QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-i"), names.key_file, names.user_at_hostname });
+            QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
+            QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-i"), names.key_file,
+            names.user_at_hostname });
 }

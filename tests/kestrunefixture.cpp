@@ -9,17 +9,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sys/stat.h>
 
-FormsWithout::FormsWithout(const QString &missingForm)
+FormsWithout::FormsWithout(const QString &missingForm, const QStringList &missingWidgets)
     : previous(QDir::currentPath())
 {
     QDir().mkpath(dir.filePath(QStringLiteral("ui")));
     for (const QString &form : QDir(QStringLiteral("ui")).entryList({ QStringLiteral("*.ui") })) {
         if (form != missingForm)
             QFile::copy(QStringLiteral("ui/") + form, dir.filePath(QStringLiteral("ui/") + form));
+    }
+    if (!missingWidgets.isEmpty()) {
+        const QString mainForm = dir.filePath(QStringLiteral("ui/kestrune.ui"));
+        QFile file(mainForm);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(mainForm));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        // The layout item that holds the widget, which holds no other widget.
+        for (const QString &name : missingWidgets) {
+            const QRegularExpression item(
+                QStringLiteral("<item>\\s*<widget class=\"[A-Za-z]+\" name=\"%1\">.*?</widget>\\s*</item>")
+                    .arg(QRegularExpression::escape(name)),
+                QRegularExpression::DotMatchesEverythingOption);
+            if (!text.contains(item))
+                qFatal("the main form has no widget %s", qPrintable(name));
+            text.remove(item);
+        }
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+            qFatal("cannot write %s", qPrintable(mainForm));
     }
     QDir::setCurrent(dir.path());
 }
@@ -57,6 +78,14 @@ void KestruneFixture::setUp()
     qputenv("RECORDER_SSH_CONFIG", QFile::encodeName(sshConfig));
     qunsetenv("RECORDER_DELAY_MS");
     qunsetenv("RECORDER_HOLD_UNTIL");
+    window = std::make_unique<Kestrune>();
+    QVERIFY(window->isFormLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void KestruneFixture::reopenWindow()
+{
+    window.reset();
     window = std::make_unique<Kestrune>();
     QVERIFY(window->isFormLoaded());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -20,11 +20,12 @@ class QLineEdit;
 class QPushButton;
 
 // Copies the forms into a fresh folder, without the one named, and makes it
-// the working directory for as long as it lives.
+// the working directory for as long as it lives. The main form's copy lacks
+// the widgets named, each with the layout item that holds it.
 class FormsWithout
 {
 public:
-    explicit FormsWithout(const QString &missingForm);
+    explicit FormsWithout(const QString &missingForm, const QStringList &missingWidgets = {});
     ~FormsWithout();
 
 private:
@@ -56,6 +57,9 @@ class KestruneFixture
 public:
     void setUp();
     void tearDown();
+    // Closes the main window and opens a new one, from the forms in ui/ of
+    // the working directory as they are now.
+    void reopenWindow();
 
     Kestrune *dialog() const { return window.get(); }
     QString home() const { return homeDir->path(); }

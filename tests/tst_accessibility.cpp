@@ -142,9 +142,9 @@ void TestAccessibility::enterInAFieldRunsConnect_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("field");
     QTest::newRow("none") << QList<int>() << "lineEdit_port";
-    // Through the check box and all ten buttons, and back.
+    // Through the check box, the key type and all ten buttons, and back.
     QList<int> round;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 15; ++i)
         round << Qt::Key_Tab;
     QTest::newRow("a whole Tab round") << round << "lineEdit_port";
     QTest::newRow("Shift+Tab") << QList<int> { int(Qt::ShiftModifier | Qt::Key_Tab) } << "lineEdit_hostname";
@@ -220,8 +220,12 @@ void TestAccessibility::everyControlHasANameOfItsOwn()
     QList<QAccessibleInterface *> pending { QAccessible::queryAccessibleInterface(shown) };
     while (!pending.isEmpty()) {
         QAccessibleInterface *accessible = pending.takeFirst();
-        for (int i = 0; i < accessible->childCount(); ++i)
-            pending << accessible->child(i);
+        // A combo box's list is reached only once it opens; its rows repeat
+        // the box's own name, which is the item chosen.
+        if (accessible->role() != QAccessible::ComboBox) {
+            for (int i = 0; i < accessible->childCount(); ++i)
+                pending << accessible->child(i);
+        }
         const QAccessible::State state = accessible->state();
         if (!state.focusable || state.invisible)
             continue;

@@ -22,7 +22,7 @@ QString visible(const QString &value)
     return QLatin1Char('[') + shown + QLatin1Char(']');
 }
 
-const QStringList entryKeywords = { "hostname", "user", "port", "identityfile" };
+const QStringList entryKeywords = { "hostname", "user", "port", "identityfile", "identitiesonly" };
 
 } // namespace
 
@@ -74,19 +74,19 @@ void TestHostEntry::entryText_data()
 
     QTest::newRow("plain values are written bare") << QStringList { "alice-gateway", "gateway", "alice", "922",
         "" } << "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n";
-    QTest::newRow("key adds IdentityFile last")
+    QTest::newRow("key adds IdentityFile and IdentitiesOnly last")
         << QStringList { "alice-gateway", "gateway", "alice", "922", "/home/alice/.ssh/alice-gateway" }
         << "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"
-           "    IdentityFile /home/alice/.ssh/alice-gateway\n";
+           "    IdentityFile /home/alice/.ssh/alice-gateway\n    IdentitiesOnly yes\n";
     QTest::newRow("spaces are quoted") << QStringList { " -my host", "my host", " ", "22", "/home/a b/.ssh/ -my host" }
                                        << "Host \" -my host\"\n    Hostname \"my host\"\n    User \" \"\n    Port 22\n"
-                                          "    IdentityFile \"/home/a b/.ssh/ -my host\"\n";
+                                          "    IdentityFile \"/home/a b/.ssh/ -my host\"\n    IdentitiesOnly yes\n";
     QTest::newRow("quote and backslash are escaped inside quotes") << QStringList { "a\"b\\c-h", "h", "a\"b\\c", "22",
         "" } << "Host \"a\\\"b\\\\c-h\"\n    Hostname h\n    User \"a\\\"b\\\\c\"\n    Port 22\n";
     QTest::newRow("percent is doubled where ssh expands it")
         << QStringList { "u%x-fe80::1%eth0", "fe80::1%eth0", "u%x", "22", "/h/.ssh/u%x-fe80::1%eth0" }
         << "Host u%x-fe80::1%eth0\n    Hostname fe80::1%%eth0\n    User u%x\n    Port 22\n"
-           "    IdentityFile /h/.ssh/u%%x-fe80::1%%eth0\n";
+           "    IdentityFile /h/.ssh/u%%x-fe80::1%%eth0\n    IdentitiesOnly yes\n";
     QTest::newRow("comment and separator characters are quoted") << QStringList { "#a-=b", "=b", "#a", "22",
         "" } << "Host \"#a-=b\"\n    Hostname \"=b\"\n    User \"#a\"\n    Port 22\n";
     QTest::newRow("single quote and non-ASCII are quoted") << QStringList { "it's-h\u00f4te", "h\u00f4te", "it's", "22",
@@ -245,6 +245,8 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
             // ssh -G prints IdentityFile before it expands %-tokens.
             expected.remove(QStringLiteral("identityfile"));
             expected.insert(QStringLiteral("identityfile"), QString(identityFile).replace("%", "%%"));
+            // That key alone, whatever an agent holds.
+            expected.replace(QStringLiteral("identitiesonly"), QStringLiteral("yes"));
         }
     }
     const QStringList keys = resolved.uniqueKeys() + expected.uniqueKeys();

@@ -146,9 +146,15 @@ void TestHostEntryActions::keyLine()
 
     QByteArray expected = "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n";
     if (named)
-        expected += "    IdentityFile " + QFile::encodeName(keyPath) + "\n";
+        expected += "    IdentityFile " + QFile::encodeName(keyPath) + "\n    IdentitiesOnly yes\n";
     QCOMPARE(entry(), expected);
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+    // ssh offers the named key alone, whatever an agent holds; without a
+    // key, as ssh does by default.
+    QString error;
+    const Resolution resolved = sshResolve(entryPath(), QStringLiteral("alice-gateway"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(resolved.value(QStringLiteral("identitiesonly")), named ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 void TestHostEntryActions::secondWriteAsksFirst()

@@ -142,6 +142,8 @@ void TestIncludeCheck::whatSshMakesOfTheEntry_data()
     QTest::addColumn<QString>("reasonHas"); // empty: no dialog
     const QByteArray included("Include HOME/.ssh/config.d/*\n");
     QTest::newRow("ssh reaches it") << included << "gateway" << QString();
+    // IdentityFile and IdentitiesOnly yes: ssh still reaches the entry's values.
+    QTest::newRow("the entry names its key") << included << "gateway" << QString();
     // ssh reports these in a form of its own, which still is the entry's host.
     QTest::newRow("host name in other case") << included << "GateWay" << QString();
     QTest::newRow("numeric address in another form") << included << "127.1" << QString();
@@ -165,10 +167,15 @@ void TestIncludeCheck::whatSshMakesOfTheEntry()
     QFETCH(QString, host);
     QFETCH(QString, reasonHas);
     fixture.writeFile(QStringLiteral("ssh_config"), sshConfig.replace("HOME", QFile::encodeName(fixture.home())));
+    const bool namesKey = QTest::currentDataTag() == QByteArray("the entry names its key");
+    if (namesKey)
+        fixture.writeFile(QStringLiteral(".ssh/alice-") + host, "key\n");
     fixture.fill(QStringLiteral("alice"), host, QStringLiteral("922"));
     fixture.click("pushButton_writeConfig");
     const QString saved = fixture.homePath(QStringLiteral(".ssh/config.d/alice-") + host);
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + saved);
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/alice-") + host).contains("\n    IdentitiesOnly yes\n"),
+        namesKey);
     if (reasonHas.isEmpty()) {
         QVERIFY(!includeDialog());
         return;

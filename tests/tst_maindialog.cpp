@@ -84,8 +84,12 @@ void TestMainDialog::showsTheFormInsideTheMainWindow()
 void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
 {
     QStringList expectedOrder = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "checkBox_addKeyToConfig" };
-    for (const char *name : buttonNames)
+    for (const char *name : buttonNames) {
+        // The key type, beside the key actions it serves.
+        if (name == QLatin1String("pushButton_generateKey"))
+            expectedOrder << QStringLiteral("comboBox_keyType");
         expectedOrder << QLatin1String(name);
+    }
     QStringList order;
     QWidget *widget = fixture.lineEdit("lineEdit_user");
     while (order.size() < expectedOrder.size()) {

@@ -63,9 +63,9 @@ void TestSavedHosts::readsEntriesAsSshDoes_data()
     // here). The differential test compares many more files with ssh itself.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("as Write Config writes it")
-        << QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n    IdentityFile /k\n")
-        << QStringList { "gateway|alice|922" };
+    QTest::newRow("as Write Config writes it") << QByteArray(
+        "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n    IdentityFile /k\n"
+        "    IdentitiesOnly yes\n") << QStringList { "gateway|alice|922" };
     QTest::newRow("= separators, tabs, keywords in any case")
         << QByteArray("host=a-gw\n\tHOSTNAME = gw\nuSeR\t=\talice\nPORT=2222\n") << QStringList { "gw|alice|2222" };
     QTest::newRow("quoted values with quotes and escapes")

@@ -6,9 +6,9 @@
 
 #include "homefolder.h"
 #include "includeline.h"
+#include "sshresolve.h"
 #include "sshresolver.h"
 #include "sshsyntax.h"
-#include "sshresolve.h"
 
 #include <QtTest>
 

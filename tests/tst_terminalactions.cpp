@@ -4,6 +4,7 @@
 
 #include "kestrunefixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,8 @@ private slots:
 
     void generateKeyRunsKeygenForTheHostKey_data();
     void generateKeyRunsKeygenForTheHostKey();
+    void generateKeyMakesTheChosenType_data();
+    void generateKeyMakesTheChosenType();
     void generateKeyMakesTheKeyFolder_data();
     void generateKeyMakesTheKeyFolder();
     void realKeyGeneratorSavesTheKeyUnderAnotherHome();
@@ -106,11 +109,14 @@ void TestTerminalActions::everyLaunchIsAnInstanceOfItsOwn_data()
                                          "'HOME/.ssh/alice-gateway'");
     QTest::newRow("Send Key") << "pushButton_sendKey"
                               << terminal("Send SSH Key: alice-gateway",
-                                     "'ssh-copy-id' '-i' 'HOME/.ssh/alice-gateway' '-p' '922' 'alice@gateway'");
+                                     "'ssh-copy-id' '-i' 'HOME/.ssh/alice-gateway' '-o' "
+                                     "'PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,"
+                                     "hostbased,publickey' '-p' '922' 'alice@gateway'");
     QTest::newRow("Test Keys") << "pushButton_testKeys"
                                << terminal("Send SSH Key: alice-gateway",
-                                      "'ssh' '-v' '-p' '922' '-o' 'IdentitiesOnly=yes' '-i' "
-                                      "'HOME/.ssh/alice-gateway' 'alice@gateway'");
+                                      "'ssh' '-v' '-p' '922' '-o' 'IdentitiesOnly=yes' '-o' "
+                                      "'PreferredAuthentications=publickey' '-i' 'HOME/.ssh/alice-gateway' "
+                                      "'alice@gateway'");
     QTest::newRow("Test Config") << "pushButton_testConfig" << terminal("SSH: alice-gateway", "'ssh' 'alice-gateway'");
     QTest::newRow("View Config") << "pushButton_viewConfig"
                                  << terminal("View SSH Config File: HOME/.ssh/config.d/alice-gateway",
@@ -390,6 +396,58 @@ static QString makeUnwritable(const QString &folder)
     return QString::fromLocal8Bit(std::strerror(EROFS));
 }
 
+void TestTerminalActions::generateKeyMakesTheChosenType_data()
+{
+    QTest::addColumn<int>("item"); // of the key type box; -1: a form without the box
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("type");
+    QTest::newRow("RSA 4096, the first item") << 0 << "RSA 4096" << QStringList { "-t", "rsa", "-b", "4096" };
+    QTest::newRow("Ed25519") << 1 << "Ed25519" << QStringList { "-t", "ed25519" };
+    QTest::newRow("Ed25519 on a security key")
+        << 2 << "Ed25519 on a security key (FIDO2)" << QStringList { "-t", "ed25519-sk" };
+    QTest::newRow("a form without the box") << -1 << "" << QStringList { "-t", "rsa", "-b", "4096" };
+}
+
+// The type changes what ssh-keygen makes, and nothing else: the key path,
+// the title, and what Send Key and Test Keys run stay as they are.
+void TestTerminalActions::generateKeyMakesTheChosenType()
+{
+    QFETCH(int, item);
+    QFETCH(QString, text);
+    QFETCH(QStringList, type);
+    std::unique_ptr<FormsWithout> forms;
+    if (item < 0) {
+        forms = std::make_unique<FormsWithout>(QString(), QStringList { "label_keyType", "comboBox_keyType" });
+        fixture.reopenWindow();
+        QVERIFY(!fixture.dialog()->findChild<QComboBox *>(QStringLiteral("comboBox_keyType")));
+    } else {
+        auto *box = fixture.dialog()->findChild<QComboBox *>(QStringLiteral("comboBox_keyType"));
+        QVERIFY(box);
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentIndex(), 0);
+        box->setCurrentIndex(item);
+        QCOMPARE(box->currentText(), text);
+        QVERIFY(!box->itemData(item, Qt::ToolTipRole).toString().isEmpty());
+    }
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_generateKey");
+    writeKey(QStringLiteral("alice-gateway"));
+    fixture.click("pushButton_sendKey");
+    fixture.click("pushButton_testKeys");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 3);
+    const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
+    QCOMPARE(launches[0].argv.value(3), QStringLiteral("Generate SSH Keys: alice-gateway"));
+    const QStringList keygen = QStringList { "ssh-keygen" } + type + QStringList { "-C", machineName(), "-f", key };
+    QCOMPARE(launches[0].ran, keygen);
+    QCOMPARE(launches[1].ran,
+        (QStringList { "ssh-copy-id", "-i", key, "-o",
+            "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey", "-p", "922",
+            "alice@gateway" }));
+    QCOMPARE(launches[2].ran, (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
+                                  "PreferredAuthentications=publickey", "-i", key, "alice@gateway" }));
+}
+
 // ssh-keygen makes ~/.ssh itself only where $HOME is the home of the password
 // database; under any other home its key could not be saved.
 void TestTerminalActions::generateKeyMakesTheKeyFolder()
@@ -472,9 +530,13 @@ void TestTerminalActions::sendKeyUsesTheFormsPort()
     const QList<Launch> launches = fixture.launches();
     QCOMPARE(launches.size(), 1);
     const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
-    QCOMPARE(launches[0].argv, terminalArguments(QStringLiteral("Send SSH Key: alice-gateway"),
-                                   QStringLiteral("'ssh-copy-id' '-i' '%1' '-p' '922' 'alice@gateway'").arg(key)));
-    QCOMPARE(launches[0].ran, (QStringList { "ssh-copy-id", "-i", key, "-p", "922", "alice@gateway" }));
+    const QString passwordFirst
+        = QStringLiteral("PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey");
+    QCOMPARE(launches[0].argv,
+        terminalArguments(QStringLiteral("Send SSH Key: alice-gateway"),
+            QStringLiteral("'ssh-copy-id' '-i' '%1' '-o' '%2' '-p' '922' 'alice@gateway'").arg(key, passwordFirst)));
+    QCOMPARE(
+        launches[0].ran, (QStringList { "ssh-copy-id", "-i", key, "-o", passwordFirst, "-p", "922", "alice@gateway" }));
 }
 
 void TestTerminalActions::testKeysLogsInWithTheKeyAlone()
@@ -487,10 +549,11 @@ void TestTerminalActions::testKeysLogsInWithTheKeyAlone()
     QCOMPARE(launches.size(), 2);
     const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
     QCOMPARE(launches[1].argv.value(3), QStringLiteral("Send SSH Key: alice-gateway"));
-    QCOMPARE(launches[1].ran,
-        (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-i", key, "alice@gateway" }));
+    QCOMPARE(launches[1].ran, (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
+                                  "PreferredAuthentications=publickey", "-i", key, "alice@gateway" }));
     // The key, port and destination that Send Key used.
-    QCOMPARE(launches[0].ran.mid(2, 4), (QStringList { key, "-p", "922", "alice@gateway" }));
+    QCOMPARE(launches[0].ran.value(2), key);
+    QCOMPARE(launches[0].ran.mid(5), (QStringList { "-p", "922", "alice@gateway" }));
 }
 
 void TestTerminalActions::missingKeyStartsNothing_data()

@@ -86,13 +86,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/formloader.cpp" line="+39"/>
+        <location filename="../src/formloader.cpp" line="+38"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>kestrune: cannot load the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht geladen werden: %2</translation>
@@ -283,13 +283,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/includedialog.cpp" line="+26"/>
+        <location filename="../src/includedialog.cpp" line="+28"/>
         <source>kestrune: the include form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh liest %1 nicht: %2 existiert nicht.</translation>
@@ -447,12 +447,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh -p PORT USER@HOST</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Connections &amp;Menu</source>
         <translation>Verbindungs&amp;menü</translation>
     </message>
@@ -467,37 +462,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Schlüsselpaar für diesen Host</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>&amp;Generate Key</source>
         <translation>Schlüssel er&amp;zeugen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh-keygen -t rsa -b 4096 -C THIS-MACHINE -f ~/.ssh/USER-HOST</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh-keygen -t rsa -b 4096 -C DIESER-RECHNER -f ~/.ssh/BENUTZER-HOST</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Send Key</source>
         <translation>Schlüssel &amp;senden</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -p PORT USER@HOST</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh-copy-id -i ~/.ssh/BENUTZER-HOST -p PORT BENUTZER@HOST</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/USER-HOST USER@HOST</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST, für den Eintrag des Formulars</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+54"/>
         <source>Opens a terminal window running: cat ~/.ssh/config.d/USER-HOST, for the entry of the form</source>
         <translation>Öffnet ein Terminalfenster mit: cat ~/.ssh/config.d/BENUTZER-HOST, für den Eintrag des Formulars</translation>
     </message>
@@ -507,12 +482,42 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Öffnet den Eintrag des Formulars, ~/.ssh/config.d/BENUTZER-HOST, in gedit</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-54"/>
         <source>&amp;Test Keys</source>
         <translation>Schlüssel &amp;testen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-79"/>
+        <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST, so wie Sie es eintippen würden; hält Ihr Agent viele Schlüssel, meldet sich „Testen“ stattdessen mit dem eigenen Schlüssel des Hosts an</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Key t&amp;ype:</source>
+        <translation>Schlüsselt&amp;yp:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The type of key pair that Generate Key makes</source>
+        <translation>Die Art des Schlüsselpaars, das „Schlüssel erzeugen“ anlegt</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh-keygen -t TYP -C DIESER-RECHNER -f ~/.ssh/BENUTZER-HOST, bei RSA mit -b 4096</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT USER@HOST; the password is asked first, so that the keys in your agent cannot use up the host&apos;s tries</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh-copy-id -i ~/.ssh/BENUTZER-HOST -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT BENUTZER@HOST; das Passwort wird zuerst abgefragt, damit die Schlüssel in Ihrem Agenten die Anmeldeversuche des Hosts nicht aufbrauchen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -o PreferredAuthentications=publickey -i ~/.ssh/USER-HOST USER@HOST, which logs in with this key or not at all</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh -v -p PORT -o IdentitiesOnly=yes -o PreferredAuthentications=publickey -i ~/.ssh/BENUTZER-HOST BENUTZER@HOST, das sich mit diesem Schlüssel anmeldet oder gar nicht</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Host entry ~/.ssh/config.d/USER-HOST</source>
         <translation>Host-Eintrag ~/.ssh/config.d/BENUTZER-HOST</translation>
     </message>
@@ -532,7 +537,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Teste&amp;n</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form, which logs in with the host&apos;s own key however many keys your agent holds</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST, für den Eintrag des Formulars; es meldet sich mit dem eigenen Schlüssel des Hosts an, wie viele Schlüssel Ihr Agent auch hält</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;View Config</source>
         <translation>&amp;Anzeigen</translation>
     </message>
@@ -616,7 +626,38 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+40"/>
+        <source>RSA 4096</source>
+        <translation>RSA 4096</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose RSA for hosts and policies that accept no other type of key.</source>
+        <translation>Wählen Sie RSA für Hosts und Richtlinien, die keine andere Schlüsselart akzeptieren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ed25519</source>
+        <translation>Ed25519</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.</source>
+        <translation>Wählen Sie das kleine und schnelle Ed25519 für jeden Host mit OpenSSH 6.5 oder neuer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ed25519 on a security key (FIDO2)</source>
+        <extracomment>FIDO2 is the standard of hardware security keys; keep the name.</extracomment>
+        <translation>Ed25519 auf einem Sicherheitsschlüssel (FIDO2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose this when you have a FIDO2 security key: each login then needs the key plugged in and touched.</source>
+        <translation>Wählen Sie dies, wenn Sie einen FIDO2-Sicherheitsschlüssel haben: Jede Anmeldung verlangt dann, dass er eingesteckt ist und berührt wird.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
@@ -634,8 +675,8 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Nicht erzeugt: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+13"/>
+        <location line="+14"/>
+        <location line="+17"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
     </message>

@@ -86,13 +86,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/formloader.cpp" line="+39"/>
+        <location filename="../src/formloader.cpp" line="+38"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: no se puede leer el formulario %1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>kestrune: cannot load the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: no se puede cargar el formulario %1: %2</translation>
@@ -283,13 +283,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/includedialog.cpp" line="+26"/>
+        <location filename="../src/includedialog.cpp" line="+28"/>
         <source>kestrune: the include form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: el formulario de inclusión no tiene la caja de botones %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh no lee %1: %2 no existe.</translation>
@@ -448,11 +448,31 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+3"/>
-        <source>Opens a terminal window running: ssh -p PORT USER@HOST</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO</translation>
+        <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO, tal como usted lo escribiría; si su agente guarda muchas claves, «Probar» inicia la sesión en cambio con la clave propia del equipo</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh-keygen -t TIPO -C ESTA-MÁQUINA -f ~/.ssh/USUARIO-EQUIPO, con -b 4096 para RSA</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT USER@HOST; the password is asked first, so that the keys in your agent cannot use up the host&apos;s tries</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh-copy-id -i ~/.ssh/USUARIO-EQUIPO -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PUERTO USUARIO@EQUIPO; la contraseña se pide primero, para que las claves de su agente no agoten los intentos que el equipo permite</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -o PreferredAuthentications=publickey -i ~/.ssh/USER-HOST USER@HOST, which logs in with this key or not at all</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh -v -p PUERTO -o IdentitiesOnly=yes -o PreferredAuthentications=publickey -i ~/.ssh/USUARIO-EQUIPO USUARIO@EQUIPO, que inicia la sesión con esta clave o no la inicia</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form, which logs in with the host&apos;s own key however many keys your agent holds</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO, para la entrada del formulario, que inicia la sesión con la clave propia del equipo, guarde su agente las claves que guarde</translation>
+    </message>
+    <message>
+        <location line="-103"/>
         <source>Connections &amp;Menu</source>
         <translation>&amp;Menú de conexiones</translation>
     </message>
@@ -467,37 +487,32 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Par de claves para este equipo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Key t&amp;ype:</source>
+        <translation>&amp;Tipo de clave:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The type of key pair that Generate Key makes</source>
+        <translation>El tipo de par de claves que crea «Generar clave»</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Generar clave</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh-keygen -t rsa -b 4096 -C THIS-MACHINE -f ~/.ssh/USER-HOST</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh-keygen -t rsa -b 4096 -C ESTA-MÁQUINA -f ~/.ssh/USUARIO-EQUIPO</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Send Key</source>
         <translation>E&amp;nviar clave</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -p PORT USER@HOST</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh-copy-id -i ~/.ssh/USUARIO-EQUIPO -p PUERTO USUARIO@EQUIPO</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Test Keys</source>
         <translation>Pro&amp;bar claves</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/USER-HOST USER@HOST</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh -v -p PUERTO -o IdentitiesOnly=yes -i ~/.ssh/USUARIO-EQUIPO USUARIO@EQUIPO</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Host entry ~/.ssh/config.d/USER-HOST</source>
         <translation>Entrada de equipo ~/.ssh/config.d/USUARIO-EQUIPO</translation>
     </message>
@@ -517,12 +532,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Pr&amp;obar</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO, para la entrada del formulario</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;View Config</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -616,7 +626,38 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+40"/>
+        <source>RSA 4096</source>
+        <translation>RSA 4096</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose RSA for hosts and policies that accept no other type of key.</source>
+        <translation>Elija RSA para los equipos y las políticas que no aceptan ningún otro tipo de clave.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ed25519</source>
+        <translation>Ed25519</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.</source>
+        <translation>Elija Ed25519, pequeña y rápida, para cualquier equipo con OpenSSH 6.5 o posterior.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ed25519 on a security key (FIDO2)</source>
+        <extracomment>FIDO2 is the standard of hardware security keys; keep the name.</extracomment>
+        <translation>Ed25519 en una llave de seguridad (FIDO2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose this when you have a FIDO2 security key: each login then needs the key plugged in and touched.</source>
+        <translation>Elija esta opción si tiene una llave de seguridad FIDO2: cada inicio de sesión exige entonces que esté conectada y que la toque.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
@@ -634,8 +675,8 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No generada: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+13"/>
+        <location line="+14"/>
+        <location line="+17"/>
         <source>Key file not found.</source>
         <translation>No se encontró el archivo de clave.</translation>
     </message>

@@ -86,13 +86,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/formloader.cpp" line="+39"/>
+        <location filename="../src/formloader.cpp" line="+38"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune&#xa0;: impossible de lire le formulaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>kestrune: cannot load the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune&#xa0;: impossible de charger le formulaire %1&#xa0;: %2</translation>
@@ -283,13 +283,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/includedialog.cpp" line="+26"/>
+        <location filename="../src/includedialog.cpp" line="+28"/>
         <source>kestrune: the include form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;inclusion n&apos;a pas de zone de boutons %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;existe pas.</translation>
@@ -448,11 +448,31 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
     <message>
         <location line="+3"/>
-        <source>Opens a terminal window running: ssh -p PORT USER@HOST</source>
-        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -p PORT UTILISATEUR@HÔTE</translation>
+        <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -p PORT UTILISATEUR@HÔTE, tel que vous le saisiriez&#xa0;; si votre agent détient de nombreuses clés, «&#xa0;Tester&#xa0;» se connecte plutôt avec la clé propre à l&apos;hôte</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-keygen -t TYPE -C CETTE-MACHINE -f ~/.ssh/UTILISATEUR-HÔTE, avec -b 4096 pour RSA</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT USER@HOST; the password is asked first, so that the keys in your agent cannot use up the host&apos;s tries</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-copy-id -i ~/.ssh/UTILISATEUR-HÔTE -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT UTILISATEUR@HÔTE&#xa0;; le mot de passe est demandé en premier, afin que les clés de votre agent n&apos;épuisent pas les tentatives que l&apos;hôte accorde</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -o PreferredAuthentications=publickey -i ~/.ssh/USER-HOST USER@HOST, which logs in with this key or not at all</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -v -p PORT -o IdentitiesOnly=yes -o PreferredAuthentications=publickey -i ~/.ssh/UTILISATEUR-HÔTE UTILISATEUR@HÔTE, qui se connecte avec cette clé ou pas du tout</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form, which logs in with the host&apos;s own key however many keys your agent holds</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh UTILISATEUR-HÔTE, pour l&apos;entrée du formulaire, qui se connecte avec la clé propre à l&apos;hôte, quel que soit le nombre de clés de votre agent</translation>
+    </message>
+    <message>
+        <location line="-103"/>
         <source>Connections &amp;Menu</source>
         <translation>&amp;Menu des connexions</translation>
     </message>
@@ -467,37 +487,32 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Paire de clés pour cet hôte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Key t&amp;ype:</source>
+        <translation>T&amp;ype de clé&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The type of key pair that Generate Key makes</source>
+        <translation>Le type de paire de clés que crée «&#xa0;Générer la clé&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Générer la clé</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh-keygen -t rsa -b 4096 -C THIS-MACHINE -f ~/.ssh/USER-HOST</source>
-        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-keygen -t rsa -b 4096 -C CETTE-MACHINE -f ~/.ssh/UTILISATEUR-HÔTE</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Send Key</source>
         <translation>En&amp;voyer la clé</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -p PORT USER@HOST</source>
-        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-copy-id -i ~/.ssh/UTILISATEUR-HÔTE -p PORT UTILISATEUR@HÔTE</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Test Keys</source>
         <translation>&amp;Tester les clés</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/USER-HOST USER@HOST</source>
-        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -v -p PORT -o IdentitiesOnly=yes -i ~/.ssh/UTILISATEUR-HÔTE UTILISATEUR@HÔTE</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Host entry ~/.ssh/config.d/USER-HOST</source>
         <translation>Entrée d&apos;hôte ~/.ssh/config.d/UTILISATEUR-HÔTE</translation>
     </message>
@@ -517,12 +532,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Te&amp;ster</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form</source>
-        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh UTILISATEUR-HÔTE, pour l&apos;entrée du formulaire</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;View Config</source>
         <translation>&amp;Afficher</translation>
     </message>
@@ -616,7 +626,38 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+40"/>
+        <source>RSA 4096</source>
+        <translation>RSA 4096</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose RSA for hosts and policies that accept no other type of key.</source>
+        <translation>Choisissez RSA pour les hôtes et les politiques qui n&apos;acceptent aucun autre type de clé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ed25519</source>
+        <translation>Ed25519</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.</source>
+        <translation>Choisissez Ed25519, compact et rapide, pour tout hôte doté d&apos;OpenSSH 6.5 ou ultérieur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ed25519 on a security key (FIDO2)</source>
+        <extracomment>FIDO2 is the standard of hardware security keys; keep the name.</extracomment>
+        <translation>Ed25519 sur une clé de sécurité (FIDO2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose this when you have a FIDO2 security key: each login then needs the key plugged in and touched.</source>
+        <translation>Choisissez ce type si vous avez une clé de sécurité FIDO2&#xa0;: chaque connexion demande alors de la brancher et de la toucher.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
@@ -634,8 +675,8 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Non générée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+13"/>
+        <location line="+14"/>
+        <location line="+17"/>
         <source>Key file not found.</source>
         <translation>Fichier de clé introuvable.</translation>
     </message>
