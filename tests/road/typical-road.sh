@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # The typical road, end to end, with real programs only: the built kestrune
-# on an Xvfb display, the real xfce4-terminal, the OpenSSH client tools, and an
-# sshd on loopback inside a network namespace of its own.
+# on an Xvfb display, the real xfce4-terminal, the OpenSSH client tools, a
+# real ssh-agent, and an sshd on loopback inside a network namespace of its
+# own.
 #
 # A user fills the form, generates a key (answering ssh-keygen in the
-# terminal), tests key login before the key is on the host (it must fail),
-# sends it with ssh-copy-id, tests key login again, writes the entry with the
-# key named, logs in through the alias, and views the entry. The server's
-# forced command records who logged in, on which port and with which key: that
-# record, not the terminal's pixels, is the evidence.
+# terminal), tests key login before the key is on the host (it must fail,
+# even with the password typed), sends it with ssh-copy-id (typing the
+# password), tests key login again, writes the entry with the key named, logs
+# in through the alias, and views the entry. Then the same with an Ed25519
+# key for a second host, and Send Key to a host that takes no password, where
+# the only way in is a key in the agent. The server's forced command records
+# who logged in, at which address and port, by which method and with which
+# key: that record, not the terminal's pixels, is the evidence.
 #
-# The server listens on port 922 only, so a key sent to port 22 goes nowhere,
-# and an ssh-agent holds another key that the server accepts (the one
-# ssh-copy-id logs in with to install the new key), so a key test that does
-# not use the host's key alone would pass without it.
+# The server listens on port 922 only, so a key sent to port 22 goes nowhere.
+# MaxAuthTries stays at its default of six, and the user's ssh-agent holds
+# nine keys: the first is the one the password-less host accepts, and no host
+# accepts the others. A key action that offers the agent's keys before the
+# host's own, or before the password, is cut off before it gets there; a key
+# test that did not use the host's key alone would pass on the password-less
+# host without it.
 #
 # Usage: typical-road.sh KESTRUNE_BINARY FORMS_DIR ARTIFACT_DIR
 # Needs root (users, a network namespace, sshd); skipped, with exit
@@ -31,7 +38,7 @@ if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
         exit 77
     fi
     for tool in Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id ssh-agent ssh-add unshare runuser \
-        dbus-run-session import; do
+        dbus-run-session import chpasswd; do
         command -v "$tool" >/dev/null || [[ -x "/usr/sbin/$tool" ]] ||
             { echo "typical-road: $tool is missing" >&2; exit 1; }
     done
@@ -49,13 +56,18 @@ work=$(mktemp -d /tmp/kestrune-road.XXXXXX)
 chmod 755 "$work"
 client=kroad-c$$
 remote=kroad-r$$
+keyonly=kroad-k$$
 client_home=$work/client
 remote_home=$work/remote
+keyonly_home=$work/keyonly
 evidence=$work/evidence/logins
-host=127.0.0.1
+password=road-$$-Pw
 port=922
-alias=$remote-$host
-key=$client_home/.ssh/$alias
+# The host that takes passwords, under two addresses (one for each key
+# type), and the host that takes keys alone.
+host=127.0.0.1
+second_host=127.0.0.3
+keyonly_host=127.0.0.2
 pids=()
 step="set-up"
 
@@ -66,11 +78,14 @@ cleanup() {
         echo "--- logins the server recorded:" >&2
         cat "$evidence" >&2 2>/dev/null || echo "(none)" >&2
         echo "--- sshd log (last lines):" >&2
-        tail -n 30 "$work/sshd.log" >&2 2>/dev/null || true
+        tail -n 40 "$work/sshd.log" >&2 2>/dev/null || true
         echo "--- kestrune output:" >&2
         tail -n 30 "$work/kestrune.log" >&2 2>/dev/null || true
+        if [[ -n "${DISPLAY:-}" ]]; then
+            import -window root "$artifacts/road-failed.png" 2>/dev/null || true
+        fi
     fi
-    for user in "$client" "$remote"; do
+    for user in "$client" "$remote" "$keyonly"; do
         remove_user "$user" || status=1
     done
     for pid in "${pids[@]}"; do
@@ -99,9 +114,19 @@ type_into_field() {
     xdotool type --delay 20 -- "$text"
 }
 
-logins_with() {
-    local public=$1 login_port=$2
-    grep -qF "user=$remote port=$login_port key=$public" "$evidence" 2>/dev/null
+# logged_in USER ADDRESS METHOD KEY: whether the server recorded such a login
+# (KEY empty for a password).
+logged_in() {
+    grep -qxF "login user=$1 at=$2:$port method=$3 key=$4" "$evidence" 2>/dev/null
+}
+
+# type_password WINDOW: types the password and Return into the terminal. A
+# prompt drops what was typed before it showed: callers type again until the
+# effect is there.
+type_password() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || return 0
+    xdotool type --delay 10 -- "$password"
+    xdotool key Return
 }
 
 step="network namespace"
@@ -110,18 +135,26 @@ ip link set lo up
 step="users"
 useradd --no-create-home --home-dir "$client_home" --shell /bin/sh "$client"
 useradd --no-create-home --home-dir "$remote_home" --shell /bin/sh "$remote"
-usermod --password '*' "$remote" # not locked, so sshd accepts key logins
-mkdir -p "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh" "$work/evidence" "$work/app" "$work/sshd"
-chmod 700 "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh"
+useradd --no-create-home --home-dir "$keyonly_home" --shell /bin/sh "$keyonly"
+echo "$remote:$password" | chpasswd
+usermod --password '*' "$keyonly" # not locked, so sshd accepts key logins
+mkdir -p "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh" "$keyonly_home/.ssh" "$work/evidence" \
+    "$work/app" "$work/sshd"
+chmod 700 "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh" "$keyonly_home/.ssh"
 chmod 1777 "$work/evidence"
+# Each remote user's forced command appends to it.
+: >"$evidence"
+chmod 666 "$evidence"
 
 step="server"
 ssh-keygen -q -t ed25519 -N '' -f "$work/sshd/host_key"
 cat >"$work/record-login" <<EOF
 #!/bin/sh
 # Forced command: records the login, then runs what the client asked for.
+method=\$(awk 'NR == 1 { print \$1 }' "\$SSH_USER_AUTH")
 key=\$(awk '\$1 == "publickey" { print \$3 }' "\$SSH_USER_AUTH")
-echo "login user=\$(id -un) port=\${SSH_CONNECTION##* } key=\$key" >>"$evidence"
+set -- \$SSH_CONNECTION
+echo "login user=\$(id -un) at=\$3:\$4 method=\$method key=\$key" >>"$evidence"
 if [ -n "\$SSH_ORIGINAL_COMMAND" ]; then
     exec /bin/sh -c "\$SSH_ORIGINAL_COMMAND"
 fi
@@ -129,20 +162,23 @@ echo "Logged in to the test server as \$(id -un)."
 EOF
 chmod 755 "$work/record-login"
 cat >"$work/sshd/config" <<EOF
-ListenAddress $host
-Port $port
+ListenAddress $host:$port
+ListenAddress $second_host:$port
+ListenAddress $keyonly_host:$port
 HostKey $work/sshd/host_key
 PidFile $work/sshd/pid
 AuthorizedKeysFile .ssh/authorized_keys
 PubkeyAuthentication yes
-PasswordAuthentication no
+PasswordAuthentication yes
 KbdInteractiveAuthentication no
 UsePAM no
 PermitRootLogin no
-AllowUsers $remote
+AllowUsers $remote $keyonly
 ExposeAuthInfo yes
 ForceCommand $work/record-login
 LogLevel VERBOSE
+Match LocalAddress $keyonly_host
+    PasswordAuthentication no
 EOF
 # sshd needs its privilege separation folder /run/sshd, which the machine
 # may lack: it gets one on a tmpfs over /run in a mount namespace of its own,
@@ -153,29 +189,37 @@ unshare --mount --propagation private -- sh -c \
 pids+=($!)
 
 step="client account"
-# ssh-copy-id logs in once with a bootstrap key the server trusts, held by the
-# client's agent, to install the new one; every other login must show the new
-# key, never this one.
+# The agent's keys: the first is the one the password-less host trusts.
 mkdir -p "$work/agent"
-ssh-keygen -q -t ed25519 -N '' -C bootstrap -f "$work/agent/bootstrap"
-cp "$work/agent/bootstrap.pub" "$remote_home/.ssh/authorized_keys"
-bootstrap=$(awk '{ print $2 }' "$work/agent/bootstrap.pub")
+for i in 0 1 2 3 4 5 6 7 8; do
+    ssh-keygen -q -t ed25519 -N '' -C "agent-key-$i" -f "$work/agent/key$i"
+done
+cp "$work/agent/key0.pub" "$keyonly_home/.ssh/authorized_keys"
+agent_key=$(awk '{ print $2 }' "$work/agent/key0.pub")
+: >"$remote_home/.ssh/authorized_keys"
 host_key=$(awk '{ print $1, $2 }' "$work/sshd/host_key.pub")
-printf '%s %s\n[%s]:%s %s\n' "$host" "$host_key" "$host" "$port" "$host_key" >"$client_home/.ssh/known_hosts"
+for address in "$host" "$second_host" "$keyonly_host"; do
+    printf '[%s]:%s %s\n' "$address" "$port" "$host_key"
+done >"$client_home/.ssh/known_hosts"
 # No ~/.ssh/config, as on a fresh account: Write Config offers the line.
-chmod 600 "$remote_home/.ssh/authorized_keys"
+chmod 600 "$remote_home/.ssh/authorized_keys" "$keyonly_home/.ssh/authorized_keys"
 chown -R "$client:" "$client_home" "$work/agent"
 chown -R "$remote:" "$remote_home"
+chown -R "$keyonly:" "$keyonly_home"
 cp "$binary" "$work/app/kestrune"
 cp -r "$forms" "$work/app/ui"
 chmod -R a+rX "$work/app"
-server_up() { ssh-keyscan -t ed25519 -p "$port" "$host" >/dev/null 2>&1; }
+server_up() { ssh-keyscan -t ed25519 -p "$port" "$keyonly_host" >/dev/null 2>&1; }
 wait_for 30 "sshd to listen" server_up
 
 step="agent"
 agent_socket=$client_home/run/agent.socket
 runuser -u "$client" -- ssh-agent -a "$agent_socket" >/dev/null
-runuser -u "$client" -- env SSH_AUTH_SOCK="$agent_socket" ssh-add -q "$work/agent/bootstrap"
+for i in 0 1 2 3 4 5 6 7 8; do
+    runuser -u "$client" -- env SSH_AUTH_SOCK="$agent_socket" ssh-add -q "$work/agent/key$i" 2>/dev/null
+done
+agent_keys=$(runuser -u "$client" -- env SSH_AUTH_SOCK="$agent_socket" ssh-add -l | wc -l)
+((agent_keys == 9)) || fail "the agent holds $agent_keys keys, not 9"
 
 step="display"
 start_xvfb "$work"
@@ -190,60 +234,103 @@ kestrune_pid=$!
 pids+=("$kestrune_pid")
 main=$(window_titled "Kestrune")
 
+# generate_key ALIAS: Generate Key for the form, answering ssh-keygen, and
+# prints the new public key.
+generate_key() {
+    local alias=$1 terminal
+    local key=$client_home/.ssh/$alias
+    press "$main" alt+g
+    terminal=$(window_titled "Generate SSH Keys: $alias")
+    # ssh-keygen asks twice for a passphrase (empty here) and drops keys typed
+    # before its prompt, so answer until the key pair is there.
+    key_written() {
+        [[ -s "$key.pub" && -s "$key" ]] && return 0
+        press "$terminal" Return
+        sleep 0.5
+        return 1
+    }
+    wait_for 60 "ssh-keygen to write $key" key_written
+    close_terminal "$terminal"
+    awk '{ print $2 }' "$key.pub"
+}
+
+# send_key_with_password ALIAS HOME PUBLIC: Send Key, typing the password at
+# its prompt until the key is on the host.
+send_key_with_password() {
+    local alias=$1 home=$2 public=$3 terminal
+    press "$main" alt+s
+    terminal=$(window_titled "Send SSH Key: $alias")
+    installed() {
+        grep -qF "$public" "$home/.ssh/authorized_keys" && return 0
+        type_password "$terminal"
+        sleep 1
+        return 1
+    }
+    wait_for 90 "the password prompt of ssh-copy-id, and the key installed on the host" installed
+    close_terminal "$terminal"
+}
+
+# key_login KEYS TITLE USER ADDRESS PUBLIC: the action that the keys press
+# logs in with that key.
+key_login() {
+    local keys=$1 title=$2 user=$3 address=$4 public=$5 terminal before
+    before=$(grep -c "at=$address:$port method=publickey key=$public" "$evidence" 2>/dev/null || true)
+    press "$main" "$keys"
+    terminal=$(window_titled "$title")
+    one_more() { (($(grep -c "user=$user at=$address:$port method=publickey key=$public" "$evidence") > before)); }
+    wait_for 60 "a login by $user at $address:$port with the host's own key" one_more
+    close_terminal "$terminal"
+}
+
+# write_entry ALIAS KEY: Write Config, with the key box ticked as it is from the start.
+write_entry() {
+    local entry=$client_home/.ssh/config.d/$1 key=$2
+    press "$main" alt+w
+    entry_written() {
+        grep -qx "    IdentityFile $key" "$entry" 2>/dev/null && grep -qx "    IdentitiesOnly yes" "$entry"
+    }
+    wait_for 30 "the entry $entry naming the key" entry_written
+}
+
 step="fill the form"
 type_into_field u "$remote"
 type_into_field h "$host"
 type_into_field p "$port"
 sleep 0.5
 import -window "$main" "$artifacts/main-window.png"
+alias=$remote-$host
+key=$client_home/.ssh/$alias
 
-step="Generate Key"
-press "$main" alt+g
-terminal=$(window_titled "Generate SSH Keys: $alias")
-# ssh-keygen asks twice for a passphrase (empty here) and drops keys typed
-# before its prompt, so answer until the key pair is there.
-key_written() {
-    [[ -s "$key.pub" && -s "$key" ]] && return 0
-    press "$terminal" Return
-    sleep 0.5
-    return 1
-}
-wait_for 60 "ssh-keygen to write $key" key_written
-close_terminal "$terminal"
-public=$(awk '{ print $2 }' "$key.pub")
-[[ -n "$public" && "$public" != "$bootstrap" ]] || fail "no new public key in $key.pub"
+step="Generate Key (RSA, the first type)"
+public=$(generate_key "$alias")
+[[ -n "$public" ]] || fail "no new public key in $key.pub"
+ssh-keygen -l -f "$key.pub" | grep -q "^4096 .*(RSA)$" || fail "not an RSA 4096 key: $(ssh-keygen -l -f "$key.pub")"
 
 step="Test Keys before Send Key"
-# The key is not on the host yet: ssh must give up, and log in with no key at
-# all, though the agent holds one that the server accepts.
+# The key is not on the host yet: ssh must give up, and neither the agent's
+# keys nor a password typed in the terminal may log in.
 attempts() { grep -c "Connection closed by authenticating user $remote" "$work/sshd.log" || true; }
 attempts_before=$(attempts)
 press "$main" alt+t
 terminal=$(window_titled "Send SSH Key: $alias")
+type_password "$terminal"
 attempt_ended() { (($(attempts) > attempts_before)) && ! pgrep -u "$client" -x ssh >/dev/null; }
 wait_for 60 "the key test to be refused by the server" attempt_ended
+type_password "$terminal"
+sleep 1
 close_terminal "$terminal"
 [[ ! -s "$evidence" ]] || fail "Test Keys logged in before the key was sent: $(cat "$evidence")"
 
-step="Send Key"
-press "$main" alt+s
-terminal=$(window_titled "Send SSH Key: $alias")
-key_installed() { grep -qF "$public" "$remote_home/.ssh/authorized_keys"; }
-wait_for 60 "ssh-copy-id to install the new key on the server" key_installed
-close_terminal "$terminal"
+step="Send Key under a full agent"
+send_key_with_password "$alias" "$remote_home" "$public"
+logged_in "$remote" "$host" password "" || fail "Send Key did not log in with the password"
 
 step="Test Keys"
-press "$main" alt+t
-terminal=$(window_titled "Send SSH Key: $alias")
-wait_for 60 "a login with the new key on port $port" logins_with "$public" "$port"
-close_terminal "$terminal"
+key_login alt+t "Send SSH Key: $alias" "$remote" "$host" "$public"
 
 step="Write Config"
-# The key box is ticked from the start.
-press "$main" alt+w
+write_entry "$alias" "$key"
 entry=$client_home/.ssh/config.d/$alias
-entry_written() { grep -qx "    IdentityFile $key" "$entry" 2>/dev/null; }
-wait_for 30 "the entry $entry naming the key" entry_written
 
 step="Add the Line"
 # ssh does not read the entry yet: the dialog says so and offers the line.
@@ -251,23 +338,58 @@ include=$(window_titled "Kestrune: Host Entry Not Reached")
 press "$include" alt+a
 wait_for 30 "the dialog to close once ssh reaches the entry" window_gone "Kestrune: Host Entry Not Reached"
 [[ "$(cat "$client_home/.ssh/config")" == "Include config.d/*" ]] || fail "~/.ssh/config is not the one line"
-[[ "$(stat -c '%a %U' "$client_home/.ssh/config")" == "600 $client" ]] || fail "~/.ssh/config: $(stat -c '%a %U' "$client_home/.ssh/config")"
+[[ "$(stat -c '%a %U' "$client_home/.ssh/config")" == "600 $client" ]] ||
+    fail "~/.ssh/config: $(stat -c '%a %U' "$client_home/.ssh/config")"
 
-step="Test Config"
-# ssh offers an agent's keys before the entry's IdentityFile: empty the agent,
-# so that the login through the alias shows the key that the entry names.
-runuser -u "$client" -- env SSH_AUTH_SOCK="$agent_socket" ssh-add -q -D
-logins_before=$(grep -c "key=$public" "$evidence")
-press "$main" alt+o
-terminal=$(window_titled "SSH: $alias")
-login_through_alias() { (($(grep -c "user=$remote port=$port key=$public" "$evidence") > logins_before)); }
-wait_for 60 "a login through the alias with the new key on port $port" login_through_alias
-close_terminal "$terminal"
+step="Test Config under a full agent"
+# The agent still holds its nine keys: the entry offers the host's key alone.
+key_login alt+o "SSH: $alias" "$remote" "$host" "$public"
 
 step="View Config"
 press "$main" alt+v
 terminal=$(window_titled "View SSH Config File: $entry")
 close_terminal "$terminal"
+
+step="Ed25519: the key type"
+type_into_field h "$second_host"
+press "$main" alt+y Down
+alias=$remote-$second_host
+key=$client_home/.ssh/$alias
+
+step="Ed25519: Generate Key"
+second_public=$(generate_key "$alias")
+ssh-keygen -l -f "$key.pub" | grep -q "(ED25519)$" || fail "not an Ed25519 key: $(ssh-keygen -l -f "$key.pub")"
+
+step="Ed25519: Send Key"
+send_key_with_password "$alias" "$remote_home" "$second_public"
+
+step="Ed25519: Test Keys"
+key_login alt+t "Send SSH Key: $alias" "$remote" "$second_host" "$second_public"
+
+step="Ed25519: Write Config"
+write_entry "$alias" "$key"
+
+step="Ed25519: Test Config"
+key_login alt+o "SSH: $alias" "$remote" "$second_host" "$second_public"
+
+step="a host without passwords: Generate Key"
+# The only way in is the agent's first key: Send Key must still install the new one.
+type_into_field u "$keyonly"
+type_into_field h "$keyonly_host"
+alias=$keyonly-$keyonly_host
+keyonly_public=$(generate_key "$alias")
+
+step="a host without passwords: Send Key"
+press "$main" alt+s
+terminal=$(window_titled "Send SSH Key: $alias")
+installed_there() { grep -qF "$keyonly_public" "$keyonly_home/.ssh/authorized_keys"; }
+wait_for 60 "ssh-copy-id to install the new key with the agent's key" installed_there
+close_terminal "$terminal"
+logged_in "$keyonly" "$keyonly_host" publickey "$agent_key" || fail "Send Key did not log in with the agent's key"
+
+step="a host without passwords: Test Keys"
+key_login alt+t "Send SSH Key: $alias" "$keyonly" "$keyonly_host" "$keyonly_public"
+import -window "$main" "$artifacts/main-window-at-the-end.png"
 
 step="quit"
 press "$main" Escape
@@ -276,10 +398,14 @@ wait_for 30 "kestrune to quit" program_ended
 wait "$kestrune_pid" || fail "kestrune exited with status $?"
 
 step="evidence"
-# The one login with the bootstrap key is ssh-copy-id's, on the host's port.
-bootstrap_logins=$(grep -c "key=$bootstrap" "$evidence" || true)
-((bootstrap_logins == 1)) || fail "the agent's key logged in $bootstrap_logins times, not once for Send Key"
-grep -q "port=$port key=$bootstrap" "$evidence" || fail "Send Key did not log in on port $port"
-! grep -qv "port=$port " "$evidence" || fail "a login on a port other than $port"
+# Where passwords are taken, only the password (for Send Key) and the host's
+# own keys logged in: never a key of the agent's.
+for address in "$host" "$second_host"; do
+    others=$(grep " at=$address:$port " "$evidence" | grep -vxF -e "login user=$remote at=$address:$port method=password key=" \
+        -e "login user=$remote at=$address:$port method=publickey key=$public" \
+        -e "login user=$remote at=$address:$port method=publickey key=$second_public" || true)
+    [[ -z "$others" ]] || fail "logins at $address with other keys than the host's own: $others"
+done
+! grep -q ":22 " "$evidence" || fail "a login on port 22"
 echo "typical-road: passed; the server recorded:"
 cat "$evidence"
