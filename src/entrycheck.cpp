@@ -67,6 +67,12 @@ struct Resolved {
     QString hostname;
     QString user;
     QString port;
+    QString jumpHost; // none where ssh prints no proxyjump
+
+    bool operator==(const Resolved &other) const
+    {
+        return hostname == other.hostname && user == other.user && port == other.port && jumpHost == other.jumpHost;
+    }
 };
 
 // ssh -G prints one option per line, its keyword in lower case first.
@@ -85,6 +91,8 @@ Resolved resolved(const QByteArray &out)
             values.user = value;
         else if (key == "port")
             values.port = value;
+        else if (key == "proxyjump")
+            values.jumpHost = value;
     }
     return values;
 }
@@ -194,6 +202,7 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
     reading.hostname = used.hostname;
     reading.user = used.user;
     reading.port = used.port;
+    reading.jumpHost = used.jumpHost;
     // What the entry alone gives, in ssh's own form of each value.
     const Run *entryAlone = await(EntryAlone);
     if (!entryAlone)
@@ -201,7 +210,7 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
     if (entryAlone->exitCode != 0)
         return AliasReading();
     const Resolved written = resolved(entryAlone->out);
-    if (used.hostname == written.hostname && used.user == written.user && used.port == written.port) {
+    if (used == written) {
         reading.verdict = AliasReading::Reached;
         return reading;
     }

@@ -30,6 +30,7 @@ struct AliasReading {
     QString hostname;
     QString user;
     QString port;
+    QString jumpHost; // empty where ssh goes through none
     // ConfigError, AliasUnusable: the first line of ssh's message (none for USER@HOST).
     QString error;
 };

@@ -13,12 +13,15 @@
 class SavedHostsModel final : public QAbstractListModel
 {
 public:
-    enum { UserRole = Qt::UserRole, PortRole };
+    enum { UserRole = Qt::UserRole, PortRole, JumpHostRole };
 
     explicit SavedHostsModel(QObject *parent)
         : QAbstractListModel(parent)
         //: A row of the host field's list of saved entries: %1 is the host, %2 the user, %3 the port.
         , format(HostCompleter::tr("%1 — %2, port %3"))
+        //: A row of the host field's list of saved entries: %1 is the host, %2 the user, %3 the port, %4 the
+        //: jump host (or hosts) that the host is reached through.
+        , jumpFormat(HostCompleter::tr("%1 — %2, port %3, through %4"))
     { }
 
     void setHosts(QVector<SavedHost> newHosts)
@@ -45,11 +48,14 @@ public:
         case Qt::EditRole:
             return host.host;
         case Qt::DisplayRole:
-            return format.arg(host.host, host.user, host.port);
+            return host.jumpHost.isEmpty() ? format.arg(host.host, host.user, host.port)
+                                           : jumpFormat.arg(host.host, host.user, host.port, host.jumpHost);
         case UserRole:
             return host.user;
         case PortRole:
             return host.port;
+        case JumpHostRole:
+            return host.jumpHost;
         default:
             return QVariant();
         }
@@ -58,13 +64,15 @@ public:
 private:
     QVector<SavedHost> hosts;
     const QString format;
+    const QString jumpFormat;
 };
 
-HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, QObject *parent)
+HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, QLineEdit *jumpHost, QObject *parent)
     : QObject(parent)
     , hostEdit(host)
     , userEdit(user)
     , portEdit(port)
+    , jumpHostEdit(jumpHost)
     , completion(new QCompleter(this))
     , model(new SavedHostsModel(this))
 {
@@ -99,4 +107,7 @@ void HostCompleter::fill(const QModelIndex &index)
     hostEdit->setText(index.data(Qt::EditRole).toString());
     userEdit->setText(index.data(SavedHostsModel::UserRole).toString());
     portEdit->setText(index.data(SavedHostsModel::PortRole).toString());
+    // An entry without a jump host empties the field: the host is reached directly.
+    if (jumpHostEdit)
+        jumpHostEdit->setText(index.data(SavedHostsModel::JumpHostRole).toString());
 }

@@ -118,12 +118,17 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 }
 
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
-    const QString &identityFile)
+    const QString &identityFile, const QString &jumpHost)
 {
     QString text = QStringLiteral("Host %1\n").arg(configWord(alias));
     text += QStringLiteral("    Hostname %1\n").arg(configWord(withoutPercentExpansion(hostname)));
     text += QStringLiteral("    User %1\n").arg(configWord(user));
     text += QStringLiteral("    Port %1\n").arg(configWord(port));
+    // ssh reads ProxyJump from the raw rest of its line, where quotes would be
+    // part of the value: it goes bare, which the form's check makes safe (no
+    // white space, quote, backslash or "#").
+    if (!jumpHost.isEmpty())
+        text += QStringLiteral("    ProxyJump %1\n").arg(jumpHost);
     if (!identityFile.isEmpty()) {
         text += QStringLiteral("    IdentityFile %1\n").arg(configWord(withoutPercentExpansion(identityFile)));
         // This key alone: ssh would offer an agent's keys first, and a host

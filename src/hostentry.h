@@ -9,6 +9,7 @@
 //       Hostname HOST
 //       User USER
 //       Port PORT
+//       ProxyJump JUMP          (only when a jump host is given)
 //       IdentityFile KEY        (these two only when a key is named)
 //       IdentitiesOnly yes
 //
@@ -21,9 +22,10 @@
 QString hostEntryProblem(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile);
 
-// The text of the entry file. The values must have passed hostEntryProblem().
+// The text of the entry file. The values must have passed hostEntryProblem(),
+// and the jump host (none when empty) the form's check.
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
-    const QString &identityFile);
+    const QString &identityFile, const QString &jumpHost = QString());
 
 // Whether port is a port number that an entry can carry as typed: ASCII digits
 // for 1 to 65535.

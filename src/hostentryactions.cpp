@@ -111,7 +111,8 @@ void Kestrune::writeConfig(const HostForm &form)
         showStatus(notSaved(problems.first()));
         return;
     }
-    const QString text = hostEntryText(names.user_hostname, names.hostname, names.user, names.port, identityFile);
+    const QString text
+        = hostEntryText(names.user_hostname, names.hostname, names.user, names.port, identityFile, names.jumpHost);
     QString error;
     if (!replaceFileDurably(names.config_file, text.toUtf8(), &error)) {
         showStatus(notSaved(error));

@@ -13,6 +13,43 @@ QString translated(const char *text)
     return QCoreApplication::translate("HostForm", text);
 }
 
+// Why ssh would not take the value as typed as a jump host, or none. ssh
+// turns it into a command that a shell runs (ProxyJump becomes a
+// ProxyCommand, which also expands %-tokens), so beyond what ssh refuses,
+// a value holds only what names a host: letters, digits and . - _ @ : [ ] /,
+// with commas between the hops.
+QString jumpHostProblem(const QString &value)
+{
+    if (value.isEmpty())
+        return {};
+    for (const QChar c : value) {
+        if (c.isSpace())
+            return translated(
+                QT_TRANSLATE_NOOP("HostForm", "The jump host contains white space, which would split it in two."));
+        if (c.category() == QChar::Other_Control)
+            return translated(
+                QT_TRANSLATE_NOOP("HostForm", "The jump host contains a control character, which no host name holds."));
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('\\'))
+            return translated(QT_TRANSLATE_NOOP(
+                "HostForm", "The jump host contains a quote or a backslash, which ssh would read as quoting."));
+    }
+    if (value.startsWith(QLatin1Char('-')))
+        return translated(
+            QT_TRANSLATE_NOOP("HostForm", "The jump host begins with \"-\", which ssh would take for an option."));
+    if (value.split(QLatin1Char(',')).contains(QString()))
+        return translated(QT_TRANSLATE_NOOP("HostForm", "The jump host has an empty hop: a comma at its start or end, "
+                                                        "or two commas in a row."));
+    for (const QChar c : value) {
+        if (!c.isLetterOrNumber() && !QStringLiteral(".-_@:[]/,").contains(c))
+            //: %1 is the character, such as "%" or "*".
+            return translated(QT_TRANSLATE_NOOP("HostForm",
+                                  "The jump host contains \"%1\", which ssh would not pass on as typed: it belongs "
+                                  "in no host name."))
+                .arg(c);
+    }
+    return {};
+}
+
 } // namespace
 
 QVector<FormProblem> HostForm::problems(const QString &identityFile) const
@@ -43,6 +80,9 @@ QVector<FormProblem> HostForm::problems(const QString &identityFile) const
         else if (f.dash && f.text.startsWith(QLatin1Char('-')))
             found.append({ FormProblem::EveryAction, translated(f.dash) });
     }
+    const QString jumpProblem = jumpHostProblem(jumpHost);
+    if (!jumpProblem.isEmpty())
+        found.append({ FormProblem::EveryAction, jumpProblem });
     const DerivedNames names = derivedNames();
     const QString entryProblem = hostEntryProblem(names.user_hostname, hostname, user, port, identityFile);
     if (!entryProblem.isEmpty())
@@ -71,6 +111,7 @@ DerivedNames HostForm::derivedNames() const
     names.user = user;
     names.hostname = hostname;
     names.port = port;
+    names.jumpHost = jumpHost;
     names.user_hostname = user + QLatin1Char('-') + hostname;
     names.user_at_hostname = user + QLatin1Char('@') + hostname;
     names.config_file = entryFile(names.user_hostname);
@@ -89,4 +130,11 @@ QStringList HostForm::keyTypeOptions() const
         break;
     }
     return { QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"), QStringLiteral("4096") };
+}
+
+QStringList HostForm::jumpOptions() const
+{
+    if (jumpHost.isEmpty())
+        return {};
+    return { QStringLiteral("-J"), jumpHost };
 }

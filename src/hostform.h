@@ -13,6 +13,7 @@ struct DerivedNames {
     QString user;
     QString hostname;
     QString port;
+    QString jumpHost;
 };
 
 // A problem of the form, as a sentence that names the field.
@@ -38,6 +39,9 @@ struct HostForm {
     QString hostname;
     QString port;
     KeyType keyType = KeyType::Rsa4096;
+    // The hosts to go through, as ssh -J takes them; empty for none. It
+    // takes no part in the derived names.
+    QString jumpHost;
 
     // Every problem of the form: first, for each field in turn, what stops
     // every action; then why no entry can carry the values, where the entry
@@ -53,4 +57,6 @@ struct HostForm {
 
     // ssh-keygen's options for the key type: its -t, and -b where it takes one.
     QStringList keyTypeOptions() const;
+    // For ssh: -J and the jump host, or nothing without one.
+    QStringList jumpOptions() const;
 };

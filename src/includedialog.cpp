@@ -132,10 +132,16 @@ void IncludeDialog::showReason(const AliasReading &reading)
         break;
     }
     if (reading.verdict != AliasReading::ConfigError && reading.verdict != AliasReading::AliasUnusable) {
-        //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.
-        reason += QLatin1String("\n\n")
-                  + tr("\"ssh %1\" would reach %2 as %3 on port %4.")
-                        .arg(entryAlias, reading.hostname, reading.user, reading.port);
+        reason += QLatin1String("\n\n");
+        if (reading.jumpHost.isEmpty())
+            //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.
+            reason += tr("\"ssh %1\" would reach %2 as %3 on port %4.")
+                          .arg(entryAlias, reading.hostname, reading.user, reading.port);
+        else
+            //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use, %5 the jump host (or
+            //: hosts) it would go through.
+            reason += tr("\"ssh %1\" would reach %2 as %3 on port %4, through %5.")
+                          .arg(entryAlias, reading.hostname, reading.user, reading.port, reading.jumpHost);
     }
     if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_includeReason")))
         label->setText(reason);

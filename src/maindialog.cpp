@@ -78,7 +78,8 @@ Kestrune::Kestrune(QWidget *parent)
     connect(entryCheck, &EntryCheck::finished, this, &Kestrune::entryChecked);
     new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
-        findChild<QLineEdit *>(QStringLiteral("lineEdit_port")), this);
+        findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),
+        findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")), this);
     // The main window, unlike the auxiliary dialogs, is an ordinary window
     // that the window manager lets the user minimise and maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -123,6 +124,9 @@ HostForm Kestrune::form() const
     form.user = text("lineEdit_user");
     form.hostname = text("lineEdit_hostname");
     form.port = text("lineEdit_port");
+    // Optional in the form: without it, no jump host.
+    if (const auto *jumpHost = findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")))
+        form.jumpHost = jumpHost->text();
     // Optional in the form: without it, RSA.
     if (const auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
         form.keyType = KeyType(qBound(0, keyType->currentIndex(), int(KeyType::Ed25519SecurityKey)));

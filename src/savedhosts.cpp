@@ -18,7 +18,7 @@ namespace {
 constexpr qint64 maxFileSize = 64 * 1024;
 
 // A row with what it is sorted by: the host without regard to case, then
-// as it is, then the user, then the port as a number.
+// as it is, then the user, then the port as a number, then the jump host.
 struct SortedHost {
     QString foldedHost;
     int port;
@@ -32,7 +32,9 @@ struct SortedHost {
             return host.host < other.host.host;
         if (host.user != other.host.user)
             return host.user < other.host.user;
-        return port < other.port;
+        if (port != other.port)
+            return port < other.port;
+        return host.jumpHost < other.host.jumpHost;
     }
 };
 
@@ -42,7 +44,7 @@ QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &def
 {
     QVector<SavedHost> hosts;
     for (const AliasSettings &alias : aliasesInConfig(content, defaultUser))
-        hosts.append({ alias.hostname, alias.user, alias.port });
+        hosts.append({ alias.hostname, alias.user, alias.port, alias.jumpHost });
     return hosts;
 }
 

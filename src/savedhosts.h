@@ -11,10 +11,11 @@ struct SavedHost {
     QString host;
     QString user;
     QString port;
+    QString jumpHost; // empty for none
 
     bool operator==(const SavedHost &other) const
     {
-        return host == other.host && user == other.user && port == other.port;
+        return host == other.host && user == other.user && port == other.port && jumpHost == other.jumpHost;
     }
 };
 

@@ -123,6 +123,9 @@ struct Settings {
     std::optional<QByteArray> port;
     std::optional<QByteArray> ignoreUnknown;
     std::optional<QByteArray> canonicalizeHostname;
+    // ssh takes whichever of the two comes first, and ignores the other.
+    std::optional<QByteArray> proxyJump;
+    std::optional<QByteArray> proxyCommand;
 };
 
 enum class Outcome { Done, Refused, CannotTell };
@@ -183,7 +186,12 @@ Outcome readFor(const ParsedConfig &parsed, const QByteArray &alias, const QByte
                                           : keyword == "port"                 ? &settings->port
                                           : keyword == "ignoreunknown"        ? &settings->ignoreUnknown
                                           : keyword == "canonicalizehostname" ? &settings->canonicalizeHostname
+                                          : keyword == "proxyjump"            ? &settings->proxyJump
+                                          : keyword == "proxycommand"         ? &settings->proxyCommand
                                                                               : nullptr;
+        const bool proxy = keyword == "proxyjump" || keyword == "proxycommand";
+        if (proxy && (settings->proxyJump || settings->proxyCommand))
+            continue;
         if (slot && !*slot)
             *slot = value;
     }
@@ -214,6 +222,8 @@ std::optional<AliasSettings> resolve(const ParsedConfig &parsed, const QByteArra
     result.alias = QString::fromUtf8(alias);
     result.hostname = QString::fromUtf8(*hostname);
     result.user = QString::fromUtf8(settings.user.value_or(localUser));
+    if (settings.proxyJump && lowered(*settings.proxyJump) != "none")
+        result.jumpHost = QString::fromUtf8(*settings.proxyJump);
     if (!settings.port) {
         result.port = QStringLiteral("22");
     } else {

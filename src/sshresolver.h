@@ -9,6 +9,7 @@ struct AliasSettings {
     QString hostname; // as the file spells it, %h and %% expanded; ssh reports it in lower case
     QString user;
     QString port; // as written when it is a number, else the number of its service
+    QString jumpHost; // ProxyJump as written, unless a ProxyCommand comes first; empty for none
 };
 
 // For each alias named alone on a Host line of the configuration (one that

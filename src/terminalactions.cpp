@@ -35,7 +35,8 @@ void Kestrune::pushButtonConnectSsh()
     // Connect derives nothing: the saved-entry actions keep their entry.
     const QString destination = form.derivedNames().user_at_hostname;
     launcher->startInTerminal(
-        QStringLiteral("SSH: ") + destination, { QStringLiteral("ssh"), QStringLiteral("-p"), form.port, destination });
+        QStringLiteral("SSH: ") + destination, QStringList { QStringLiteral("ssh") } + form.jumpOptions()
+                                                   + QStringList { QStringLiteral("-p"), form.port, destination });
 }
 
 void Kestrune::pushButtonConnectionsMenu()
@@ -74,14 +75,19 @@ void Kestrune::pushButtonSendKey()
     names = form.derivedNames();
     if (!requireRegularFile(names.key_file, tr("Key file not found.")))
         return;
+    // ssh-copy-id has no -J, and hands each -o on to ssh.
+    const QStringList jump = form.jumpHost.isEmpty()
+                                 ? QStringList()
+                                 : QStringList { QStringLiteral("-o"), QStringLiteral("ProxyJump=") + form.jumpHost };
     // The password first: an agent's keys, offered first otherwise, can use
     // up the host's tries before the password prompt that installs a new
     // key. A host that takes no password still gets the agent's keys.
     launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
-        { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file, QStringLiteral("-o"),
-            QStringLiteral(
-                "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey"),
-            QStringLiteral("-p"), names.port, names.user_at_hostname });
+        QStringList { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file } + jump
+            + QStringList { QStringLiteral("-o"),
+                QStringLiteral(
+                    "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey"),
+                QStringLiteral("-p"), names.port, names.user_at_hostname });
 }
 
 void Kestrune::pushButtonTestKeys()
@@ -98,8 +104,9 @@ void Kestrune::pushButtonTestKeys()
     // the host accepts, or a password typed, the login would succeed even
     // where this key was never installed.
     launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
-        { QStringLiteral("ssh"), QStringLiteral("-v"), QStringLiteral("-p"), names.port, QStringLiteral("-o"),
-            QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
-            QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-i"), names.key_file,
-            names.user_at_hostname });
+        QStringList { QStringLiteral("ssh"), QStringLiteral("-v") } + form.jumpOptions()
+            + QStringList { QStringLiteral("-p"), names.port, QStringLiteral("-o"),
+                QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
+                QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-i"), names.key_file,
+                names.user_at_hostname });
 }

@@ -32,7 +32,7 @@ FormsWithout::FormsWithout(const QString &missingForm, const QStringList &missin
         // The layout item that holds the widget, which holds no other widget.
         for (const QString &name : missingWidgets) {
             const QRegularExpression item(
-                QStringLiteral("<item>\\s*<widget class=\"[A-Za-z]+\" name=\"%1\">.*?</widget>\\s*</item>")
+                QStringLiteral("<item[^>]*>\\s*<widget class=\"[A-Za-z]+\" name=\"%1\">.*?</widget>\\s*</item>")
                     .arg(QRegularExpression::escape(name)),
                 QRegularExpression::DotMatchesEverythingOption);
             if (!text.contains(item))

@@ -142,9 +142,9 @@ void TestAccessibility::enterInAFieldRunsConnect_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("field");
     QTest::newRow("none") << QList<int>() << "lineEdit_port";
-    // Through the check box, the key type and all ten buttons, and back.
+    // Through the jump host, the check box, the key type and all ten buttons, and back.
     QList<int> round;
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < 16; ++i)
         round << Qt::Key_Tab;
     QTest::newRow("a whole Tab round") << round << "lineEdit_port";
     QTest::newRow("Shift+Tab") << QList<int> { int(Qt::ShiftModifier | Qt::Key_Tab) } << "lineEdit_hostname";

@@ -85,6 +85,13 @@ void TestEntryCheck::verdicts_data()
     QTest::newRow("ssh reaches the entry")
         << QByteArray("Include ENTRIES/*\n") << "a-gw" << false << AliasReading::Reached << "gw|a|922"
         << "";
+    QTest::newRow("an earlier line sets a jump host")
+        << QByteArray("Host *\n    ProxyJump other\nInclude ENTRIES/*\n") << "a-gw" << false
+        << AliasReading::EarlierWins << "gw|a|922|other"
+        << "";
+    QTest::newRow("ssh reaches the entry and its jump host")
+        << QByteArray("Include ENTRIES/*\n") << "b-gw" << false << AliasReading::Reached << "gw|b|22|bastion"
+        << "";
     QTest::newRow("ssh does not read it")
         << QByteArray("# nothing\n") << "a-gw" << false << AliasReading::NotRead << "a-gw|" + me + "|22"
         << "";
@@ -114,12 +121,14 @@ void TestEntryCheck::verdicts()
     QFETCH(QString, used);
     QFETCH(QString, error);
     writeFile(QStringLiteral("ssh_config"), config.replace("ENTRIES", QFile::encodeName(dir->filePath("config.d"))));
+    writeFile(QStringLiteral("config.d/b-gw"), "Host b-gw\n    Hostname gw\n    User b\n    ProxyJump bastion\n");
+    const QString entryPath = dir->filePath(QStringLiteral("config.d/") + (alias == "b-gw" ? alias : "a-gw"));
     if (otherHome)
         qputenv("HOME", QFile::encodeName(dir->path()));
 
     EntryCheck check;
     QSignalSpy finished(&check, &EntryCheck::finished);
-    check.start(alias, entry());
+    check.start(alias, entryPath);
     QVERIFY(check.isRunning());
     // The verdict comes from the event loop, never from start() itself.
     QCOMPARE(finished.count(), 0);
@@ -129,9 +138,11 @@ void TestEntryCheck::verdicts()
     const auto reading = finished.first().first().value<AliasReading>();
     QCOMPARE(reading.verdict, verdict);
     QCOMPARE(reading.alias, alias);
-    QCOMPARE(reading.entryPath, entry());
+    QCOMPARE(reading.entryPath, entryPath);
     if (!used.isEmpty())
-        QCOMPARE(reading.hostname + '|' + reading.user + '|' + reading.port, used);
+        QCOMPARE(reading.hostname + '|' + reading.user + '|' + reading.port
+                     + (reading.jumpHost.isEmpty() ? QString() : '|' + reading.jumpHost),
+            used);
     if (error.isEmpty())
         QCOMPARE(reading.error, QString());
     else

@@ -20,6 +20,8 @@ private slots:
 
     void typingOffersTheSavedEntries();
     void downAndEnterFillTheFields();
+    void chosenRowSetsOrEmptiesTheJumpHost_data();
+    void chosenRowSetsOrEmptiesTheJumpHost();
     void entryWrittenMeanwhileIsOffered();
     void entryRewrittenInPlaceIsOfferedAnew();
     void chosenRowIsTheEntryTheButtonsActOn();
@@ -90,6 +92,42 @@ void TestHostCompleter::downAndEnterFillTheFields()
     QCOMPARE(fixture.status(), status);
     QCOMPARE(fixture.launches().size(), 0);
     QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config.d/alice-gat"))));
+}
+
+void TestHostCompleter::chosenRowSetsOrEmptiesTheJumpHost_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("jumpHost");
+    QTest::newRow("through a jump host") << QByteArray(
+        "Host alice-db1\n  Hostname db1\n  User alice\n  ProxyJump bastion\n")
+                                         << "db1 \u2014 alice, port 22, through bastion"
+                                         << "bastion";
+    QTest::newRow("through two hops") << QByteArray(
+        "Host alice-db1\n  Hostname db1\n  User alice\n  ProxyJump jo@b1:2222,b2\n")
+                                      << "db1 \u2014 alice, port 22, through jo@b1:2222,b2"
+                                      << "jo@b1:2222,b2";
+    // The field held another jump host, which the entry does not use.
+    QTest::newRow("directly") << QByteArray("Host alice-db1\n  Hostname db1\n  User alice\n")
+                              << "db1 \u2014 alice, port 22"
+                              << "";
+}
+
+void TestHostCompleter::chosenRowSetsOrEmptiesTheJumpHost()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, row);
+    QFETCH(QString, jumpHost);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-db1"), entry);
+    fixture.lineEdit("lineEdit_jumpHost")->setText(QStringLiteral("old-bastion"));
+    QTest::keyClicks(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("db"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(shownRows(), QStringList { row });
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("db1"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("alice"));
+    QCOMPARE(fixture.lineEdit("lineEdit_jumpHost")->text(), jumpHost);
 }
 
 void TestHostCompleter::entryWrittenMeanwhileIsOffered()

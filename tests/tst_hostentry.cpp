@@ -220,7 +220,8 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
     // The host field's list reads the entry back as typed, and as ssh does;
     // for an alias ssh does not take, ssh gives nothing, and so does the list.
     const QVector<SavedHost> offered = parseSavedHosts(text.toUtf8(), QStringLiteral("local-user"));
-    if (offered != (throughAlias ? QVector<SavedHost> { { hostname, user, port } } : QVector<SavedHost> {})) {
+    if (offered
+        != (throughAlias ? QVector<SavedHost> { { hostname, user, port, QString() } } : QVector<SavedHost> {})) {
         QStringList got;
         for (const SavedHost &host : offered)
             got << QStringLiteral("host %1 user %2 port %3")

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -265,6 +266,7 @@ void TestHostEntryActions::newConfirmationReplacesAnOpenOne()
 void TestHostEntryActions::confirmationWritesTheEntryItWasShownFor()
 {
     fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    fixture.lineEdit("lineEdit_jumpHost")->setText(QStringLiteral("bastion"));
     writeAliceGateway();
     QWidget *dialog = confirmation();
     QVERIFY(dialog);
@@ -273,10 +275,12 @@ void TestHostEntryActions::confirmationWritesTheEntryItWasShownFor()
     fixture.fill(QStringLiteral("bob"), QStringLiteral("other"), QStringLiteral("2222"));
     fixture.click("pushButton_generateKey");
     fixture.fill(QStringLiteral("carol"), QStringLiteral("third"), QStringLiteral("1"));
+    fixture.lineEdit("lineEdit_jumpHost")->setText(QStringLiteral("other-bastion"));
 
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
+    QCOMPARE(entry(),
+        QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n    ProxyJump bastion\n"));
     QVERIFY(!QFileInfo::exists(entryPath(QStringLiteral("bob-other"))));
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
 

@@ -151,6 +151,8 @@ void TestIncludeCheck::whatSshMakesOfTheEntry_data()
     QTest::newRow("IPv6 address with a zone") << included << "FE80::1%lo" << QString();
     QTest::newRow("ssh reads another home")
         << QByteArray("# nothing\n") << "gateway" << QStringLiteral("the account's home");
+    QTest::newRow("ssh would go through a jump host")
+        << QByteArray("Host *\n    ProxyJump other\n") << "gateway" << QStringLiteral(" on port 22, through other.");
     QTest::newRow("an alias ssh refuses on its command line")
         << included << "my host"
         << QStringLiteral("ssh refuses \"alice-my host\" as a destination: hostname contains invalid characters.");

@@ -83,7 +83,8 @@ void TestMainDialog::showsTheFormInsideTheMainWindow()
 
 void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
 {
-    QStringList expectedOrder = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "checkBox_addKeyToConfig" };
+    QStringList expectedOrder
+        = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "lineEdit_jumpHost", "checkBox_addKeyToConfig" };
     for (const char *name : buttonNames) {
         // The key type, beside the key actions it serves.
         if (name == QLatin1String("pushButton_generateKey"))

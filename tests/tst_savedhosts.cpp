@@ -16,7 +16,8 @@ QStringList rows(const QVector<SavedHost> &hosts)
 {
     QStringList list;
     for (const SavedHost &host : hosts)
-        list << host.host + QLatin1Char('|') + host.user + QLatin1Char('|') + host.port;
+        list << host.host + QLatin1Char('|') + host.user + QLatin1Char('|') + host.port
+                    + (host.jumpHost.isEmpty() ? QString() : QLatin1Char('|') + host.jumpHost);
     return list;
 }
 
@@ -66,6 +67,15 @@ void TestSavedHosts::readsEntriesAsSshDoes_data()
     QTest::newRow("as Write Config writes it") << QByteArray(
         "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n    IdentityFile /k\n"
         "    IdentitiesOnly yes\n") << QStringList { "gateway|alice|922" };
+    QTest::newRow("a jump host") << QByteArray("Host a\n  Hostname h\n  ProxyJump jo@b:2222,c\n")
+                                 << QStringList { "h|me|22|jo@b:2222,c" };
+    QTest::newRow("the first ProxyJump wins")
+        << QByteArray("Host a\n  ProxyJump b1\nHost *\n  ProxyJump b2\n") << QStringList { "a|me|22|b1" };
+    QTest::newRow("ProxyJump none is no jump host")
+        << QByteArray("Host a\n  ProxyJump none\nHost *\n  ProxyJump b2\n") << QStringList { "a|me|22" };
+    // ssh takes whichever of the two comes first.
+    QTest::newRow("a ProxyCommand first hides ProxyJump")
+        << QByteArray("Host a\n  ProxyCommand nc %h %p\n  ProxyJump b\n") << QStringList { "a|me|22" };
     QTest::newRow("= separators, tabs, keywords in any case")
         << QByteArray("host=a-gw\n\tHOSTNAME = gw\nuSeR\t=\talice\nPORT=2222\n") << QStringList { "gw|alice|2222" };
     QTest::newRow("quoted values with quotes and escapes")

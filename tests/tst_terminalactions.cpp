@@ -3,6 +3,7 @@
 // itself splits it.
 
 #include "kestrunefixture.h"
+#include "sshresolve.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,6 +58,10 @@ private slots:
 
     void generateKeyRunsKeygenForTheHostKey_data();
     void generateKeyRunsKeygenForTheHostKey();
+    void jumpHostReachesEveryActionThatReachesTheHost_data();
+    void jumpHostReachesEveryActionThatReachesTheHost();
+    void refusedJumpHostStartsAndWritesNothing_data();
+    void refusedJumpHostStartsAndWritesNothing();
     void generateKeyMakesTheChosenType_data();
     void generateKeyMakesTheChosenType();
     void generateKeyMakesTheKeyFolder_data();
@@ -394,6 +399,168 @@ static QString makeUnwritable(const QString &folder)
         || ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
         qFatal("cannot mount %s read-only: %s", path.constData(), std::strerror(errno));
     return QString::fromLocal8Bit(std::strerror(EROFS));
+}
+
+void TestTerminalActions::jumpHostReachesEveryActionThatReachesTheHost_data()
+{
+    QTest::addColumn<QString>("jumpHost"); // "(no field)": a form without the field
+    QTest::addColumn<QString>("asSshPrintsIt"); // ssh -G's proxyjump for it; empty: none
+    QTest::newRow("the field empty") << ""
+                                     << "";
+    QTest::newRow("a form without the field") << "(no field)"
+                                              << "";
+    QTest::newRow("one hop") << "bastion"
+                             << "bastion";
+    QTest::newRow("user@host:port") << "jo@b.example.org:2222"
+                                    << "jo@b.example.org:2222";
+    QTest::newRow("two hops") << "bastion,jo@[2001:db8::1]:22"
+                              << "bastion,jo@[2001:db8::1]:22";
+    QTest::newRow("an ssh:// address") << "ssh://jo@b:22"
+                                       << "jo@b:22";
+}
+
+// The same vectors as without a jump host, with one pair added; the titles,
+// names and paths stay, and actions that do not reach the host ignore it.
+void TestTerminalActions::jumpHostReachesEveryActionThatReachesTheHost()
+{
+    QFETCH(QString, jumpHost);
+    QFETCH(QString, asSshPrintsIt);
+    std::unique_ptr<FormsWithout> forms;
+    if (jumpHost == QLatin1String("(no field)")) {
+        forms = std::make_unique<FormsWithout>(QString(), QStringList { "label_jumpHost", "lineEdit_jumpHost" });
+        fixture.reopenWindow();
+        QVERIFY(!fixture.dialog()->findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")));
+        jumpHost.clear();
+    } else {
+        fixture.lineEdit("lineEdit_jumpHost")->setText(jumpHost);
+    }
+    // ssh itself takes the value as a jump host.
+    QProcess ssh;
+    ssh.start(QStringLiteral("/usr/bin/ssh"),
+        QStringList { "-G", "-F", "/dev/null" } + (jumpHost.isEmpty() ? QStringList() : QStringList { "-J", jumpHost })
+            + QStringList { "x" });
+    QVERIFY(ssh.waitForFinished(10000));
+    QCOMPARE(ssh.exitCode(), 0);
+    const QStringList printed = QString::fromUtf8(ssh.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(printed.filter(QRegularExpression(QStringLiteral("^proxyjump "))),
+        asSshPrintsIt.isEmpty() ? QStringList() : QStringList { "proxyjump " + asSshPrintsIt });
+
+    const QStringList jump = jumpHost.isEmpty() ? QStringList() : QStringList { "-J", jumpHost };
+    const QStringList jumpOption = jumpHost.isEmpty() ? QStringList() : QStringList { "-o", "ProxyJump=" + jumpHost };
+    writeKey(QStringLiteral("alice-gateway"));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    for (const char *action : { "pushButton_connectSsh", "pushButton_generateKey", "pushButton_sendKey",
+             "pushButton_testKeys", "pushButton_writeConfig", "pushButton_testConfig", "pushButton_viewConfig",
+             "pushButton_editConfig", "pushButton_connectionsMenu" })
+        fixture.click(action);
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 8);
+    const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
+    const QString entry = fixture.home() + QStringLiteral("/.ssh/config.d/alice-gateway");
+    const QStringList titles
+        = { "SSH: alice@gateway", "Generate SSH Keys: alice-gateway", "Send SSH Key: alice-gateway",
+              "Send SSH Key: alice-gateway", "SSH: alice-gateway", "View SSH Config File: " + entry };
+    for (int i = 0; i < titles.size(); ++i)
+        QCOMPARE(launches[i].argv.value(3), titles[i]);
+    QCOMPARE(launches[0].ran, (QStringList { "ssh" } + jump + QStringList { "-p", "922", "alice@gateway" }));
+    QCOMPARE(
+        launches[1].ran, (QStringList { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C", machineName(), "-f", key }));
+    QCOMPARE(launches[2].ran,
+        (QStringList { "ssh-copy-id", "-i", key } + jumpOption
+            + QStringList { "-o",
+                "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey", "-p",
+                "922", "alice@gateway" }));
+    QCOMPARE(launches[3].ran, (QStringList { "ssh", "-v" } + jump
+                                  + QStringList { "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
+                                      "PreferredAuthentications=publickey", "-i", key, "alice@gateway" }));
+    QCOMPARE(launches[4].ran, (QStringList { "ssh", "alice-gateway" }));
+    QCOMPARE(launches[5].ran, (QStringList { "cat", entry }));
+    QCOMPARE(launches[6].argv, (QStringList { "gedit", "--standalone", entry }));
+    QCOMPARE(launches[7].inner, QStringList { fixture.home() + "/bin/kestrune-menu.sh" });
+
+    // The entry goes through the jump host too, and ssh reads it so.
+    QByteArray expected = "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n";
+    if (!jumpHost.isEmpty())
+        expected += "    ProxyJump " + jumpHost.toUtf8() + "\n";
+    expected += "    IdentityFile " + QFile::encodeName(key) + "\n    IdentitiesOnly yes\n";
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/alice-gateway")), expected);
+    QString error;
+    const Resolution resolved = sshResolve(entry, QStringLiteral("alice-gateway"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(resolved.value(QStringLiteral("proxyjump")), asSshPrintsIt);
+}
+
+void TestTerminalActions::refusedJumpHostStartsAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("jumpHost");
+    QTest::addColumn<QString>("problem"); // empty: the check leaves the value to ssh
+    QTest::newRow("white space") << "bastion other"
+                                 << "The jump host contains white space, which would split it in two.";
+    QTest::newRow("a tab") << "bastion\tother"
+                           << "The jump host contains white space, which would split it in two.";
+    QTest::newRow("a line break") << "bastion\nProxyCommand x"
+                                  << "The jump host contains white space, which would split it in two.";
+    QTest::newRow("a control character") << "bas\u0001tion"
+                                         << "The jump host contains a control character, which no host name holds.";
+    QTest::newRow("a double quote")
+        << "\"bastion\""
+        << "The jump host contains a quote or a backslash, which ssh would read as quoting.";
+    QTest::newRow("a single quote")
+        << "bas'tion"
+        << "The jump host contains a quote or a backslash, which ssh would read as quoting.";
+    QTest::newRow("a backslash") << "bas\\tion"
+                                 << "The jump host contains a quote or a backslash, which ssh would read as quoting.";
+    QTest::newRow("a leading dash") << "-oProxyCommand=touch@pwned"
+                                    << "The jump host begins with \"-\", which ssh would take for an option.";
+    QTest::newRow("an empty hop")
+        << "a,,b"
+        << "The jump host has an empty hop: a comma at its start or end, or two commas in a row.";
+    QTest::newRow("a trailing comma")
+        << "a,"
+        << "The jump host has an empty hop: a comma at its start or end, or two commas in a row.";
+    QTest::newRow("a % token, which the command it becomes expands")
+        << "b%h"
+        << "The jump host contains \"%\", which ssh would not pass on as typed: it belongs in no host name.";
+    QTest::newRow("a #, which ends the value")
+        << "b#c"
+        << "The jump host contains \"#\", which ssh would not pass on as typed: it belongs in no host name.";
+    QTest::newRow("a shell character")
+        << "b;touch"
+        << "The jump host contains \";\", which ssh would not pass on as typed: it belongs in no host name.";
+    QTest::newRow("a wildcard")
+        << "b*"
+        << "The jump host contains \"*\", which ssh would not pass on as typed: it belongs in no "
+           "host name.";
+    // The check passes it, and ssh refuses it in the terminal: a port that is no number.
+    QTest::newRow("ssh is the judge") << "bastion:x1"
+                                      << "";
+}
+
+void TestTerminalActions::refusedJumpHostStartsAndWritesNothing()
+{
+    QFETCH(QString, jumpHost);
+    QFETCH(QString, problem);
+    QProcess ssh;
+    ssh.start(QStringLiteral("/usr/bin/ssh"), { "-G", "-F", "/dev/null", "-J", jumpHost, "x" });
+    QVERIFY(ssh.waitForFinished(10000));
+    fixture.lineEdit("lineEdit_jumpHost")->setText(jumpHost);
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    const QString statusBefore = fixture.status();
+    fixture.click("pushButton_connectSsh");
+    fixture.click("pushButton_writeConfig");
+    if (problem.isEmpty()) {
+        QCOMPARE(fixture.launches().size(), 1);
+        QCOMPARE(fixture.launches()[0].ran, (QStringList { "ssh", "-J", jumpHost, "-p", "922", "alice@gateway" }));
+        QVERIFY2(ssh.exitCode() != 0, "ssh takes the value");
+        QVERIFY2(ssh.readAllStandardError().contains("Invalid -J argument"), "ssh refuses it otherwise");
+        return;
+    }
+    QCOMPARE(fixture.launches().size(), 0);
+    QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway"))));
+    QCOMPARE(fixture.status(), statusBefore);
+    const QList<QWidget *> notices = fixture.openDialogsWith("pushButton_userHostname");
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first()->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems"))->text(), problem);
 }
 
 void TestTerminalActions::generateKeyMakesTheChosenType_data()

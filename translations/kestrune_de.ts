@@ -111,6 +111,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, Port %3</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 — %2, port %3, through %4</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port, %4 the jump host (or hosts) that the host is reached through.</extracomment>
+        <translation>%1 – %2, Port %3, über %4</translation>
+    </message>
 </context>
 <context>
     <name>HostEntry</name>
@@ -238,6 +244,37 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <name>HostForm</name>
     <message>
         <location filename="../src/hostform.cpp" line="+27"/>
+        <source>The jump host contains a control character, which no host name holds.</source>
+        <translation>Das Feld „Jump-Host“ enthält ein Steuerzeichen, das in keinem Hostnamen vorkommt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host contains white space, which would split it in two.</source>
+        <translation>Das Feld „Jump-Host“ enthält Leerraum, der den Wert in zwei Teile trennen würde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
+        <translation>Das Feld „Jump-Host“ enthält ein Anführungszeichen oder einen Backslash, den ssh als Quotierung auswerten würde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The jump host begins with &quot;-&quot;, which ssh would take for an option.</source>
+        <translation>Das Feld „Jump-Host“ beginnt mit „-“; ssh würde den Wert als Option verstehen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The jump host has an empty hop: a comma at its start or end, or two commas in a row.</source>
+        <translation>Das Feld „Jump-Host“ enthält einen leeren Zwischenschritt: ein Komma am Anfang oder Ende oder zwei Kommas hintereinander.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The jump host contains &quot;%1&quot;, which ssh would not pass on as typed: it belongs in no host name.</source>
+        <extracomment>%1 is the character, such as &quot;%&quot; or &quot;*&quot;.</extracomment>
+        <translation>Das Feld „Jump-Host“ enthält „%1“, das ssh nicht wie eingegeben weitergeben würde; es gehört in keinen Hostnamen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The user is empty.</source>
         <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
@@ -337,10 +374,16 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>ssh lehnt „%1“ als Ziel ab: %2. Der Eintrag ist gespeichert, aber „ssh %1“ kann ihn nicht verwenden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
         <translation>„ssh %1“ würde sich als %3 über Port %4 mit %2 verbinden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4, through %5.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use, %5 the jump host (or hosts) it would go through.</extracomment>
+        <translation>„ssh %1“ würde sich als %3 über Port %4 mit %2 verbinden, über den Jump-Host %5.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -425,6 +468,21 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+3"/>
         <source>The SSH port of the remote host</source>
         <translation>Der SSH-Port des entfernten Hosts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Jump host:</source>
+        <translation>&amp;Jump-Host:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Optional: the host that every action goes through to reach the remote host, as ssh -J takes it: a host, USER@HOST:PORT, an alias of your ~/.ssh/config, or several separated by commas</source>
+        <translation>Optional: der Host, über den jede Aktion den entfernten Host erreicht, so wie ssh -J ihn annimmt: ein Host, BENUTZER@HOST:PORT, ein Alias aus Ihrer ~/.ssh/config oder mehrere, durch Kommas getrennt</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -595,7 +653,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Behalten</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert in %1</translation>
@@ -626,7 +684,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -657,7 +715,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Wählen Sie dies, wenn Sie einen FIDO2-Sicherheitsschlüssel haben: Jede Anmeldung verlangt dann, dass er eingesteckt ist und berührt wird.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
@@ -669,14 +727,14 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+61"/>
+        <location filename="../src/terminalactions.cpp" line="+62"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
     </message>

@@ -111,6 +111,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 — %2, puerto %3</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 — %2, port %3, through %4</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port, %4 the jump host (or hosts) that the host is reached through.</extracomment>
+        <translation>%1 — %2, puerto %3, a través de %4</translation>
+    </message>
 </context>
 <context>
     <name>HostEntry</name>
@@ -238,6 +244,37 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <name>HostForm</name>
     <message>
         <location filename="../src/hostform.cpp" line="+27"/>
+        <source>The jump host contains a control character, which no host name holds.</source>
+        <translation>El campo «Equipo de salto» contiene un carácter de control, que ningún nombre de equipo contiene.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host contains white space, which would split it in two.</source>
+        <translation>El campo «Equipo de salto» contiene un espacio, que lo partiría en dos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
+        <translation>El campo «Equipo de salto» contiene unas comillas o una barra invertida, que ssh interpretaría como entrecomillado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The jump host begins with &quot;-&quot;, which ssh would take for an option.</source>
+        <translation>El campo «Equipo de salto» empieza por «-», que ssh tomaría por una opción.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The jump host has an empty hop: a comma at its start or end, or two commas in a row.</source>
+        <translation>El campo «Equipo de salto» tiene un salto vacío: una coma al principio o al final, o dos comas seguidas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The jump host contains &quot;%1&quot;, which ssh would not pass on as typed: it belongs in no host name.</source>
+        <extracomment>%1 is the character, such as &quot;%&quot; or &quot;*&quot;.</extracomment>
+        <translation>El campo «Equipo de salto» contiene «%1», que ssh no transmitiría tal cual: no cabe en ningún nombre de equipo.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The user is empty.</source>
         <translation>El campo «Usuario» está vacío.</translation>
     </message>
@@ -337,10 +374,16 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>ssh rechaza «%1» como destino: %2. La entrada está guardada, pero «ssh %1» no puede usarla.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
         <translation>«ssh %1» se conectaría a %2 como %3 en el puerto %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4, through %5.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use, %5 the jump host (or hosts) it would go through.</extracomment>
+        <translation>«ssh %1» se conectaría a %2 como %3 en el puerto %4, a través de %5.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -427,7 +470,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El puerto SSH del equipo remoto</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+32"/>
         <source>Name the key in the &amp;entry</source>
         <translation>Incluir la clave en la &amp;entrada</translation>
     </message>
@@ -477,7 +520,22 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Menú de conexiones</translation>
     </message>
     <message>
+        <location line="-54"/>
+        <source>&amp;Jump host:</source>
+        <translation>Equipo de &amp;salto:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Optional: the host that every action goes through to reach the remote host, as ssh -J takes it: a host, USER@HOST:PORT, an alias of your ~/.ssh/config, or several separated by commas</source>
+        <translation>Opcional: el equipo a través del cual cada acción llega al equipo remoto, tal como lo acepta ssh -J: un equipo, USUARIO@EQUIPO:PUERTO, un alias de su ~/.ssh/config, o varios separados por comas</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Opens a terminal window running your script ~/bin/kestrune-menu.sh</source>
         <translation>Abre una ventana de terminal que ejecuta su script ~/bin/kestrune-menu.sh</translation>
     </message>
@@ -595,7 +653,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Conservar</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Guardada en %1</translation>
@@ -626,7 +684,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -657,7 +715,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Elija esta opción si tiene una llave de seguridad FIDO2: cada inicio de sesión exige entonces que esté conectada y que la toque.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
@@ -669,14 +727,14 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+61"/>
+        <location filename="../src/terminalactions.cpp" line="+62"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>No generada: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Key file not found.</source>
         <translation>No se encontró el archivo de clave.</translation>
     </message>

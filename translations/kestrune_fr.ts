@@ -111,6 +111,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, port %3</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 — %2, port %3, through %4</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port, %4 the jump host (or hosts) that the host is reached through.</extracomment>
+        <translation>%1 – %2, port %3, via %4</translation>
+    </message>
 </context>
 <context>
     <name>HostEntry</name>
@@ -238,6 +244,37 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <name>HostForm</name>
     <message>
         <location filename="../src/hostform.cpp" line="+27"/>
+        <source>The jump host contains a control character, which no host name holds.</source>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un caractère de contrôle, qu&apos;aucun nom d&apos;hôte ne contient.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host contains white space, which would split it in two.</source>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient une espace, qui le couperait en deux.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un guillemet ou une barre oblique inverse, que ssh interpréterait comme une mise entre guillemets.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The jump host begins with &quot;-&quot;, which ssh would take for an option.</source>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» commence par «&#xa0;-&#xa0;», que ssh prendrait pour une option.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The jump host has an empty hop: a comma at its start or end, or two commas in a row.</source>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient une étape vide&#xa0;: une virgule au début ou à la fin, ou deux virgules à la suite.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The jump host contains &quot;%1&quot;, which ssh would not pass on as typed: it belongs in no host name.</source>
+        <extracomment>%1 is the character, such as &quot;%&quot; or &quot;*&quot;.</extracomment>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient «&#xa0;%1&#xa0;», que ssh ne transmettrait pas tel quel&#xa0;: ce caractère n&apos;a sa place dans aucun nom d&apos;hôte.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The user is empty.</source>
         <translation>Le champ «&#xa0;Utilisateur&#xa0;» est vide.</translation>
     </message>
@@ -337,10 +374,16 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>ssh refuse «&#xa0;%1&#xa0;» comme destination&#xa0;: %2. L&apos;entrée est enregistrée, mais «&#xa0;ssh %1&#xa0;» ne peut pas l&apos;utiliser.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
         <translation>«&#xa0;ssh %1&#xa0;» se connecterait à %2 en tant que %3 sur le port %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4, through %5.</source>
+        <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use, %5 the jump host (or hosts) it would go through.</extracomment>
+        <translation>«&#xa0;ssh %1&#xa0;» se connecterait à %2 en tant que %3 sur le port %4, via %5.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -427,7 +470,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le port SSH de l&apos;hôte distant</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+32"/>
         <source>Name the key in the &amp;entry</source>
         <translation>Inclure la clé dans l&apos;&amp;entrée</translation>
     </message>
@@ -477,7 +520,22 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Menu des connexions</translation>
     </message>
     <message>
+        <location line="-54"/>
+        <source>&amp;Jump host:</source>
+        <translation>Hôte de re&amp;bond&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Optional: the host that every action goes through to reach the remote host, as ssh -J takes it: a host, USER@HOST:PORT, an alias of your ~/.ssh/config, or several separated by commas</source>
+        <translation>Facultatif&#xa0;: l&apos;hôte par lequel chaque action passe pour atteindre l&apos;hôte distant, tel que ssh -J l&apos;accepte&#xa0;: un hôte, UTILISATEUR@HÔTE:PORT, un alias de votre ~/.ssh/config, ou plusieurs séparés par des virgules</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Opens a terminal window running your script ~/bin/kestrune-menu.sh</source>
         <translation>Ouvre une fenêtre de terminal qui exécute votre script ~/bin/kestrune-menu.sh</translation>
     </message>
@@ -595,7 +653,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Conserver</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Enregistrée dans %1</translation>
@@ -626,7 +684,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -657,7 +715,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Choisissez ce type si vous avez une clé de sécurité FIDO2&#xa0;: chaque connexion demande alors de la brancher et de la toucher.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
@@ -669,14 +727,14 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+61"/>
+        <location filename="../src/terminalactions.cpp" line="+62"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Non générée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Key file not found.</source>
         <translation>Fichier de clé introuvable.</translation>
     </message>
