@@ -28,6 +28,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../lib/x11.sh"
 source "$(dirname "$0")/../lib/accounts.sh"
+source "$(dirname "$0")/../lib/road.sh"
 # sshd and ssh refuse homes, keys and configurations that others may write.
 umask 022
 
@@ -98,37 +99,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-no_terminal_left() {
-    ! pgrep -u "$client" -x xfce4-terminal >/dev/null
-}
-
-# Closes a terminal window, and waits until its process (the blocking launch) has ended.
-close_terminal() {
-    xdotool windowclose "$1" 2>/dev/null || true
-    wait_for 30 "the terminal to exit after its window closed" no_terminal_left
-}
-
-type_into_field() {
-    local mnemonic=$1 text=$2
-    press "$main" "alt+$mnemonic" ctrl+a BackSpace
-    xdotool type --delay 20 -- "$text"
-}
-
-# logged_in USER ADDRESS METHOD KEY: whether the server recorded such a login
-# (KEY empty for a password).
-logged_in() {
-    grep -qxF "login user=$1 at=$2:$port method=$3 key=$4" "$evidence" 2>/dev/null
-}
-
-# type_password WINDOW: types the password and Return into the terminal. A
-# prompt drops what was typed before it showed: callers type again until the
-# effect is there.
-type_password() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || return 0
-    xdotool type --delay 10 -- "$password"
-    xdotool key Return
-}
-
 step="network namespace"
 ip link set lo up
 
@@ -142,25 +112,10 @@ mkdir -p "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh" "$keyonly_ho
     "$work/app" "$work/sshd"
 chmod 700 "$client_home/.ssh" "$client_home/run" "$remote_home/.ssh" "$keyonly_home/.ssh"
 chmod 1777 "$work/evidence"
-# Each remote user's forced command appends to it.
-: >"$evidence"
-chmod 666 "$evidence"
 
 step="server"
 ssh-keygen -q -t ed25519 -N '' -f "$work/sshd/host_key"
-cat >"$work/record-login" <<EOF
-#!/bin/sh
-# Forced command: records the login, then runs what the client asked for.
-method=\$(awk 'NR == 1 { print \$1 }' "\$SSH_USER_AUTH")
-key=\$(awk '\$1 == "publickey" { print \$3 }' "\$SSH_USER_AUTH")
-set -- \$SSH_CONNECTION
-echo "login user=\$(id -un) at=\$3:\$4 method=\$method key=\$key" >>"$evidence"
-if [ -n "\$SSH_ORIGINAL_COMMAND" ]; then
-    exec /bin/sh -c "\$SSH_ORIGINAL_COMMAND"
-fi
-echo "Logged in to the test server as \$(id -un)."
-EOF
-chmod 755 "$work/record-login"
+write_record_login "$work/record-login"
 cat >"$work/sshd/config" <<EOF
 ListenAddress $host:$port
 ListenAddress $second_host:$port
@@ -234,64 +189,6 @@ kestrune_pid=$!
 pids+=("$kestrune_pid")
 main=$(window_titled "Kestrune")
 
-# generate_key ALIAS: Generate Key for the form, answering ssh-keygen, and
-# prints the new public key.
-generate_key() {
-    local alias=$1 terminal
-    local key=$client_home/.ssh/$alias
-    press "$main" alt+g
-    terminal=$(window_titled "Generate SSH Keys: $alias")
-    # ssh-keygen asks twice for a passphrase (empty here) and drops keys typed
-    # before its prompt, so answer until the key pair is there.
-    key_written() {
-        [[ -s "$key.pub" && -s "$key" ]] && return 0
-        press "$terminal" Return
-        sleep 0.5
-        return 1
-    }
-    wait_for 60 "ssh-keygen to write $key" key_written
-    close_terminal "$terminal"
-    awk '{ print $2 }' "$key.pub"
-}
-
-# send_key_with_password ALIAS HOME PUBLIC: Send Key, typing the password at
-# its prompt until the key is on the host.
-send_key_with_password() {
-    local alias=$1 home=$2 public=$3 terminal
-    press "$main" alt+s
-    terminal=$(window_titled "Send SSH Key: $alias")
-    installed() {
-        grep -qF "$public" "$home/.ssh/authorized_keys" && return 0
-        type_password "$terminal"
-        sleep 1
-        return 1
-    }
-    wait_for 90 "the password prompt of ssh-copy-id, and the key installed on the host" installed
-    close_terminal "$terminal"
-}
-
-# key_login KEYS TITLE USER ADDRESS PUBLIC: the action that the keys press
-# logs in with that key.
-key_login() {
-    local keys=$1 title=$2 user=$3 address=$4 public=$5 terminal before
-    before=$(grep -c "at=$address:$port method=publickey key=$public" "$evidence" 2>/dev/null || true)
-    press "$main" "$keys"
-    terminal=$(window_titled "$title")
-    one_more() { (($(grep -c "user=$user at=$address:$port method=publickey key=$public" "$evidence") > before)); }
-    wait_for 60 "a login by $user at $address:$port with the host's own key" one_more
-    close_terminal "$terminal"
-}
-
-# write_entry ALIAS KEY: Write Config, with the key box ticked as it is from the start.
-write_entry() {
-    local entry=$client_home/.ssh/config.d/$1 key=$2
-    press "$main" alt+w
-    entry_written() {
-        grep -qx "    IdentityFile $key" "$entry" 2>/dev/null && grep -qx "    IdentitiesOnly yes" "$entry"
-    }
-    wait_for 30 "the entry $entry naming the key" entry_written
-}
-
 step="fill the form"
 type_into_field u "$remote"
 type_into_field h "$host"
@@ -326,24 +223,19 @@ send_key_with_password "$alias" "$remote_home" "$public"
 logged_in "$remote" "$host" password "" || fail "Send Key did not log in with the password"
 
 step="Test Keys"
-key_login alt+t "Send SSH Key: $alias" "$remote" "$host" "$public"
+new_login alt+t "Send SSH Key: $alias" "$remote" "$host" publickey "$public"
 
 step="Write Config"
 write_entry "$alias" "$key"
 entry=$client_home/.ssh/config.d/$alias
 
 step="Add the Line"
-# ssh does not read the entry yet: the dialog says so and offers the line.
-include=$(window_titled "Kestrune: Host Entry Not Reached")
-press "$include" alt+a
-wait_for 30 "the dialog to close once ssh reaches the entry" window_gone "Kestrune: Host Entry Not Reached"
+add_the_line
 [[ "$(cat "$client_home/.ssh/config")" == "Include config.d/*" ]] || fail "~/.ssh/config is not the one line"
-[[ "$(stat -c '%a %U' "$client_home/.ssh/config")" == "600 $client" ]] ||
-    fail "~/.ssh/config: $(stat -c '%a %U' "$client_home/.ssh/config")"
 
 step="Test Config under a full agent"
 # The agent still holds its nine keys: the entry offers the host's key alone.
-key_login alt+o "SSH: $alias" "$remote" "$host" "$public"
+new_login alt+o "SSH: $alias" "$remote" "$host" publickey "$public"
 
 step="View Config"
 press "$main" alt+v
@@ -364,13 +256,13 @@ step="Ed25519: Send Key"
 send_key_with_password "$alias" "$remote_home" "$second_public"
 
 step="Ed25519: Test Keys"
-key_login alt+t "Send SSH Key: $alias" "$remote" "$second_host" "$second_public"
+new_login alt+t "Send SSH Key: $alias" "$remote" "$second_host" publickey "$second_public"
 
 step="Ed25519: Write Config"
 write_entry "$alias" "$key"
 
 step="Ed25519: Test Config"
-key_login alt+o "SSH: $alias" "$remote" "$second_host" "$second_public"
+new_login alt+o "SSH: $alias" "$remote" "$second_host" publickey "$second_public"
 
 step="a host without passwords: Generate Key"
 # The only way in is the agent's first key: Send Key must still install the new one.
@@ -388,7 +280,7 @@ close_terminal "$terminal"
 logged_in "$keyonly" "$keyonly_host" publickey "$agent_key" || fail "Send Key did not log in with the agent's key"
 
 step="a host without passwords: Test Keys"
-key_login alt+t "Send SSH Key: $alias" "$keyonly" "$keyonly_host" "$keyonly_public"
+new_login alt+t "Send SSH Key: $alias" "$keyonly" "$keyonly_host" publickey "$keyonly_public"
 import -window "$main" "$artifacts/main-window-at-the-end.png"
 
 step="quit"
@@ -401,9 +293,10 @@ step="evidence"
 # Where passwords are taken, only the password (for Send Key) and the host's
 # own keys logged in: never a key of the agent's.
 for address in "$host" "$second_host"; do
-    others=$(grep " at=$address:$port " "$evidence" | grep -vxF -e "login user=$remote at=$address:$port method=password key=" \
-        -e "login user=$remote at=$address:$port method=publickey key=$public" \
-        -e "login user=$remote at=$address:$port method=publickey key=$second_public" || true)
+    others=$(grep " at=$address:$port " "$evidence" |
+        grep -vF -e "login user=$remote at=$address:$port method=password key= from=" \
+            -e "login user=$remote at=$address:$port method=publickey key=$public from=" \
+            -e "login user=$remote at=$address:$port method=publickey key=$second_public from=" || true)
     [[ -z "$others" ]] || fail "logins at $address with other keys than the host's own: $others"
 done
 ! grep -q ":22 " "$evidence" || fail "a login on port 22"

@@ -1,0 +1,143 @@
+# Helpers for the roads that drive the real kestrune, real terminals and a
+# real sshd. Source x11.sh first. The caller sets main (the main window),
+# client and client_home (the account kestrune runs as), evidence (the file
+# the servers' forced command appends to), port and password.
+
+# write_record_login FILE: writes the forced command that records each login
+# (the user, the server's address and port, the method, the key and the
+# client's address), then runs what the client asked for.
+write_record_login() {
+    cat >"$1" <<EOF
+#!/bin/sh
+method=\$(awk 'NR == 1 { print \$1 }' "\$SSH_USER_AUTH")
+key=\$(awk '\$1 == "publickey" { print \$3 }' "\$SSH_USER_AUTH")
+set -- \$SSH_CONNECTION
+echo "login user=\$(id -un) at=\$3:\$4 method=\$method key=\$key from=\$1" >>"$evidence"
+if [ -n "\$SSH_ORIGINAL_COMMAND" ]; then
+    exec /bin/sh -c "\$SSH_ORIGINAL_COMMAND"
+fi
+echo "Logged in to the test server as \$(id -un)."
+EOF
+    chmod 755 "$1"
+    # Each remote user's forced command appends to it.
+    : >"$evidence"
+    chmod 666 "$evidence"
+}
+
+# logged_in USER ADDRESS METHOD KEY: whether the server recorded such a login
+# at ADDRESS:$port (KEY empty for a password).
+logged_in() {
+    grep -qF "login user=$1 at=$2:$port method=$3 key=$4 from=" "$evidence" 2>/dev/null
+}
+
+logins_like() {
+    grep -cF "login user=$1 at=$2:$port method=$3 key=$4 from=" "$evidence" 2>/dev/null || true
+}
+
+no_terminal_left() {
+    ! pgrep -u "$client" -x xfce4-terminal >/dev/null
+}
+
+# Closes a terminal window, and waits until its process (the blocking launch) has ended.
+close_terminal() {
+    xdotool windowclose "$1" 2>/dev/null || true
+    wait_for 30 "the terminal to exit after its window closed" no_terminal_left
+}
+
+type_into_field() {
+    local mnemonic=$1 text=$2
+    press "$main" "alt+$mnemonic" ctrl+a BackSpace
+    xdotool type --delay 20 -- "$text"
+}
+
+# type_password WINDOW: types the password and Return into the terminal. A
+# prompt drops what was typed before it showed: callers type again until the
+# effect is there.
+type_password() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || return 0
+    xdotool type --delay 10 -- "$password"
+    xdotool key Return
+}
+
+# generate_key ALIAS: Generate Key for the form, answering ssh-keygen, and
+# prints the new public key.
+generate_key() {
+    local alias=$1 terminal
+    local key=$client_home/.ssh/$alias
+    press "$main" alt+g
+    terminal=$(window_titled "Generate SSH Keys: $alias")
+    # ssh-keygen asks twice for a passphrase (empty here) and drops keys typed
+    # before its prompt, so answer until the key pair is there.
+    key_written() {
+        [[ -s "$key.pub" && -s "$key" ]] && return 0
+        press "$terminal" Return
+        sleep 0.5
+        return 1
+    }
+    wait_for 60 "ssh-keygen to write $key" key_written
+    close_terminal "$terminal"
+    awk '{ print $2 }' "$key.pub"
+}
+
+# send_key_with_password ALIAS HOME PUBLIC: Send Key, typing the password at
+# its prompt until the key is in HOME/.ssh/authorized_keys on the host.
+send_key_with_password() {
+    local alias=$1 home=$2 public=$3 terminal
+    press "$main" alt+s
+    terminal=$(window_titled "Send SSH Key: $alias")
+    installed() {
+        grep -qF "$public" "$home/.ssh/authorized_keys" && return 0
+        type_password "$terminal"
+        sleep 1
+        return 1
+    }
+    wait_for 90 "the password prompt of ssh-copy-id, and the key installed on the host" installed
+    close_terminal "$terminal"
+}
+
+# new_login KEYS TITLE USER ADDRESS METHOD KEY: the action that the keys press
+# logs in once more as USER at ADDRESS, by METHOD with KEY (empty for a
+# password, which it types).
+new_login() {
+    local keys=$1 title=$2 user=$3 address=$4 method=$5 key=$6 terminal before
+    before=$(logins_like "$user" "$address" "$method" "$key")
+    press "$main" "$keys"
+    terminal=$(window_titled "$title")
+    one_more() {
+        (($(logins_like "$user" "$address" "$method" "$key") > before)) && return 0
+        [[ "$method" != password ]] || type_password "$terminal"
+        sleep 0.5
+        return 1
+    }
+    wait_for 60 "a login by $user at $address:$port by $method" one_more
+    close_terminal "$terminal"
+}
+
+# write_entry ALIAS KEY LINE...: Write Config, with the key box ticked as it
+# is from the start; the entry must name the key, and hold each LINE.
+write_entry() {
+    local entry=$client_home/.ssh/config.d/$1 key=$2
+    shift 2
+    local lines=("    IdentityFile $key" "    IdentitiesOnly yes" "$@")
+    press "$main" alt+w
+    entry_written() {
+        local line
+        for line in "${lines[@]}"; do
+            grep -qxF -- "$line" "$entry" 2>/dev/null || return 1
+        done
+    }
+    wait_for 30 "the entry $entry naming the key" entry_written
+}
+
+# add_the_line: the dialog says that ssh does not read the entry yet, and
+# Add the Line puts the include line first in ~/.ssh/config.
+add_the_line() {
+    local include
+    include=$(window_titled "Kestrune: Host Entry Not Reached")
+    press "$include" alt+a
+    wait_for 30 "the dialog to close once ssh reaches the entry" window_gone "Kestrune: Host Entry Not Reached"
+    [[ "$(head -n 1 "$client_home/.ssh/config")" == "Include config.d/*" ]] ||
+        fail "~/.ssh/config does not begin with the include line"
+    [[ "$(stat -c '%a %U' "$client_home/.ssh/config")" == "600 $client" ]] ||
+        fail "~/.ssh/config: $(stat -c '%a %U' "$client_home/.ssh/config")"
+}

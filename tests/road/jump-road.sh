@@ -1,0 +1,271 @@
+#!/usr/bin/env bash
+# The road to a host that only a jump host reaches, with real programs only:
+# the built kestrune and real terminals on an Xvfb display, the OpenSSH
+# client tools, and two sshds, each in a network namespace of its own.
+#
+#   client (this script, kestrune, the terminals)  10.231.1.1
+#     |  veth
+#   bastion: sshd on port 22, key login, TCP forwarding   10.231.1.2 / 10.231.2.1
+#     |  veth, no forwarding
+#   target: sshd on port 922, passwords and keys   10.231.2.2
+#
+# The client has no route to the target. The user's own ~/.ssh/config names
+# the bastion as "Host bastion", with the user's own key for it. In the form:
+# the target's address, port 922, jump host "bastion". Generate Key, Send Key
+# (typing the password), Test Keys, Write Config (adding the include line),
+# Test Config and Connect (typing the password) must each reach the target
+# through the bastion: the target's forced command records each login with
+# the address it came from, which must be the bastion's.
+#
+# Usage: jump-road.sh KESTRUNE_BINARY FORMS_DIR ARTIFACT_DIR
+# Needs root (users, network namespaces, sshd); skipped, with exit status 77,
+# without it.
+set -euo pipefail
+source "$(dirname "$0")/../lib/x11.sh"
+source "$(dirname "$0")/../lib/accounts.sh"
+source "$(dirname "$0")/../lib/road.sh"
+# sshd and ssh refuse homes, keys and configurations that others may write.
+umask 022
+
+if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
+    if ((EUID != 0)); then
+        echo "jump-road: skipped: needs root (it adds users and network namespaces)"
+        exit 77
+    fi
+    for tool in Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id unshare nsenter runuser ip \
+        dbus-run-session import chpasswd; do
+        command -v "$tool" >/dev/null || [[ -x "/usr/sbin/$tool" ]] ||
+            { echo "jump-road: $tool is missing" >&2; exit 1; }
+    done
+    # This script is the client: a network namespace that ends with it.
+    export KESTRUNE_ROAD_IN_NAMESPACE=1
+    exec unshare --net --fork -- "$0" "$@"
+fi
+
+binary=$(realpath "$1")
+forms=$(realpath "$2")
+artifacts=$(realpath -m "$3")
+mkdir -p "$artifacts"
+
+work=$(mktemp -d /tmp/kestrune-jump.XXXXXX)
+chmod 755 "$work"
+client=kjump-c$$
+jumper=kjump-b$$
+remote=kjump-t$$
+client_home=$work/client
+jumper_home=$work/bastion
+remote_home=$work/target
+evidence=$work/evidence/logins
+password=jump-$$-Pw
+client_address=10.231.1.1
+bastion_address=10.231.1.2
+bastion_inside=10.231.2.1
+target=10.231.2.2
+port=922
+pids=()
+step="set-up"
+
+cleanup() {
+    local status=$?
+    if ((status != 0)); then
+        echo "jump-road: FAILED at step: $step" >&2
+        echo "--- logins the target recorded:" >&2
+        cat "$evidence" >&2 2>/dev/null || echo "(none)" >&2
+        for log in bastion target; do
+            echo "--- $log sshd log (last lines):" >&2
+            tail -n 25 "$work/$log.log" >&2 2>/dev/null || true
+        done
+        echo "--- kestrune output:" >&2
+        tail -n 30 "$work/kestrune.log" >&2 2>/dev/null || true
+        if [[ -n "${DISPLAY:-}" ]]; then
+            import -window root "$artifacts/jump-road-failed.png" 2>/dev/null || true
+        fi
+    fi
+    for user in "$client" "$jumper" "$remote"; do
+        remove_user "$user" || status=1
+    done
+    # Ending the sshds ends their namespaces, with every address and link in them.
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# start_host NAME CONFIG: starts sshd with CONFIG in a network and mount
+# namespace of its own, with /run/sshd on a tmpfs there; it waits for the file
+# WORK/NAME.ready, made once the namespace's links are set up. Sets host_pid,
+# the process whose namespaces those are.
+start_host() {
+    local name=$1 config=$2
+    unshare --net --mount --propagation private -- sh -c '
+        mount -t tmpfs -o mode=0755,size=1m kestrune-jump-run /run && mkdir -m 0755 /run/sshd || exit 1
+        ip link set lo up
+        while [ ! -e "$1" ]; do sleep 0.1; done
+        exec /usr/sbin/sshd -D -e -f "$2"' sh "$work/$name.ready" "$config" 2>"$work/$name.log" &
+    host_pid=$!
+    pids+=("$host_pid")
+}
+
+step="users"
+useradd --no-create-home --home-dir "$client_home" --shell /bin/sh "$client"
+useradd --no-create-home --home-dir "$jumper_home" --shell /bin/sh "$jumper"
+useradd --no-create-home --home-dir "$remote_home" --shell /bin/sh "$remote"
+usermod --password '*' "$jumper" # not locked, so sshd accepts key logins
+echo "$remote:$password" | chpasswd
+mkdir -p "$client_home/.ssh" "$client_home/run" "$jumper_home/.ssh" "$remote_home/.ssh" "$work/evidence" \
+    "$work/app" "$work/sshd"
+chmod 700 "$client_home/.ssh" "$client_home/run" "$jumper_home/.ssh" "$remote_home/.ssh"
+chmod 1777 "$work/evidence"
+
+step="servers"
+ssh-keygen -q -t ed25519 -N '' -f "$work/sshd/host_key"
+write_record_login "$work/record-login"
+cat >"$work/sshd/bastion" <<EOF
+ListenAddress $bastion_address:22
+HostKey $work/sshd/host_key
+PidFile none
+AuthorizedKeysFile .ssh/authorized_keys
+PubkeyAuthentication yes
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+UsePAM no
+AllowUsers $jumper
+AllowTcpForwarding yes
+PermitTTY no
+LogLevel VERBOSE
+EOF
+cat >"$work/sshd/target" <<EOF
+ListenAddress $target:$port
+HostKey $work/sshd/host_key
+PidFile none
+AuthorizedKeysFile .ssh/authorized_keys
+PubkeyAuthentication yes
+PasswordAuthentication yes
+KbdInteractiveAuthentication no
+UsePAM no
+AllowUsers $remote
+ExposeAuthInfo yes
+ForceCommand $work/record-login
+LogLevel VERBOSE
+EOF
+start_host bastion "$work/sshd/bastion"
+bastion_pid=$host_pid
+start_host target "$work/sshd/target"
+target_pid=$host_pid
+
+step="network"
+# client -- bastion -- target, with no forwarding on the bastion: the client
+# reaches the target only through the bastion's sshd.
+ip link set lo up
+ip link add kjc0 type veth peer name kjb0
+ip link set kjb0 netns "$bastion_pid"
+ip addr add "$client_address/24" dev kjc0
+ip link set kjc0 up
+nsenter --target "$bastion_pid" --net -- sh -c "
+    ip addr add $bastion_address/24 dev kjb0 && ip link set kjb0 up &&
+    ip link add kjb1 type veth peer name kjt0 && ip link set kjt0 netns $target_pid &&
+    ip addr add $bastion_inside/24 dev kjb1 && ip link set kjb1 up &&
+    sysctl -q -w net.ipv4.ip_forward=0"
+nsenter --target "$target_pid" --net -- sh -c "ip addr add $target/24 dev kjt0 && ip link set kjt0 up"
+touch "$work/bastion.ready" "$work/target.ready"
+
+step="client account"
+ssh-keygen -q -t ed25519 -N '' -C bastion-key -f "$client_home/.ssh/bastion_key"
+cp "$client_home/.ssh/bastion_key.pub" "$jumper_home/.ssh/authorized_keys"
+: >"$remote_home/.ssh/authorized_keys"
+host_key=$(awk '{ print $1, $2 }' "$work/sshd/host_key.pub")
+printf '%s %s\n[%s]:%s %s\n' "$bastion_address" "$host_key" "$target" "$port" "$host_key" \
+    >"$client_home/.ssh/known_hosts"
+# The user's own configuration, written by hand: the bastion, and no include line yet.
+cat >"$client_home/.ssh/config" <<EOF
+Host bastion
+    HostName $bastion_address
+    User $jumper
+    IdentityFile ~/.ssh/bastion_key
+    IdentitiesOnly yes
+EOF
+chmod 600 "$client_home/.ssh/config" "$client_home/.ssh/bastion_key" "$remote_home/.ssh/authorized_keys" \
+    "$jumper_home/.ssh/authorized_keys"
+chown -R "$client:" "$client_home"
+chown -R "$jumper:" "$jumper_home"
+chown -R "$remote:" "$remote_home"
+cp "$binary" "$work/app/kestrune"
+cp -r "$forms" "$work/app/ui"
+chmod -R a+rX "$work/app"
+bastion_up() { ssh-keyscan -t ed25519 "$bastion_address" >/dev/null 2>&1; }
+wait_for 30 "the bastion's sshd to listen" bastion_up
+target_up() { nsenter --target "$bastion_pid" --net -- ssh-keyscan -t ed25519 -p "$port" "$target" >/dev/null 2>&1; }
+wait_for 30 "the target's sshd to listen" target_up
+# The target is out of the client's reach but for the bastion.
+if direct=$(runuser -u "$client" -- ssh -o BatchMode=yes -o ConnectTimeout=3 -p "$port" "$remote@$target" true 2>&1); then
+    fail "the client reaches the target directly"
+fi
+[[ "$direct" == *"Network is unreachable"* ]] || fail "the target answered the client directly: $direct"
+
+step="display"
+start_xvfb "$work"
+pids+=("$XVFB_PID")
+
+step="start kestrune"
+(cd "$work/app" && exec runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \
+    PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$client_home/run" dbus-run-session -- ./kestrune) >"$work/kestrune.log" 2>&1 &
+kestrune_pid=$!
+pids+=("$kestrune_pid")
+main=$(window_titled "Kestrune")
+
+step="fill the form"
+type_into_field u "$remote"
+type_into_field h "$target"
+type_into_field p "$port"
+type_into_field j bastion
+alias=$remote-$target
+key=$client_home/.ssh/$alias
+
+step="Generate Key"
+public=$(generate_key "$alias")
+
+step="Send Key"
+send_key_with_password "$alias" "$remote_home" "$public"
+logged_in "$remote" "$target" password "" || fail "Send Key did not log in with the password"
+
+step="Test Keys"
+new_login alt+t "Send SSH Key: $alias" "$remote" "$target" publickey "$public"
+
+step="Write Config"
+write_entry "$alias" "$key" "    ProxyJump bastion"
+
+step="Add the Line"
+add_the_line
+
+step="Test Config"
+new_login alt+o "SSH: $alias" "$remote" "$target" publickey "$public"
+
+step="Connect"
+# ssh -J bastion -p 922 USER@HOST, as typed: no key of the host's, so the password.
+new_login alt+c "SSH: $remote@$target" "$remote" "$target" password ""
+import -window "$main" "$artifacts/jump-road.png"
+
+step="quit"
+press "$main" Escape
+program_ended() { ! kill -0 "$kestrune_pid" 2>/dev/null; }
+wait_for 30 "kestrune to quit" program_ended
+wait "$kestrune_pid" || fail "kestrune exited with status $?"
+
+step="evidence"
+# Every login on the target came from the bastion, and the bastion let in the
+# user's own bastion key each time.
+logins=$(grep -c "^login " "$evidence")
+# Send Key, Test Keys, Test Config and Connect.
+((logins == 4)) || fail "the target recorded $logins logins, not four"
+! grep -v " from=$bastion_inside$" "$evidence" || fail "a login that did not come from the bastion"
+bastion_logins=$(grep -c "Accepted publickey for $jumper " "$work/bastion.log" || true)
+((bastion_logins >= logins)) || fail "the bastion let in the user $bastion_logins times for $logins logins"
+grep -q "$(ssh-keygen -l -f "$client_home/.ssh/bastion_key.pub" | awk '{ print $2 }')" "$work/bastion.log" ||
+    fail "the bastion did not record the user's bastion key"
+echo "jump-road: passed; the target recorded:"
+cat "$evidence"
