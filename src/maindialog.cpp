@@ -8,6 +8,7 @@
 #include "formloader.h"
 #include "hostcompleter.h"
 #include "includedialog.h"
+#include "lineeditaccessible.h"
 #include "statuslabel.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@ Kestrune::Kestrune(QWidget *parent)
     , launcher(new Launcher(this))
     , entryCheck(new EntryCheck(this))
 {
+    // Before the fields are made, so that each gets the program's interface.
+    installLineEditAccessible();
     const QString formPath = QStringLiteral("ui/kestrune.ui");
     if (!loadFormInto(formPath, this))
         return;

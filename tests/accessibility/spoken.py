@@ -6,6 +6,12 @@ of name only on the object that has the focus; each status the program shows
 must reach the listener as such a notification, named by its text, a repeated
 one included.
 
+Then what a screen reader asks a field for as the caret moves by word or by
+line (Orca on Ctrl+Left, and when the focus lands on a field): the word and
+the line at the end of the text and just before it, and the runs of text
+attributes, each of which must cover the whole value. Each question gets a
+bounded wait, so that a program that never answers fails the test.
+
 Usage: spoken.py KESTRUNE_BINARY STANDIN_DIR   (in the source folder, under
 tests/lib/with-xvfb.sh and tests/lib/with-atspi.sh)
 Exits 77 (skipped) without pyatspi (package python3-pyatspi).
@@ -62,6 +68,69 @@ def expect(what, seconds=10):
             return
 
 
+def bounded(what, call, seconds=1.0):
+    """The answer of call(), which must come within seconds."""
+    box = []
+    worker = threading.Thread(target=lambda: box.append(call()), daemon=True)
+    worker.start()
+    worker.join(seconds)
+    if not box:
+        raise AssertionError("no answer within %g s to %s" % (seconds, what))
+    return box[0]
+
+
+def field_named(name):
+    """The program's text field that a screen reader names so."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is None or application.name != "kestrune":
+            continue
+        pending = [application]
+        while pending:
+            node = pending.pop()
+            if node is None:
+                continue
+            if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name:
+                return node
+            pending.extend(node[i] for i in range(node.childCount))
+    raise AssertionError("no field named %r among %r" % (name, names_seen()))
+
+
+def names_seen():
+    seen = []
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or application.name != "kestrune":
+            continue
+        pending = [application]
+        while pending:
+            node = pending.pop()
+            if node is None:
+                continue
+            seen.append((node.getRoleName(), node.name))
+            pending.extend(node[i] for i in range(node.childCount))
+    return seen
+
+
+def check_text_queries(fields):
+    for name, value in fields:
+        text = field_named(name).queryText()
+        end = len(value)
+        for offset, boundary, label in ((end, pyatspi.TEXT_BOUNDARY_WORD_START, "word"),
+                                        (end, pyatspi.TEXT_BOUNDARY_LINE_START, "line"),
+                                        (end - 1, pyatspi.TEXT_BOUNDARY_WORD_START, "word"),
+                                        (end - 1, pyatspi.TEXT_BOUNDARY_LINE_START, "line")):
+            what = "the %s at offset %d of %r" % (label, offset, name)
+            answer = bounded(what, lambda: text.getTextAtOffset(offset, boundary))
+            print("asked for %s: %r" % (what, tuple(answer)), flush=True)
+            if tuple(answer) != (value, 0, end):
+                raise AssertionError("%s is %r, not %r" % (what, tuple(answer), (value, 0, end)))
+        for offset in range(end):
+            what = "the attribute run at offset %d of %r" % (offset, name)
+            run = bounded(what, lambda: text.getAttributeRun(offset, False))
+            if (run[1], run[2]) != (0, end):
+                raise AssertionError("%s is (%d, %d), not the whole text (0, %d)" % (what, run[1], run[2], end))
+
+
 def drive(binary, home, result):
     program = None
     try:
@@ -93,6 +162,9 @@ def drive(binary, home, result):
         time.sleep(2)  # until the stand-in terminal has ended
         keys(window, "alt+w")
         expect("Saved to %s/.ssh/config.d/alice-gateway" % home)
+        # The caret at the end of a filled field, as after typing it.
+        keys(window, "alt+u", "End")
+        check_text_queries((("User:", "alice"), ("Host:", "gateway"), ("Port:", "922")))
         result.append("passed")
     except Exception as error:
         result.append("FAILED: %s" % error)
