@@ -63,7 +63,7 @@ bool loadFormInto(const QString &formName, QWidget *host)
             button->setDefault(true);
         }
     }
-    growToFitTexts(host);
+    fitHeightToTexts(host);
     return true;
 }
 

@@ -159,6 +159,8 @@ void IncludeDialog::showReason(const AliasReading &reading)
         add->setText(tr("&Add the Line"));
         add->setVisible(helps);
         add->setDefault(helps);
+        // Out of the focus chain too, where a screen reader might still find it.
+        add->setFocusPolicy(helps ? Qt::StrongFocus : Qt::NoFocus);
     }
     if (close) {
         close->setText(helps ? tr("&Not Now") : tr("&Close"));
@@ -167,5 +169,5 @@ void IncludeDialog::showReason(const AliasReading &reading)
     QPushButton *offered = helps && add ? add : close;
     if (offered)
         offered->setFocus();
-    growToFitTexts(dialog.get());
+    fitHeightToTexts(dialog.get());
 }

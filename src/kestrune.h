@@ -30,6 +30,10 @@ public:
     // False when the main form could not be loaded; the window is then not shown.
     bool isFormLoaded() const;
 
+protected:
+    // Escape closes a list or a dialog, never the main window and its form.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private slots:
     // Main dialog
     void pushButtonAbout();

@@ -133,8 +133,8 @@ public:
     }
     int characterCount() const override { return shownText().size(); }
 
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-        int *endOffset) const override
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
         const QString shown = queryText(&offset, startOffset, endOffset);
         if (*startOffset < 0)
@@ -149,8 +149,8 @@ public:
         return shown.mid(*startOffset, *endOffset - *startOffset);
     }
 
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-        int *endOffset) const override
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
         const QString shown = queryText(&offset, startOffset, endOffset);
         if (*startOffset < 0)
@@ -165,8 +165,8 @@ public:
         return shown.mid(*startOffset, *endOffset - *startOffset);
     }
 
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-        int *endOffset) const override
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
         const QString shown = queryText(&offset, startOffset, endOffset);
         if (*startOffset < 0)

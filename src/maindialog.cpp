@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 Kestrune::Kestrune(QWidget *parent)
     : QDialog(parent)
@@ -83,6 +85,9 @@ Kestrune::Kestrune(QWidget *parent)
         findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")), this);
+    // Closed by its close control, Alt+F4 or Ctrl+Q.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     // The main window, unlike the auxiliary dialogs, is an ordinary window
     // that the window manager lets the user minimise and maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -95,6 +100,16 @@ Kestrune::~Kestrune() = default;
 bool Kestrune::isFormLoaded() const
 {
     return label_infoBox != nullptr;
+}
+
+void Kestrune::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would reject, and so close, the window half way through a form.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The key types, in the order of KeyType, each with when to choose it.
@@ -140,7 +155,7 @@ void Kestrune::showStatus(const QString &message)
 {
     label_infoBox->setText(message);
     label_infoBox->announce();
-    growToFitTexts(this);
+    fitHeightToTexts(this);
 }
 
 bool Kestrune::requireRegularFile(const QString &path, const QString &missingMessage)
@@ -170,7 +185,7 @@ bool Kestrune::checkForm(const HostForm &form)
                       tr("kestrune: the notice form has no button %1").arg(QStringLiteral("pushButton_userHostname"))));
     if (auto *details = userHostnameWindow->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems")))
         details->setText(problems.join(QLatin1Char('\n')));
-    growToFitTexts(userHostnameWindow.get());
+    fitHeightToTexts(userHostnameWindow.get());
     userHostnameWindow->show();
     return false;
 }

@@ -175,11 +175,24 @@ void StatusLabel::paintEvent(QPaintEvent *)
     }
 }
 
-void growToFitTexts(QWidget *window)
+void fitHeightToTexts(QWidget *window)
 {
     if (!window->layout())
         return;
+    // The height the window had before it grew for its texts; a height the
+    // user gave it is never taken back.
+    static const char grownFrom[] = "kestruneHeightBeforeTexts";
     const int needed = window->layout()->totalHeightForWidth(window->width());
-    if (needed > window->height())
+    const QVariant before = window->property(grownFrom);
+    if (needed > window->height()) {
+        // Before it shows, the window takes its first height.
+        if (!before.isValid() && window->isVisible())
+            window->setProperty(grownFrom, window->height());
         window->resize(window->width(), needed);
+    } else if (before.isValid() && needed < window->height()) {
+        const int height = qMax(needed, before.toInt());
+        if (height <= before.toInt())
+            window->setProperty(grownFrom, QVariant());
+        window->resize(window->width(), height);
+    }
 }

@@ -44,5 +44,6 @@ private:
 
 // Makes the window as high as the texts in it need at its width, if it is
 // less: a window does not grow by itself when a label needs more lines (a
-// long path, or a longer translation, wraps into more).
-void growToFitTexts(QWidget *window);
+// long path, or a longer translation, wraps into more). Once the texts need
+// less again, it gives back what it grew, down to the height it had before.
+void fitHeightToTexts(QWidget *window);

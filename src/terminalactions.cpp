@@ -18,7 +18,7 @@ void Kestrune::showLaunch(const QString &waitingFor)
     label_launchState->setText(waitingFor);
     // A notification that shows is announced as it shows.
     label_launchState->show();
-    growToFitTexts(this);
+    fitHeightToTexts(this);
 }
 
 void Kestrune::hideLaunch()

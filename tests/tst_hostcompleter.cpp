@@ -219,6 +219,24 @@ void TestHostCompleter::realKeysChooseAnEntry()
     QTRY_COMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("dan"));
     QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("web"));
     QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("22"));
+
+    // Escape with the list open closes the list; Escape again does nothing,
+    // and the window keeps its form as typed.
+    const auto press = [](const QString &script) {
+        QProcess keys;
+        keys.start(QStringLiteral("sh"), { QStringLiteral("-c"), script });
+        return keys.waitForFinished(20000) && keys.exitCode() == 0;
+    };
+    QVERIFY(press(QStringLiteral("xdotool key ctrl+a BackSpace; xdotool type --delay 50 g")));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QVERIFY(press(QStringLiteral("xdotool key Escape")));
+    QTRY_VERIFY(!completer()->popup()->isVisible());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(press(QStringLiteral("xdotool key Escape; sleep 0.3")));
+    QTest::qWait(200);
+    QVERIFY2(dialog->isVisible(), "Escape closed the main window");
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("g"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("dan"));
 }
 
 KESTRUNE_TEST_MAIN(TestHostCompleter)

@@ -7,6 +7,8 @@
 #include "homefolder.h"
 #include "kestrunefixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -337,6 +339,22 @@ void TestIncludeCheck::dialogOpensOnWhatItOffers()
     QVERIFY(focused->isDefault());
     for (QPushButton *other : dialog->findChildren<QPushButton *>())
         QVERIFY2(other == focused || !other->isDefault(), qPrintable(other->text()));
+    // Tab goes round what the dialog shows: a button it does not offer never
+    // takes the focus, where a screen reader would announce it and Space
+    // would do what the focused one does.
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        QVERIFY2(now->isVisible(), qPrintable(now->objectName() + QLatin1Char(' ') + now->property("text").toString()));
+        auto *accessible = QAccessible::queryAccessibleInterface(now);
+        QVERIFY(accessible && !accessible->state().invisible);
+    }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            QVERIFY2(button->focusPolicy() == Qt::NoFocus, qPrintable(button->text()));
+    }
+    focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Return);
     fixture.waitUntilIdle();
     QVERIFY(!includeDialog());

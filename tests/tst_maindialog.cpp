@@ -35,7 +35,8 @@ private slots:
     void mnemonicsAreUniqueInEachWindow_data();
     void mnemonicsAreUniqueInEachWindow();
     void mainWindowCanBeMinimisedAndMaximised();
-    void escapeClosesTheWholeWindow();
+    void escapeLeavesTheWindowAndItsForm();
+    void windowGivesBackTheHeightItGrew();
     void statusLabelStartsWithTheFormsText();
     void statusLabelShowsTextAsPlainText();
     void longStatusShowsWhole();
@@ -129,12 +130,35 @@ void TestMainDialog::mainWindowCanBeMinimisedAndMaximised()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
 }
 
-void TestMainDialog::escapeClosesTheWholeWindow()
+void TestMainDialog::escapeLeavesTheWindowAndItsForm()
 {
-    // Escape reaches the focused field first; no part of the form may hide on its own.
+    // Escape reaches the focused field first; neither the window nor a part
+    // of the form may hide, and what was typed stays.
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gate"), QStringLiteral("22"));
     QTest::keyClick(fixture.lineEdit("lineEdit_hostname"), Qt::Key_Escape);
-    QVERIFY(!fixture.dialog()->isVisible());
+    QTest::keyClick(fixture.dialog()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(fixture.dialog()->isVisible());
+    QVERIFY(fixture.lineEdit("lineEdit_hostname")->isVisible());
     QCOMPARE(fixture.lineEdit("lineEdit_hostname")->parentWidget(), fixture.dialog());
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("gate"));
+    // Ctrl+Q closes it.
+    fixture.dialog()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.dialog()));
+    // As the window system delivers it, where shortcuts are looked up.
+    QTest::keyClick(fixture.dialog()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!fixture.dialog()->isVisible());
+}
+
+void TestMainDialog::windowGivesBackTheHeightItGrew()
+{
+    Kestrune *dialog = fixture.dialog();
+    const int before = dialog->height();
+    fixture.fill(QStringLiteral("alice"), QString(150, QLatin1Char('h')), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QVERIFY2(dialog->height() > before, qPrintable(QString::number(dialog->height())));
+    fixture.click("pushButton_sendKey");
+    QCOMPARE(fixture.status(), QStringLiteral("Key file not found."));
+    QCOMPARE(dialog->height(), before);
 }
 
 void TestMainDialog::statusLabelStartsWithTheFormsText()

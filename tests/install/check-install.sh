@@ -79,7 +79,7 @@ press "$main" alt+r
 confirmation=$(window_titled "Kestrune: Host-Eintrag ersetzen?")
 press "$confirmation" Escape
 wait_for 10 "the German confirmation to close" window_gone "Kestrune: Host-Eintrag ersetzen?"
-press "$main" Escape
+press "$main" ctrl+q
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for 20 "the program to quit" program_ended
 wait "$program_pid" || fail "the program exited with status $? under a German locale"
@@ -122,7 +122,7 @@ press "$confirmation" Escape
 wait_for 10 "the confirmation to close" window_gone "Kestrune: Replace Host Entry?"
 [[ "$(cat "$work/home/.ssh/config.d/u-h")" == $'Host u-h\n    Hostname h' ]] || fail "the declined entry changed"
 
-press "$main" Escape
+press "$main" ctrl+q
 wait_for 20 "the program to quit" program_ended
 status=0
 wait "$program_pid" || status=$?

@@ -251,7 +251,7 @@ new_login alt+c "SSH: $remote@$target" "$remote" "$target" password ""
 import -window "$main" "$artifacts/jump-road.png"
 
 step="quit"
-press "$main" Escape
+press "$main" ctrl+q
 program_ended() { ! kill -0 "$kestrune_pid" 2>/dev/null; }
 wait_for 30 "kestrune to quit" program_ended
 wait "$kestrune_pid" || fail "kestrune exited with status $?"

@@ -284,7 +284,7 @@ new_login alt+t "Send SSH Key: $alias" "$keyonly" "$keyonly_host" publickey "$ke
 import -window "$main" "$artifacts/main-window-at-the-end.png"
 
 step="quit"
-press "$main" Escape
+press "$main" ctrl+q
 program_ended() { ! kill -0 "$kestrune_pid" 2>/dev/null; }
 wait_for 30 "kestrune to quit" program_ended
 wait "$kestrune_pid" || fail "kestrune exited with status $?"
