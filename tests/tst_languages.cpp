@@ -31,10 +31,10 @@ void TestLanguages::confirmationIsInOneLanguage_data()
         "geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
         "&Ersetzen", "&Behalten", "Schließen" };
     const QStringList french = { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),
-        "Une entrée d'hôte existe déjà pour cet alias. La remplacer écrit une nouvelle entrée à partir du formulaire "
-        "et supprime tout le reste du fichier, y compris les modifications faites à la main.",
+        "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir "
+        "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
         "&Remplacer", "&Conserver", "Fermer" };
-    const QStringList spanish = { "Kestrune: ¿Reemplazar la entrada de equipo?",
+    const QStringList spanish = { "Kestrune: ¿reemplazar la entrada de equipo?",
         "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del "
         "formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.",
         "&Reemplazar", "&Conservar", "Cerrar" };

@@ -90,6 +90,8 @@ private slots:
     void textsReadAsTranslated();
     void statusMessagesAreTranslated_data();
     void statusMessagesAreTranslated();
+    void statusLinesNameWhatWasNotDone_data();
+    void statusLinesNameWhatWasNotDone();
     void terminalTitlesAndCommandsStayAsTheyAre_data();
     void terminalTitlesAndCommandsStayAsTheyAre();
 
@@ -206,8 +208,9 @@ void TestTranslations::textsReadAsTranslated_data()
         { "main", "label_user.text", "Ben&utzer:", "&Utilisateur\u00a0:", "&Usuario:" },
         { "main", "lineEdit_hostname.toolTip", "Der entfernte Host: ein Name oder eine Adresse",
             "L'hôte distant\u00a0: un nom ou une adresse", "El equipo remoto: un nombre o una dirección" },
-        { "main", "checkBox_addKeyToConfig.text", "Schlüssel in den &Eintrag aufnehmen",
-            "Inclure la clé dans l'&entrée", "Incluir la clave en la &entrada" },
+        { "main", "label_hostname.text", "&Host:", "&Hôte\u00a0:", "&Equipo:" },
+        { "main", "checkBox_addKeyToConfig.text", "Schlüssel im &Eintrag angeben", "Indiquer la clé dans l'&entrée",
+            "&Indicar la clave en la entrada" },
         { "main", "checkBox_addKeyToConfig.toolTip",
             "Wenn aktiviert, fügt „Schreiben“ dem Eintrag IdentityFile ~/.ssh/BENUTZER-HOST hinzu, sofern dieser "
             "Schlüssel existiert",
@@ -222,24 +225,24 @@ void TestTranslations::textsReadAsTranslated_data()
         { "main", "pushButton_testConfig.text", "Teste&n", "Te&ster", "Pr&obar" },
         { "main", "pushButton_viewConfig.text", "&Anzeigen", "&Afficher", "&Ver" },
         { "main", "pushButton_editConfig.text", "&Bearbeiten", "Mo&difier", "E&ditar" },
-        { "main", "pushButton_about.text", "&Über Kestrune", "À propos de &Kestrune", "&Acerca de" },
-        { "main", "label_infoBox.text", "Benutzer, Host und Port eintragen, dann eine Aktion wählen.",
+        { "main", "pushButton_about.text", "&Über Kestrune", "À propos de &Kestrune", "&Acerca de Kestrune" },
+        { "main", "label_infoBox.text", "Geben Sie Benutzer, Host und Port ein und wählen Sie dann eine Aktion.",
             "Indiquez l'utilisateur, l'hôte et le port, puis choisissez une action.",
             "Indique el usuario, el equipo y el puerto; luego elija una acción." },
         { "notice", "window.title", "Kestrune: Formular prüfen", "Kestrune\u00a0: vérifier le formulaire",
-            "Kestrune: Revise el formulario" },
+            "Kestrune: revise el formulario" },
         { "notice", "label_userHostnameProblems.text",
             "Das Feld „Benutzer“ ist leer.\nDas Feld „Host“ ist leer.\nDas Feld „Port“ ist leer.",
             "Le champ «\u00a0Utilisateur\u00a0» est vide.\nLe champ «\u00a0Hôte\u00a0» est vide.\nLe champ "
             "«\u00a0Port\u00a0» est vide.",
             "El campo «Usuario» está vacío.\nEl campo «Equipo» está vacío.\nEl campo «Puerto» está vacío." },
         { "confirmation", "window.title", "Kestrune: Host-Eintrag ersetzen?",
-            "Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?", "Kestrune: ¿Reemplazar la entrada de equipo?" },
+            "Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?", "Kestrune: ¿reemplazar la entrada de equipo?" },
         { "confirmation", "label_configWindow.text",
             "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem "
             "Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
-            "Une entrée d'hôte existe déjà pour cet alias. La remplacer écrit une nouvelle entrée à partir du "
-            "formulaire et supprime tout le reste du fichier, y compris les modifications faites à la main.",
+            "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir "
+            "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
             "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir "
             "del formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano." },
         { "confirmation", "buttonBox_configWindow:1024.text", "&Ersetzen", "&Remplacer", "&Reemplazar" },
@@ -281,26 +284,61 @@ void TestTranslations::statusMessagesAreTranslated_data()
     QTest::addColumn<QStringList>("statuses");
     QTest::newRow("de") << "de"
                         << QStringList { "Schlüsseldatei nicht gefunden.",
-                               "Gespeichert in HOME/.ssh/config.d/alice-gateway",
+                               "Gespeichert unter HOME/.ssh/config.d/alice-gateway",
                                "Nicht gespeichert: Der Host enthält einen Zeilenumbruch.",
-                               "Nicht gespeichert: Der Port „abc“ ist keine Zahl von 1 bis 65535.",
+                               "Nicht gespeichert: Der Port „abc“ ist keine Zahl zwischen 1 und 65535.",
                                "Host-Eintrag nicht gefunden.",
                                "Warten, bis das Terminalfenster „SSH: Connections Menu“ geschlossen wird." };
     QTest::newRow("fr") << "fr"
                         << QStringList { "Fichier de clé introuvable.",
-                               "Enregistrée dans HOME/.ssh/config.d/alice-gateway",
-                               "Non enregistrée\u00a0: l'hôte contient un saut de ligne.",
-                               "Non enregistrée\u00a0: le port «\u00a0abc\u00a0» n'est pas un nombre de 1 à 65535.",
+                               "Entrée enregistrée dans HOME/.ssh/config.d/alice-gateway",
+                               "Entrée non enregistrée\u00a0: le champ «\u00a0Hôte\u00a0» contient un saut de ligne.",
+                               "Entrée non enregistrée\u00a0: le port «\u00a0abc\u00a0» n'est pas un nombre compris "
+                               "entre 1 et 65535.",
                                "Entrée d'hôte introuvable.",
                                "En attente de la fermeture de la fenêtre de terminal «\u00a0SSH: Connections "
                                "Menu\u00a0»." };
     QTest::newRow("es") << "es"
                         << QStringList { "No se encontró el archivo de clave.",
-                               "Guardada en HOME/.ssh/config.d/alice-gateway",
-                               "No guardada: el equipo contiene un salto de línea.",
-                               "No guardada: el puerto «abc» no es un número del 1 al 65535.",
+                               "Entrada guardada en HOME/.ssh/config.d/alice-gateway",
+                               "Entrada no guardada: el campo «Equipo» contiene un salto de línea.",
+                               "Entrada no guardada: el puerto «abc» no es un número del 1 al 65535.",
                                "No se encontró la entrada de equipo.",
                                "Esperando a que se cierre la ventana de terminal «SSH: Connections Menu»." };
+}
+
+void TestTranslations::statusLinesNameWhatWasNotDone_data()
+{
+    // The status lines that say what was not done, each with its noun.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+    const struct {
+        const char *source;
+        const char *de;
+        const char *fr;
+        const char *es;
+    } rows[] = {
+        { "Saved to %1", "Gespeichert unter X", "Entrée enregistrée dans X", "Entrada guardada en X" },
+        { "Not saved: %1", "Nicht gespeichert: X", "Entrée non enregistrée\u00a0: X", "Entrada no guardada: X" },
+        { "Not generated: %1", "Nicht erzeugt: X", "Clé non générée\u00a0: X", "Clave no generada: X" },
+        { "Not changed: %1", "Nicht geändert: X", "Fichier non modifié\u00a0: X", "Archivo no modificado: X" },
+    };
+    for (const auto &row : rows) {
+        for (const char *language : languages) {
+            const char *text = QByteArray(language) == "de" ? row.de : QByteArray(language) == "fr" ? row.fr : row.es;
+            QTest::addRow("%s, %s", language, row.source) << language << row.source << QString::fromUtf8(text);
+        }
+    }
+}
+
+void TestTranslations::statusLinesNameWhatWasNotDone()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, text);
+    useLanguage(language);
+    QCOMPARE(Kestrune::tr(qPrintable(source)).arg(QStringLiteral("X")), text);
 }
 
 void TestTranslations::statusMessagesAreTranslated()

@@ -15,7 +15,7 @@
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
         <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
 
-Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor der ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune ssh, ob es den Eintrag verwendet, und nennt den Grund, wenn nicht. ~/.ssh/config ändert Kestrune nur, wenn Sie auf „Zeile hinzufügen“ klicken: Dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei unverändert.</translation>
+Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor der ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune ssh, ob es den Eintrag verwendet, und nennt den Grund, wenn nicht. Kestrune ändert ~/.ssh/config nur, wenn Sie auf „Zeile hinzufügen“ klicken: Dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei unverändert.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -33,7 +33,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+2"/>
         <source>Kestrune is a small tool for people who manage SSH access to many hosts. From one form with the remote user, the host and the port, it opens SSH sessions in terminal windows, creates a key pair for each host and installs it there, and writes a host entry for the SSH client so that the host can be reached by a short alias.</source>
-        <translation>Kestrune ist ein kleines Werkzeug für alle, die SSH-Zugänge zu vielen Hosts verwalten. Aus einem Formular mit dem entfernten Benutzer, dem Host und dem Port öffnet es SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag für den SSH-Client, sodass der Host über einen kurzen Alias erreichbar ist.</translation>
+        <translation>Kestrune ist ein kleines Werkzeug für alle, die SSH-Zugänge zu vielen Hosts verwalten. Über ein einziges Formular mit dem entfernten Benutzer, dem Host und dem Port öffnet es SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag für den SSH-Client, sodass der Host über einen kurzen Alias erreichbar ist.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -214,7 +214,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+3"/>
         <source>the port &quot;%1&quot; is not a number from 1 to 65535.</source>
         <extracomment>%1 is the port as typed in the form.</extracomment>
-        <translation>Der Port „%1“ ist keine Zahl von 1 bis 65535.</translation>
+        <translation>Der Port „%1“ ist keine Zahl zwischen 1 und 65535.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -225,35 +225,35 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+6"/>
         <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
         <extracomment>%1 is the alias (the user, &quot;-&quot; and the host), %2 the wildcard it holds: &quot;*&quot; or &quot;?&quot;.</extracomment>
-        <translation>Der Alias „%1“ enthält „%2“, das ssh als Platzhalter liest.</translation>
+        <translation>Der Alias „%1“ enthält „%2“, das ssh als Platzhalter auswertet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
         <extracomment>%1 is the alias: the user, &quot;-&quot; and the host.</extracomment>
-        <translation>Der Alias „%1“ beginnt mit „!“, das ssh als Verneinung liest.</translation>
+        <translation>Der Alias „%1“ beginnt mit „!“, das ssh als Verneinung auswertet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the path of the private key.</extracomment>
-        <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Umgebungsvariable ersetzen würde.</translation>
+        <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
     </message>
 </context>
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/hostform.cpp" line="+27"/>
+        <location filename="../src/hostform.cpp" line="+31"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>Das Feld „Jump-Host“ enthält ein Steuerzeichen, das in keinem Hostnamen vorkommt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-3"/>
         <source>The jump host contains white space, which would split it in two.</source>
         <translation>Das Feld „Jump-Host“ enthält Leerraum, der den Wert in zwei Teile trennen würde.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
         <translation>Das Feld „Jump-Host“ enthält ein Anführungszeichen oder einen Backslash, den ssh als Quotierung auswerten würde.</translation>
     </message>
@@ -391,7 +391,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeile &amp;hinzufügen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Not Now</source>
         <translation>&amp;Nicht jetzt</translation>
     </message>
@@ -487,7 +487,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+12"/>
         <source>Name the key in the &amp;entry</source>
-        <translation>Schlüssel in den &amp;Eintrag aufnehmen</translation>
+        <translation>Schlüssel im &amp;Eintrag angeben</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -612,7 +612,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+26"/>
         <source>Fill in user, host and port, then pick an action.</source>
-        <translation>Benutzer, Host und Port eintragen, dann eine Aktion wählen.</translation>
+        <translation>Geben Sie Benutzer, Host und Port ein und wählen Sie dann eine Aktion.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -656,7 +656,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
-        <translation>Gespeichert in %1</translation>
+        <translation>Gespeichert unter %1</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -678,13 +678,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+63"/>
+        <location filename="../src/maindialog.cpp" line="+68"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+54"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>

@@ -15,7 +15,7 @@
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
         <translation>Kestrune abre sesiones SSH en ventanas de terminal, crea un par de claves para cada equipo, lo instala en él y escribe una entrada de equipo en ~/.ssh/config.d/ para que «ssh USUARIO-EQUIPO» llegue al equipo. Después permite probar, ver o editar esa entrada.
 
-Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config cuando pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
+Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config cuando usted pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -53,7 +53,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+2"/>
         <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
-        <translation>Los valores se escapan para que el cliente SSH lea exactamente lo que se escribió, y los que ninguna entrada puede contener con seguridad se rechazan con un mensaje claro.</translation>
+        <translation>Los valores se entrecomillan para que el cliente SSH lea exactamente lo que se escribió, y los que ninguna entrada puede contener con seguridad se rechazan con un mensaje claro.</translation>
     </message>
 </context>
 <context>
@@ -139,18 +139,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+1"/>
         <source>the host contains a line break.</source>
-        <translation>el equipo contiene un salto de línea.</translation>
+        <translation>el campo «Equipo» contiene un salto de línea.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the host contains a tab.</source>
-        <translation>el equipo contiene un tabulador.</translation>
+        <translation>el campo «Equipo» contiene un tabulador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the host contains the control character %1.</source>
         <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
-        <translation>el equipo contiene el carácter de control %1.</translation>
+        <translation>el campo «Equipo» contiene el carácter de control %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -237,23 +237,23 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+7"/>
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the path of the private key.</extracomment>
-        <translation>la ruta de la clave «%1» contiene «${», que ssh expandiría como variable de entorno.</translation>
+        <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
     </message>
 </context>
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/hostform.cpp" line="+27"/>
+        <location filename="../src/hostform.cpp" line="+31"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>El campo «Equipo de salto» contiene un carácter de control, que ningún nombre de equipo contiene.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-3"/>
         <source>The jump host contains white space, which would split it in two.</source>
         <translation>El campo «Equipo de salto» contiene un espacio, que lo partiría en dos.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
         <translation>El campo «Equipo de salto» contiene unas comillas o una barra invertida, que ssh interpretaría como entrecomillado.</translation>
     </message>
@@ -391,7 +391,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Añadir la línea</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Not Now</source>
         <translation>Ahora &amp;no</translation>
     </message>
@@ -442,7 +442,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+7"/>
         <source>&amp;Host:</source>
-        <translation>E&amp;quipo:</translation>
+        <translation>&amp;Equipo:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -472,7 +472,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+32"/>
         <source>Name the key in the &amp;entry</source>
-        <translation>Incluir la clave en la &amp;entrada</translation>
+        <translation>&amp;Indicar la clave en la entrada</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -617,7 +617,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+28"/>
         <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Acerca de Kestrune</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -628,7 +628,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location filename="../src/hostentryactions.cpp" line="+27"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
-        <translation>No guardada: %1</translation>
+        <translation>Entrada no guardada: %1</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -640,7 +640,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+5"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
-        <translation>No guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
+        <translation>Entrada no guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -656,13 +656,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
-        <translation>Guardada en %1</translation>
+        <translation>Entrada guardada en %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
-        <translation>No modificado: %1</translation>
+        <translation>Archivo no modificado: %1</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -678,13 +678,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se encontró la entrada de equipo.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+63"/>
+        <location filename="../src/maindialog.cpp" line="+68"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+54"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -730,7 +730,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location filename="../src/terminalactions.cpp" line="+62"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
-        <translation>No generada: %1</translation>
+        <translation>Clave no generada: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -773,7 +773,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+3"/>
         <source>ssh;openssh;key;terminal;remote;config;</source>
         <extracomment>Search words for the application menu, each followed by &quot;;&quot;.</extracomment>
-        <translation>ssh;openssh;clave;terminal;remoto;configuración;</translation>
+        <translation>ssh;openssh;clave;servidor;equipo;terminal;remoto;configuración;</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location filename="../ui/overwrite_config-dialog.ui" line="+14"/>
         <source>Kestrune: Replace Host Entry?</source>
-        <translation>Kestrune: ¿Reemplazar la entrada de equipo?</translation>
+        <translation>Kestrune: ¿reemplazar la entrada de equipo?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -802,7 +802,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location filename="../ui/user_hostname-dialog.ui" line="+14"/>
         <source>Kestrune: Check the Form</source>
-        <translation>Kestrune: Revise el formulario</translation>
+        <translation>Kestrune: revise el formulario</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -139,18 +139,18 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+1"/>
         <source>the host contains a line break.</source>
-        <translation>l&apos;hôte contient un saut de ligne.</translation>
+        <translation>le champ «&#xa0;Hôte&#xa0;» contient un saut de ligne.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the host contains a tab.</source>
-        <translation>l&apos;hôte contient une tabulation.</translation>
+        <translation>le champ «&#xa0;Hôte&#xa0;» contient une tabulation.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the host contains the control character %1.</source>
         <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
-        <translation>l&apos;hôte contient le caractère de contrôle %1.</translation>
+        <translation>le champ «&#xa0;Hôte&#xa0;» contient le caractère de contrôle %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -214,7 +214,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+3"/>
         <source>the port &quot;%1&quot; is not a number from 1 to 65535.</source>
         <extracomment>%1 is the port as typed in the form.</extracomment>
-        <translation>le port «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 1 à 65535.</translation>
+        <translation>le port «&#xa0;%1&#xa0;» n&apos;est pas un nombre compris entre 1 et 65535.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -225,13 +225,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+6"/>
         <source>the alias &quot;%1&quot; contains &quot;%2&quot;, which ssh reads as a wildcard.</source>
         <extracomment>%1 is the alias (the user, &quot;-&quot; and the host), %2 the wildcard it holds: &quot;*&quot; or &quot;?&quot;.</extracomment>
-        <translation>l&apos;alias «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», que ssh lit comme un caractère générique.</translation>
+        <translation>l&apos;alias «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», que ssh interprète comme un caractère générique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the alias &quot;%1&quot; begins with &quot;!&quot;, which ssh reads as a negation.</source>
         <extracomment>%1 is the alias: the user, &quot;-&quot; and the host.</extracomment>
-        <translation>l&apos;alias «&#xa0;%1&#xa0;» commence par «&#xa0;!&#xa0;», que ssh lit comme une négation.</translation>
+        <translation>l&apos;alias «&#xa0;%1&#xa0;» commence par «&#xa0;!&#xa0;», que ssh interprète comme une négation.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -243,17 +243,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/hostform.cpp" line="+27"/>
+        <location filename="../src/hostform.cpp" line="+31"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un caractère de contrôle, qu&apos;aucun nom d&apos;hôte ne contient.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-3"/>
         <source>The jump host contains white space, which would split it in two.</source>
         <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient une espace, qui le couperait en deux.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
         <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un guillemet ou une barre oblique inverse, que ssh interpréterait comme une mise entre guillemets.</translation>
     </message>
@@ -391,7 +391,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Ajouter la ligne</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Not Now</source>
         <translation>&amp;Pas maintenant</translation>
     </message>
@@ -472,7 +472,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+32"/>
         <source>Name the key in the &amp;entry</source>
-        <translation>Inclure la clé dans l&apos;&amp;entrée</translation>
+        <translation>Indiquer la clé dans l&apos;&amp;entrée</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -628,7 +628,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location filename="../src/hostentryactions.cpp" line="+27"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
-        <translation>Non enregistrée&#xa0;: %1</translation>
+        <translation>Entrée non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -640,7 +640,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+5"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
-        <translation>Non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
+        <translation>Entrée non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -656,13 +656,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
-        <translation>Enregistrée dans %1</translation>
+        <translation>Entrée enregistrée dans %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
-        <translation>Non modifié&#xa0;: %1</translation>
+        <translation>Fichier non modifié&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -678,13 +678,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée d&apos;hôte introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+63"/>
+        <location filename="../src/maindialog.cpp" line="+68"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+54"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -730,7 +730,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location filename="../src/terminalactions.cpp" line="+62"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
-        <translation>Non générée&#xa0;: %1</translation>
+        <translation>Clé non générée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -773,7 +773,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+3"/>
         <source>ssh;openssh;key;terminal;remote;config;</source>
         <extracomment>Search words for the application menu, each followed by &quot;;&quot;.</extracomment>
-        <translation>ssh;openssh;clé;terminal;distant;configuration;</translation>
+        <translation>ssh;openssh;clé;clef;serveur;hôte;terminal;distant;configuration;</translation>
     </message>
 </context>
 <context>
@@ -786,7 +786,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
-        <translation>Une entrée d&apos;hôte existe déjà pour cet alias. La remplacer écrit une nouvelle entrée à partir du formulaire et supprime tout le reste du fichier, y compris les modifications faites à la main.</translation>
+        <translation>Une entrée d&apos;hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.</translation>
     </message>
 </context>
 <context>
