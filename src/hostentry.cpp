@@ -1,5 +1,6 @@
 #include "hostentry.h"
 
+#include "sshresolver.h"
 #include "sshsyntax.h"
 
 #include <QCoreApplication>
@@ -136,4 +137,68 @@ QString hostEntryText(const QString &alias, const QString &hostname, const QStri
         text += QStringLiteral("    IdentitiesOnly yes\n");
     }
     return text;
+}
+
+QStringList hostEntryChanges(
+    const QByteArray &existing, const DerivedNames &names, const QString &identityFile, const QString &localUser)
+{
+    AliasSettings now;
+    bool found = false;
+    for (const AliasSettings &alias : aliasesInConfig(existing, localUser)) {
+        if (alias.alias == names.user_hostname) {
+            now = alias;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return { QCoreApplication::translate("HostEntry", "What the entry holds now cannot be read as ssh reads it.") };
+    QStringList changes;
+    if (now.hostname != names.hostname)
+        //: %1 is the host the entry names now, %2 the host it would name.
+        changes << QCoreApplication::translate("HostEntry", "The host is %1 in the entry now, and would be %2.")
+                       .arg(now.hostname, names.hostname);
+    if (now.user != names.user)
+        //: %1 is the user the entry names now, %2 the user it would name.
+        changes << QCoreApplication::translate("HostEntry", "The user is %1 in the entry now, and would be %2.")
+                       .arg(now.user, names.user);
+    if (now.port != names.port)
+        //: %1 is the port the entry names now, %2 the port it would name.
+        changes << QCoreApplication::translate("HostEntry", "The port is %1 in the entry now, and would be %2.")
+                       .arg(now.port, names.port);
+    const QString key = identityFile.isEmpty() ? QString() : withoutPercentExpansion(identityFile);
+    if (now.identityFile != key) {
+        if (key.isEmpty())
+            //: %1 is the path of the key that the entry names now.
+            changes << QCoreApplication::translate("HostEntry", "The entry names the key %1 now, and would name none.")
+                           .arg(now.identityFile);
+        else if (now.identityFile.isEmpty())
+            //: %1 is the path of the key that the entry would name.
+            changes << QCoreApplication::translate("HostEntry", "The entry names no key now, and would name %1.")
+                           .arg(identityFile);
+        else
+            //: %1 is the path of the key that the entry names now, %2 the one it would name.
+            changes << QCoreApplication::translate("HostEntry", "The entry names the key %1 now, and would name %2.")
+                           .arg(now.identityFile, identityFile);
+    }
+    if (now.jumpHost != names.jumpHost) {
+        if (names.jumpHost.isEmpty())
+            //: %1 is the jump host (or hosts) that the entry goes through now.
+            changes << QCoreApplication::translate(
+                "HostEntry", "The entry goes through %1 now, and would reach the host directly.")
+                           .arg(now.jumpHost);
+        else if (now.jumpHost.isEmpty())
+            //: %1 is the jump host (or hosts) that the entry would go through.
+            changes << QCoreApplication::translate(
+                "HostEntry", "The entry reaches the host directly now, and would go through %1.")
+                           .arg(names.jumpHost);
+        else
+            //: %1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.
+            changes << QCoreApplication::translate(
+                "HostEntry", "The entry goes through %1 now, and would go through %2.")
+                           .arg(now.jumpHost, names.jumpHost);
+    }
+    if (changes.isEmpty())
+        changes << QCoreApplication::translate("HostEntry", "The entry holds these same values now.");
+    return changes;
 }

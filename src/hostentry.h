@@ -1,7 +1,10 @@
 #pragma once
 
+#include "hostform.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A host entry is a small SSH client configuration file with one Host section:
 //
@@ -30,3 +33,11 @@ QString hostEntryText(const QString &alias, const QString &hostname, const QStri
 // Whether port is a port number that an entry can carry as typed: ASCII digits
 // for 1 to 65535.
 bool isValidPort(const QString &port);
+
+// What replacing the entry whose file holds existing would change, as ssh
+// reads both: a sentence for each value that differs (host, user, port, the
+// key named, the jump host), or one that says nothing does. identityFile is
+// the key the new entry would name (none when empty), localUser the user
+// where an entry names none.
+QStringList hostEntryChanges(
+    const QByteArray &existing, const DerivedNames &names, const QString &identityFile, const QString &localUser);

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,18 @@ void Kestrune::pushButtonWriteConfig()
     }
     if (auto *file = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configFile")))
         file->setText(names.config_file);
+    // What a replacement would change, for each value that differs; the same
+    // entry serves two servers on one address with different ports, say.
+    QFile existing(names.config_file);
+    const QStringList changes = hostEntryChanges(existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray(),
+        names, entryIdentityFile(), accountName());
+    if (auto *label = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configChanges")))
+        label->setText(changes.join(QLatin1Char('\n')));
+    // A screen reader reads the sentence and the buttons, not the labels beside them.
+    //: Read by a screen reader with the confirmation; %1 is the path of the entry file.
+    configOverwriteWindow->setAccessibleDescription(
+        (QStringList { tr("The file %1 would be replaced.").arg(names.config_file) } + changes).join(QLatin1Char(' ')));
+    fitHeightToTexts(configOverwriteWindow.get());
     // Named by what they do, and the harmless one the default: Enter keeps
     // a file that may hold the user's own edits.
     QPushButton *keep = buttons->button(QDialogButtonBox::Cancel);

@@ -75,6 +75,9 @@ Kestrune::Kestrune(QWidget *parent)
     if (auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
         offerKeyTypes(keyType);
     label_infoBox = infoBox;
+    // In the Tab order, so that the keyboard and a screen reader reach the
+    // last message (and the hint before the first) again.
+    label_infoBox->setFocusPolicy(Qt::TabFocus);
     label_launchState = findChild<StatusLabel *>(QStringLiteral("label_launchState"));
     if (label_launchState)
         label_launchState->hide();

@@ -126,6 +126,7 @@ struct Settings {
     // ssh takes whichever of the two comes first, and ignores the other.
     std::optional<QByteArray> proxyJump;
     std::optional<QByteArray> proxyCommand;
+    std::optional<QByteArray> identityFile;
 };
 
 enum class Outcome { Done, Refused, CannotTell };
@@ -188,6 +189,7 @@ Outcome readFor(const ParsedConfig &parsed, const QByteArray &alias, const QByte
                                           : keyword == "canonicalizehostname" ? &settings->canonicalizeHostname
                                           : keyword == "proxyjump"            ? &settings->proxyJump
                                           : keyword == "proxycommand"         ? &settings->proxyCommand
+                                          : keyword == "identityfile"         ? &settings->identityFile
                                                                               : nullptr;
         const bool proxy = keyword == "proxyjump" || keyword == "proxycommand";
         if (proxy && (settings->proxyJump || settings->proxyCommand))
@@ -224,6 +226,8 @@ std::optional<AliasSettings> resolve(const ParsedConfig &parsed, const QByteArra
     result.user = QString::fromUtf8(settings.user.value_or(localUser));
     if (settings.proxyJump && lowered(*settings.proxyJump) != "none")
         result.jumpHost = QString::fromUtf8(*settings.proxyJump);
+    if (settings.identityFile && lowered(*settings.identityFile) != "none")
+        result.identityFile = QString::fromUtf8(*settings.identityFile);
     if (!settings.port) {
         result.port = QStringLiteral("22");
     } else {

@@ -10,6 +10,7 @@ struct AliasSettings {
     QString user;
     QString port; // as written when it is a number, else the number of its service
     QString jumpHost; // ProxyJump as written, unless a ProxyCommand comes first; empty for none
+    QString identityFile; // the first IdentityFile as written (%% stays %%); empty for none
 };
 
 // For each alias named alone on a Host line of the configuration (one that

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -172,6 +173,11 @@ void StatusLabel::paintEvent(QPaintEvent *)
         style()->drawItemText(&painter, QRect(area.left(), top, area.width(), lineSpacing), int(horizontal), palette(),
             isEnabled(), line, foregroundRole());
         top += lineSpacing;
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

@@ -1,10 +1,10 @@
 // Opens the confirmation to replace an entry, as a user would, and prints its
-// title, its text and its two buttons, then the About dialog's Close button,
+// title, its text, what would change and its two buttons, then the About dialog's Close button,
 // which is Qt's own, one to a line: for tests that run it under one locale
 // after another (the locale is read once, at start-up).
 //
 // Usage: confirmationtexts   (in the source folder, with HOME set to a
-// folder that holds .ssh/config.d/alice-gateway)
+// folder that holds .ssh/config.d/alice-gateway; the form's port is 22)
 #include "datafiles.h"
 #include "kestrune.h"
 
@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
             continue;
         const QString texts[]
             = { window->windowTitle(), window->findChild<QLabel *>(QStringLiteral("label_configWindow"))->text(),
+                  window->findChild<QLabel *>(QStringLiteral("label_configChanges"))->text(),
                   buttons->button(QDialogButtonBox::Ok)->text(), buttons->button(QDialogButtonBox::Cancel)->text() };
         for (const QString &text : texts)
             std::printf("%s\n", qPrintable(text));

@@ -54,6 +54,7 @@ private slots:
     void everyStatusIsAnnounced_data();
     void everyStatusIsAnnounced();
     void theWaitIsAnnounced();
+    void statusLineIsReachedByTheKeyboard();
 
     void enterInAFieldRunsConnect_data();
     void enterInAFieldRunsConnect();
@@ -136,15 +137,37 @@ void TestAccessibility::theWaitIsAnnounced()
     QCOMPARE(announced, QStringList { "Waiting for the terminal window \"SSH: Connections Menu\" to close." });
 }
 
+// A screen reader speaks the focused object's name: Tab reaches the status
+// line, so that the hint before the first action, and the last message after
+// it, can be heard again.
+void TestAccessibility::statusLineIsReachedByTheKeyboard()
+{
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    fixture.button("pushButton_about")->setFocus();
+    QTest::keyClick(fixture.button("pushButton_about"), Qt::Key_Tab, Qt::ShiftModifier);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("label_infoBox"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
+    QVERIFY(accessible->state().focusable && accessible->state().focused);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Fill in user, host and port, then pick an action."));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_sendKey");
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Key file not found."));
+}
+
 void TestAccessibility::enterInAFieldRunsConnect_data()
 {
     // Keys pressed, from the port field, before Enter in the field they leave focused.
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("field");
     QTest::newRow("none") << QList<int>() << "lineEdit_port";
-    // Through the jump host, the check box, the key type and all ten buttons, and back.
+    // Through the jump host, the check box, the key type, all ten buttons and
+    // the status line, and back.
     QList<int> round;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 17; ++i)
         round << Qt::Key_Tab;
     QTest::newRow("a whole Tab round") << round << "lineEdit_port";
     QTest::newRow("Shift+Tab") << QList<int> { int(Qt::ShiftModifier | Qt::Key_Tab) } << "lineEdit_hostname";

@@ -4,6 +4,7 @@
 #include "kestrunefixture.h"
 #include "sshresolve.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -38,6 +39,8 @@ private slots:
     void declinedConfirmationWritesNothing();
     void confirmedWriteReplacesTheWholeFile();
     void confirmationSaysWhatItDoes();
+    void confirmationShowsWhatWouldChange_data();
+    void confirmationShowsWhatWouldChange();
     void newConfirmationReplacesAnOpenOne();
     void confirmationWritesTheEntryItWasShownFor();
     void refusedValuesWriteNothing_data();
@@ -252,6 +255,60 @@ void TestHostEntryActions::confirmationSaysWhatItDoes()
     fixture.waitUntilIdle();
     QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
     QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+}
+
+void TestHostEntryActions::confirmationShowsWhatWouldChange_data()
+{
+    // The entry as it is, the form (user, host, port, jump host), and what the
+    // confirmation says would change (KEY stands for the key's path).
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<QStringList>("form");
+    QTest::addColumn<QStringList>("changes");
+    const QByteArray gateway = "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 2201\n";
+    QTest::newRow("another port, the same alias")
+        << gateway << QStringList { "alice", "gateway", "2202", "" }
+        << QStringList { "The port is 2201 in the entry now, and would be 2202." };
+    QTest::newRow("nothing differs") << gateway << QStringList { "alice", "gateway", "2201", "" }
+                                     << QStringList { "The entry holds these same values now." };
+    // alice and b-c make the alias of a-b and c.
+    QTest::newRow("another user and host, the same alias")
+        << QByteArray("Host a-b-c\n    Hostname c\n    User a-b\n    Port 22\n") << QStringList { "a", "b-c", "22", "" }
+        << QStringList { "The host is c in the entry now, and would be b-c.",
+               "The user is a-b in the entry now, and would be a." };
+    QTest::newRow("a key and a jump host")
+        << QByteArray(gateway + "    IdentityFile /old/key\n    IdentitiesOnly yes\n")
+        << QStringList { "alice", "gateway", "2201", "bastion" }
+        << QStringList { "The entry names the key /old/key now, and would name KEY.",
+               "The entry reaches the host directly now, and would go through bastion." };
+    QTest::newRow("an entry that ssh refuses")
+        << QByteArray("Host alice-gateway\n    Bogus yes\n") << QStringList { "alice", "gateway", "22", "" }
+        << QStringList { "What the entry holds now cannot be read as ssh reads it." };
+}
+
+void TestHostEntryActions::confirmationShowsWhatWouldChange()
+{
+    QFETCH(QByteArray, existing);
+    QFETCH(QStringList, form);
+    QFETCH(QStringList, changes);
+    const QString alias = form[0] + QLatin1Char('-') + form[1];
+    fixture.writeFile(QStringLiteral(".ssh/config.d/") + alias, existing);
+    const QString key = fixture.homePath(QStringLiteral(".ssh/") + alias);
+    if (!form[3].isEmpty())
+        fixture.writeFile(QStringLiteral(".ssh/") + alias, "key\n");
+    fixture.lineEdit("lineEdit_jumpHost")->setText(form[3]);
+    fixture.fill(form[0], form[1], form[2]);
+    fixture.click("pushButton_writeConfig");
+    QWidget *dialog = confirmation();
+    QVERIFY(dialog);
+    changes.replaceInStrings(QStringLiteral("KEY"), key);
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configChanges"));
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->text(), changes.join(QLatin1Char('\n')));
+    // A screen reader hears which file, and what would change.
+    const QString path = fixture.homePath(QStringLiteral(".ssh/config.d/") + alias);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description),
+        (QStringList { QStringLiteral("The file %1 would be replaced.").arg(path) } + changes).join(QLatin1Char(' ')));
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/") + alias), existing);
 }
 
 void TestHostEntryActions::newConfirmationReplacesAnOpenOne()

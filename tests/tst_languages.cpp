@@ -18,26 +18,26 @@ void TestLanguages::confirmationIsInOneLanguage_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language"); // the LANGUAGE list, or empty
-    // The confirmation's title, text and two buttons, then About's Close,
+    // The confirmation's title, text, what would change and two buttons, then About's Close,
     // which is one of Qt's own.
     QTest::addColumn<QStringList>("texts");
 
     const QStringList english = { "Kestrune: Replace Host Entry?",
         "A host entry for this alias exists already. Replacing it writes a new entry from the form and removes "
         "everything else in the file, including changes made by hand.",
-        "&Replace", "&Keep", "Close" };
+        "The port is 2201 in the entry now, and would be 22.", "&Replace", "&Keep", "Close" };
     const QStringList german = { "Kestrune: Host-Eintrag ersetzen?",
         "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular "
         "geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
-        "&Ersetzen", "&Behalten", "Schließen" };
+        "Der Port ist im Eintrag jetzt 2201 und wäre dann 22.", "&Ersetzen", "&Behalten", "Schließen" };
     const QStringList french = { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),
         "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir "
         "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
-        "&Remplacer", "&Conserver", "Fermer" };
+        "Le port est actuellement 2201 dans l'entrée, et serait 22.", "&Remplacer", "&Conserver", "Fermer" };
     const QStringList spanish = { "Kestrune: ¿reemplazar la entrada de equipo?",
         "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del "
         "formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.",
-        "&Reemplazar", "&Conservar", "Cerrar" };
+        "El puerto es ahora 2201 en la entrada, y pasaría a ser 22.", "&Reemplazar", "&Conservar", "Cerrar" };
     QTest::newRow("C: English") << "C.UTF-8"
                                 << "" << english;
     QTest::newRow("German: German") << "de_DE.UTF-8"
@@ -64,7 +64,8 @@ void TestLanguages::confirmationIsInOneLanguage()
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh/config.d")));
     QFile entry(home.filePath(QStringLiteral(".ssh/config.d/alice-gateway")));
     QVERIFY(entry.open(QIODevice::WriteOnly));
-    entry.write("Host alice-gateway\n");
+    // Another port: the confirmation says so.
+    entry.write("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 2201\n");
     entry.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -241,7 +241,8 @@ void TestTranslations::textsReadAsTranslated_data()
         { "confirmation", "label_configWindow.text",
             "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem "
             "Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
-            "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir "
+            "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à "
+            "partir "
             "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
             "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir "
             "del formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano." },

@@ -121,7 +121,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+62"/>
+        <location filename="../src/hostentry.cpp" line="+63"/>
         <source>the user contains a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
@@ -238,6 +238,70 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the path of the private key.</extracomment>
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>What the entry holds now cannot be read as ssh reads it.</source>
+        <translation>Was der Eintrag jetzt enthält, lässt sich nicht so lesen, wie ssh ihn liest.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
+        <translation>Der Host ist im Eintrag jetzt %1 und wäre dann %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The user is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the user the entry names now, %2 the user it would name.</extracomment>
+        <translation>Der Benutzer ist im Eintrag jetzt %1 und wäre dann %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the port the entry names now, %2 the port it would name.</extracomment>
+        <translation>Der Port ist im Eintrag jetzt %1 und wäre dann %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry names the key %1 now, and would name none.</source>
+        <extracomment>%1 is the path of the key that the entry names now.</extracomment>
+        <translation>Der Eintrag gibt jetzt den Schlüssel %1 an und würde dann keinen angeben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry names no key now, and would name %1.</source>
+        <extracomment>%1 is the path of the key that the entry would name.</extracomment>
+        <translation>Der Eintrag gibt jetzt keinen Schlüssel an und würde dann %1 angeben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry names the key %1 now, and would name %2.</source>
+        <extracomment>%1 is the path of the key that the entry names now, %2 the one it would name.</extracomment>
+        <translation>Der Eintrag gibt jetzt den Schlüssel %1 an und würde dann %2 angeben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry goes through %1 now, and would reach the host directly.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry goes through now.</extracomment>
+        <translation>Der Eintrag führt jetzt über %1 und würde den Host dann direkt erreichen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry reaches the host directly now, and would go through %1.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry would go through.</extracomment>
+        <translation>Der Eintrag erreicht den Host jetzt direkt und würde dann über %1 führen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry goes through %1 now, and would go through %2.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
+        <translation>Der Eintrag führt jetzt über %1 und würde dann über %2 führen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry holds these same values now.</source>
+        <translation>Der Eintrag enthält jetzt schon dieselben Werte.</translation>
     </message>
 </context>
 <context>
@@ -625,7 +689,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+27"/>
+        <location filename="../src/hostentryactions.cpp" line="+28"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht gespeichert: %1</translation>
@@ -643,7 +707,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <source>The file %1 would be replaced.</source>
+        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
+        <translation>Die Datei %1 würde ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>

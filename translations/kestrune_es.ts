@@ -121,7 +121,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+62"/>
+        <location filename="../src/hostentry.cpp" line="+63"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -238,6 +238,70 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the path of the private key.</extracomment>
         <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>What the entry holds now cannot be read as ssh reads it.</source>
+        <translation>Lo que contiene ahora la entrada no se puede leer como lo lee ssh.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
+        <translation>El equipo es ahora %1 en la entrada, y pasaría a ser %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The user is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the user the entry names now, %2 the user it would name.</extracomment>
+        <translation>El usuario es ahora %1 en la entrada, y pasaría a ser %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the port the entry names now, %2 the port it would name.</extracomment>
+        <translation>El puerto es ahora %1 en la entrada, y pasaría a ser %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry names the key %1 now, and would name none.</source>
+        <extracomment>%1 is the path of the key that the entry names now.</extracomment>
+        <translation>La entrada indica ahora la clave %1, y no indicaría ninguna.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry names no key now, and would name %1.</source>
+        <extracomment>%1 is the path of the key that the entry would name.</extracomment>
+        <translation>La entrada no indica ahora ninguna clave, e indicaría %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry names the key %1 now, and would name %2.</source>
+        <extracomment>%1 is the path of the key that the entry names now, %2 the one it would name.</extracomment>
+        <translation>La entrada indica ahora la clave %1, e indicaría %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry goes through %1 now, and would reach the host directly.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry goes through now.</extracomment>
+        <translation>La entrada pasa ahora por %1, y llegaría al equipo directamente.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry reaches the host directly now, and would go through %1.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry would go through.</extracomment>
+        <translation>La entrada llega ahora al equipo directamente, y pasaría por %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry goes through %1 now, and would go through %2.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
+        <translation>La entrada pasa ahora por %1, y pasaría por %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry holds these same values now.</source>
+        <translation>La entrada ya contiene estos mismos valores.</translation>
     </message>
 </context>
 <context>
@@ -625,7 +689,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+27"/>
+        <location filename="../src/hostentryactions.cpp" line="+28"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrada no guardada: %1</translation>
@@ -643,7 +707,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Entrada no guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <source>The file %1 would be replaced.</source>
+        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
+        <translation>Se reemplazaría el archivo %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Replace</source>
         <translation>&amp;Reemplazar</translation>
     </message>

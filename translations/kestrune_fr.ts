@@ -121,7 +121,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+62"/>
+        <location filename="../src/hostentry.cpp" line="+63"/>
         <source>the user contains a line break.</source>
         <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
@@ -238,6 +238,70 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the path of the private key.</extracomment>
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>What the entry holds now cannot be read as ssh reads it.</source>
+        <translation>Le contenu actuel de l&apos;entrée ne peut pas être lu comme ssh le lit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
+        <translation>L&apos;hôte est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The user is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the user the entry names now, %2 the user it would name.</extracomment>
+        <translation>L&apos;utilisateur est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port is %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the port the entry names now, %2 the port it would name.</extracomment>
+        <translation>Le port est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry names the key %1 now, and would name none.</source>
+        <extracomment>%1 is the path of the key that the entry names now.</extracomment>
+        <translation>L&apos;entrée indique actuellement la clé %1, et n&apos;en indiquerait plus aucune.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry names no key now, and would name %1.</source>
+        <extracomment>%1 is the path of the key that the entry would name.</extracomment>
+        <translation>L&apos;entrée n&apos;indique actuellement aucune clé, et indiquerait %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry names the key %1 now, and would name %2.</source>
+        <extracomment>%1 is the path of the key that the entry names now, %2 the one it would name.</extracomment>
+        <translation>L&apos;entrée indique actuellement la clé %1, et indiquerait %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry goes through %1 now, and would reach the host directly.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry goes through now.</extracomment>
+        <translation>L&apos;entrée passe actuellement par %1, et atteindrait l&apos;hôte directement.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry reaches the host directly now, and would go through %1.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry would go through.</extracomment>
+        <translation>L&apos;entrée atteint actuellement l&apos;hôte directement, et passerait par %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry goes through %1 now, and would go through %2.</source>
+        <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
+        <translation>L&apos;entrée passe actuellement par %1, et passerait par %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry holds these same values now.</source>
+        <translation>L&apos;entrée contient déjà ces mêmes valeurs.</translation>
     </message>
 </context>
 <context>
@@ -625,7 +689,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la description et la version de Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+27"/>
+        <location filename="../src/hostentryactions.cpp" line="+28"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1</translation>
@@ -643,7 +707,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <source>The file %1 would be replaced.</source>
+        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
+        <translation>Le fichier %1 serait remplacé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
     </message>
