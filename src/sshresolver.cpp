@@ -6,9 +6,31 @@
 
 #include <algorithm>
 #include <cstring>
+#include <netdb.h>
 #include <optional>
+#include <sys/socket.h>
 
 namespace {
+
+// ssh writes a numeric address in its own canonical form (0022 is 0.0.0.18,
+// 127.1 is 127.0.0.1), unless that differs from the text in case alone; any
+// other host stays as it is spelt.
+QString numericForm(const QString &host)
+{
+    const QByteArray encoded = host.toUtf8();
+    addrinfo hints {};
+    hints.ai_flags = AI_NUMERICHOST;
+    addrinfo *address = nullptr;
+    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) != 0)
+        return host;
+    char numeric[NI_MAXHOST];
+    const int failed
+        = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
+    ::freeaddrinfo(address);
+    if (failed || QString::fromLatin1(numeric).compare(host, Qt::CaseInsensitive) == 0)
+        return host;
+    return QString::fromLatin1(numeric);
+}
 
 // Whether ssh takes alias, given as the destination, for that alias itself:
 // not USER@HOST or an ssh:// address, no option, no character it refuses.
@@ -95,9 +117,12 @@ ParsedConfig parseConfig(const QByteArray &content)
         bool valid = true;
         if (keyword == "host") {
             valid = !arguments.isEmpty();
-            if (arguments.size() == 1 && !isHostPattern(QString::fromUtf8(arguments[0])) && isDestination(arguments[0])
-                && !parsed.aliases.contains(arguments[0]))
-                parsed.aliases.append(arguments[0]);
+            // Each name on the line that ssh takes as a destination, beside
+            // other names and patterns too.
+            for (const QByteArray &name : arguments) {
+                if (!isHostPattern(QString::fromUtf8(name)) && isDestination(name) && !parsed.aliases.contains(name))
+                    parsed.aliases.append(name);
+            }
         } else if (keyword == "match") {
             valid = parseMatch(arguments, &directive.criteria, &parsed.hasFinal);
         } else if (keyword == "hostname" || keyword == "user" || keyword == "port") {
@@ -222,7 +247,7 @@ std::optional<AliasSettings> resolve(const ParsedConfig &parsed, const QByteArra
     }
     AliasSettings result;
     result.alias = QString::fromUtf8(alias);
-    result.hostname = QString::fromUtf8(*hostname);
+    result.hostname = numericForm(QString::fromUtf8(*hostname));
     result.user = QString::fromUtf8(settings.user.value_or(localUser));
     if (settings.proxyJump && lowered(*settings.proxyJump) != "none")
         result.jumpHost = QString::fromUtf8(*settings.proxyJump);

@@ -250,13 +250,16 @@ int sshPort(const QByteArray &value)
         const qlonglong port = value.toLongLong(&ok);
         return ok && port >= 1 && port <= 65535 ? int(port) : 0;
     }
-    // The services file rarely changes while the program runs; each name is looked up once.
+    // The services file rarely changes while the program runs: each name it
+    // holds is looked up once. Other names are not kept, so that the cache
+    // holds no more than that file, whatever names the files read hold.
     static QHash<QByteArray, int> services;
     const auto known = services.constFind(value);
     if (known != services.constEnd())
         return *known;
     const servent *service = value.isEmpty() ? nullptr : ::getservbyname(value.constData(), "tcp");
     const int port = service ? ntohs(static_cast<uint16_t>(service->s_port)) : 0;
-    services.insert(value, port);
+    if (port > 0)
+        services.insert(value, port);
     return port;
 }

@@ -33,25 +33,34 @@ inline Resolution sshResolve(const QString &configFile, const QString &alias, QS
     return resolved;
 }
 
-// The host name as ssh -G reports it: a numeric address in its canonical
-// form, unless that differs from the text in case alone (ssh keeps
-// "2001:DB8::1" as typed); any other name with ASCII letters folded to lower
-// case, unless it holds ":" or "%", as an IPv6 address and its zone do.
-inline QString sshHostForm(QString text)
+// A numeric address as ssh -G reports it: in its canonical form, unless that
+// differs from the text in case alone (ssh keeps "2001:DB8::1" as typed);
+// empty for a text that is no numeric address.
+inline QString sshNumericForm(const QString &text)
 {
     const QByteArray encoded = text.toUtf8();
     addrinfo hints {};
     hints.ai_flags = AI_NUMERICHOST;
     addrinfo *address = nullptr;
-    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) == 0) {
-        char numeric[NI_MAXHOST];
-        const int failed
-            = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
-        ::freeaddrinfo(address);
-        if (!failed)
-            return QString::fromUtf8(numeric).compare(text, Qt::CaseInsensitive) == 0 ? text
-                                                                                      : QString::fromUtf8(numeric);
-    }
+    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) != 0)
+        return QString();
+    char numeric[NI_MAXHOST];
+    const int failed
+        = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
+    ::freeaddrinfo(address);
+    if (failed)
+        return QString();
+    return QString::fromUtf8(numeric).compare(text, Qt::CaseInsensitive) == 0 ? text : QString::fromUtf8(numeric);
+}
+
+// The host name as ssh -G reports it: a numeric address as above; any other
+// name with ASCII letters folded to lower case, unless it holds ":" or "%",
+// as an IPv6 address and its zone do.
+inline QString sshHostForm(QString text)
+{
+    const QString numeric = sshNumericForm(text);
+    if (!numeric.isEmpty())
+        return numeric;
     if (text.contains(QLatin1Char(':')) || text.contains(QLatin1Char('%')))
         return text;
     for (QChar &c : text) {

@@ -220,8 +220,10 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
     // The host field's list reads the entry back as typed, and as ssh does;
     // for an alias ssh does not take, ssh gives nothing, and so does the list.
     const QVector<SavedHost> offered = parseSavedHosts(text.toUtf8(), QStringLiteral("local-user"));
+    // A numeric address in ssh's own form, any other host as typed.
+    const QString offeredHost = sshNumericForm(hostname).isEmpty() ? hostname : sshNumericForm(hostname);
     if (offered
-        != (throughAlias ? QVector<SavedHost> { { hostname, user, port, QString() } } : QVector<SavedHost> {})) {
+        != (throughAlias ? QVector<SavedHost> { { offeredHost, user, port, QString() } } : QVector<SavedHost> {})) {
         QStringList got;
         for (const SavedHost &host : offered)
             got << QStringLiteral("host %1 user %2 port %3")

@@ -138,7 +138,13 @@ void TestSavedHosts::readsEntriesAsSshDoes_data()
     QTest::newRow("pattern aliases offer nothing")
         << QByteArray("Host *.example\n  Hostname h\nHost gw?\n  Hostname h\n") << QStringList();
     QTest::newRow("negated alias") << QByteArray("Host !bad\n  Hostname h\n") << QStringList();
-    QTest::newRow("several aliases on one line") << QByteArray("Host a b\n  Hostname h\n") << QStringList();
+    QTest::newRow("several aliases on one line")
+        << QByteArray("Host a b\n  Hostname h\nHost b\n  User ub\n") << QStringList { "h|me|22", "h|ub|22" };
+    QTest::newRow("a name beside a pattern")
+        << QByteArray("Host db1 *.lan !db2\n  User u\n") << QStringList { "db1|u|22" };
+    QTest::newRow("a numeric address in ssh's own form")
+        << QByteArray("Host a\n  HostName 0022\nHost b\n  HostName 127.1\nHost c\n  HostName 2001:DB8::1\n")
+        << QStringList { "0.0.0.18|me|22", "127.0.0.1|me|22", "2001:DB8::1|me|22" };
     QTest::newRow("an empty file") << QByteArray() << QStringList();
     // ssh refuses these files for every alias.
     QTest::newRow("an unterminated quote")
