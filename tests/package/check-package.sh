@@ -53,6 +53,9 @@ package_version=$(cd "$tree" && dpkg-parsechangelog -S Version)
 step "building the package"
 (cd "$tree" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log" >&2; fail "dpkg-buildpackage failed"; }
+# The package build runs the unit tests, and they pass.
+grep -q "^100% tests passed, 0 tests failed out of [1-9]" "$work/build.log" && grep -q "^unit " "$work/build.log" ||
+    { tail -n 40 "$work/build.log" >&2; fail "the package build ran no unit tests"; }
 deb=$(ls "$work"/kestrune_"$package_version"_*.deb)
 changes=$(ls "$work"/kestrune_"$package_version"_*.changes)
 
