@@ -136,43 +136,19 @@ public:
     QString textBeforeOffset(
         int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
-        const QString shown = queryText(&offset, startOffset, endOffset);
-        if (*startOffset < 0)
-            return QString();
-        int start = 0, end = 0;
-        segmentAt(shown, offset, type, &start, &end);
-        if (start <= 0) {
-            *startOffset = *endOffset = 0;
-            return QString();
-        }
-        segmentAt(shown, start - 1, type, startOffset, endOffset);
-        return shown.mid(*startOffset, *endOffset - *startOffset);
+        return segmentNextTo(offset, type, Before, startOffset, endOffset);
     }
 
     QString textAfterOffset(
         int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
-        const QString shown = queryText(&offset, startOffset, endOffset);
-        if (*startOffset < 0)
-            return QString();
-        int start = 0, end = 0;
-        segmentAt(shown, offset, type, &start, &end);
-        if (end >= shown.size() || offset >= shown.size()) {
-            *startOffset = *endOffset = shown.size();
-            return QString();
-        }
-        segmentAt(shown, end, type, startOffset, endOffset);
-        return shown.mid(*startOffset, *endOffset - *startOffset);
+        return segmentNextTo(offset, type, After, startOffset, endOffset);
     }
 
     QString textAtOffset(
         int offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const override
     {
-        const QString shown = queryText(&offset, startOffset, endOffset);
-        if (*startOffset < 0)
-            return QString();
-        segmentAt(shown, offset, type, startOffset, endOffset);
-        return shown.mid(*startOffset, *endOffset - *startOffset);
+        return segmentNextTo(offset, type, At, startOffset, endOffset);
     }
 
     QRect characterRect(int offset) const override
@@ -237,6 +213,33 @@ public:
     }
 
 private:
+    enum Side { Before, At, After };
+
+    // The segment of that kind at offset, or the one before or after it;
+    // none, at the start or the end, where there is no such segment.
+    QString segmentNextTo(
+        int offset, QAccessible::TextBoundaryType type, Side side, int *startOffset, int *endOffset) const
+    {
+        const QString shown = queryText(&offset, startOffset, endOffset);
+        if (*startOffset < 0)
+            return QString();
+        segmentAt(shown, offset, type, startOffset, endOffset);
+        if (side == Before) {
+            if (*startOffset <= 0) {
+                *startOffset = *endOffset = 0;
+                return QString();
+            }
+            segmentAt(shown, *startOffset - 1, type, startOffset, endOffset);
+        } else if (side == After) {
+            if (*endOffset >= shown.size() || offset >= shown.size()) {
+                *startOffset = *endOffset = shown.size();
+                return QString();
+            }
+            segmentAt(shown, *endOffset, type, startOffset, endOffset);
+        }
+        return shown.mid(*startOffset, *endOffset - *startOffset);
+    }
+
     // The text as shown, which hides a password.
     QString shownText() const
     {

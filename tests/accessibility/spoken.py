@@ -79,36 +79,26 @@ def bounded(what, call, seconds=1.0):
     return box[0]
 
 
-def field_named(name):
-    """The program's text field that a screen reader names so."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    for application in desktop:
-        if application is None or application.name != "kestrune":
-            continue
-        pending = [application]
-        while pending:
-            node = pending.pop()
-            if node is None:
-                continue
-            if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name:
-                return node
-            pending.extend(node[i] for i in range(node.childCount))
-    raise AssertionError("no field named %r among %r" % (name, names_seen()))
-
-
-def names_seen():
-    seen = []
+def program_objects():
+    """Every accessible object of the program, its windows first."""
     for application in pyatspi.Registry.getDesktop(0):
         if application is None or application.name != "kestrune":
             continue
         pending = [application]
         while pending:
             node = pending.pop()
-            if node is None:
-                continue
-            seen.append((node.getRoleName(), node.name))
-            pending.extend(node[i] for i in range(node.childCount))
-    return seen
+            if node is not None:
+                yield node
+                pending.extend(node[i] for i in range(node.childCount))
+
+
+def field_named(name):
+    """The program's text field that a screen reader names so."""
+    for node in program_objects():
+        if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name:
+            return node
+    raise AssertionError("no field named %r among %r" % (name, [(node.getRoleName(), node.name)
+                                                                  for node in program_objects()]))
 
 
 def check_text_queries(fields):

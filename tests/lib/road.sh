@@ -141,3 +141,36 @@ add_the_line() {
     [[ "$(stat -c '%a %U' "$client_home/.ssh/config")" == "600 $client" ]] ||
         fail "~/.ssh/config: $(stat -c '%a %U' "$client_home/.ssh/config")"
 }
+
+# enter_network_namespace NAME TOOLS ARGUMENT...: run at the top of a road.
+# Without root it reports the road skipped (exit 77, which ctest counts as
+# such); without one of TOOLS it fails; else it runs the script again, with
+# the ARGUMENTs, in a network namespace that ends with it.
+enter_network_namespace() {
+    local name=$1 tools=$2 tool
+    shift 2
+    [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]] || return 0
+    if ((EUID != 0)); then
+        echo "$name: skipped: needs root (it adds users and network namespaces)"
+        exit 77
+    fi
+    for tool in $tools; do
+        command -v "$tool" >/dev/null || [[ -x "/usr/sbin/$tool" ]] || { echo "$name: $tool is missing" >&2; exit 1; }
+    done
+    export KESTRUNE_ROAD_IN_NAMESPACE=1
+    exec unshare --net --fork -- "$0" "$@"
+}
+
+# start_kestrune FOLDER VARIABLE=VALUE...: starts ./kestrune in FOLDER as
+# $client, with a D-Bus session of its own and the variables given, logging
+# to $work/kestrune.log; sets kestrune_pid and main, its window.
+start_kestrune() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \
+        PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$client_home/run" "$@" dbus-run-session -- ./kestrune) >"$work/kestrune.log" 2>&1 &
+    kestrune_pid=$!
+    pids+=("$kestrune_pid")
+    main=$(window_titled "Kestrune")
+}

@@ -32,21 +32,9 @@ source "$(dirname "$0")/../lib/road.sh"
 # sshd and ssh refuse homes, keys and configurations that others may write.
 umask 022
 
-if [[ -z "${KESTRUNE_ROAD_IN_NAMESPACE:-}" ]]; then
-    if ((EUID != 0)); then
-        # ctest reports this exit status as a skipped test.
-        echo "typical-road: skipped: needs root (it adds users and a network namespace)"
-        exit 77
-    fi
-    for tool in Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id ssh-agent ssh-add unshare runuser \
-        dbus-run-session import chpasswd; do
-        command -v "$tool" >/dev/null || [[ -x "/usr/sbin/$tool" ]] ||
-            { echo "typical-road: $tool is missing" >&2; exit 1; }
-    done
-    # Everything below runs in a network namespace that ends with this script.
-    export KESTRUNE_ROAD_IN_NAMESPACE=1
-    exec unshare --net --fork -- "$0" "$@"
-fi
+# The rest runs in a network namespace of its own: the client's.
+enter_network_namespace typical-road "Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id ssh-agent ssh-add unshare \
+    runuser dbus-run-session import chpasswd" "$@"
 
 binary=$(realpath "$1")
 forms=$(realpath "$2")
@@ -181,13 +169,7 @@ start_xvfb "$work"
 pids+=("$XVFB_PID")
 
 step="start kestrune"
-(cd "$work/app" && exec runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \
-    PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$client_home/run" SSH_AUTH_SOCK="$agent_socket" dbus-run-session -- ./kestrune) \
-    >"$work/kestrune.log" 2>&1 &
-kestrune_pid=$!
-pids+=("$kestrune_pid")
-main=$(window_titled "Kestrune")
+start_kestrune "$work/app" SSH_AUTH_SOCK="$agent_socket"
 
 step="fill the form"
 type_into_field u "$remote"
