@@ -174,3 +174,37 @@ start_kestrune() {
     pids+=("$kestrune_pid")
     main=$(window_titled "Kestrune")
 }
+
+# end_road NAME STATUS LOG...: how a road ends, from its EXIT trap. After a
+# failure it says at which $step, and shows the logins recorded, the last
+# lines of each LOG and kestrune's output, and a screenshot in $artifacts.
+# Then it removes the users in road_users, ends the processes in pids (a
+# server's namespaces end with it, with every address and link in them) and
+# removes $work, and exits with STATUS (1 where a user could not be removed).
+end_road() {
+    local name=$1 status=$2 log user pid
+    shift 2
+    if ((status != 0)); then
+        echo "$name: FAILED at step: $step" >&2
+        echo "--- logins the server recorded:" >&2
+        cat "$evidence" >&2 2>/dev/null || echo "(none)" >&2
+        for log in "$@"; do
+            echo "--- ${log##*/} (last lines):" >&2
+            tail -n 40 "$log" >&2 2>/dev/null || true
+        done
+        echo "--- kestrune output:" >&2
+        tail -n 30 "$work/kestrune.log" >&2 2>/dev/null || true
+        if [[ -n "${DISPLAY:-}" ]]; then
+            import -window root "$artifacts/$name-failed.png" 2>/dev/null || true
+        fi
+    fi
+    for user in "${road_users[@]}"; do
+        remove_user "$user" || status=1
+    done
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}

@@ -54,34 +54,8 @@ port=922
 pids=()
 step="set-up"
 
-cleanup() {
-    local status=$?
-    if ((status != 0)); then
-        echo "jump-road: FAILED at step: $step" >&2
-        echo "--- logins the target recorded:" >&2
-        cat "$evidence" >&2 2>/dev/null || echo "(none)" >&2
-        for log in bastion target; do
-            echo "--- $log sshd log (last lines):" >&2
-            tail -n 25 "$work/$log.log" >&2 2>/dev/null || true
-        done
-        echo "--- kestrune output:" >&2
-        tail -n 30 "$work/kestrune.log" >&2 2>/dev/null || true
-        if [[ -n "${DISPLAY:-}" ]]; then
-            import -window root "$artifacts/jump-road-failed.png" 2>/dev/null || true
-        fi
-    fi
-    for user in "$client" "$jumper" "$remote"; do
-        remove_user "$user" || status=1
-    done
-    # Ending the sshds ends their namespaces, with every address and link in them.
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
+road_users=("$client" "$jumper" "$remote")
+trap 'end_road jump-road $? "$work/bastion.log" "$work/target.log"' EXIT
 trap 'exit 1' INT TERM
 
 # start_host NAME CONFIG: starts sshd with CONFIG in a network and mount

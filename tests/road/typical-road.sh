@@ -60,31 +60,8 @@ keyonly_host=127.0.0.2
 pids=()
 step="set-up"
 
-cleanup() {
-    local status=$?
-    if ((status != 0)); then
-        echo "typical-road: FAILED at step: $step" >&2
-        echo "--- logins the server recorded:" >&2
-        cat "$evidence" >&2 2>/dev/null || echo "(none)" >&2
-        echo "--- sshd log (last lines):" >&2
-        tail -n 40 "$work/sshd.log" >&2 2>/dev/null || true
-        echo "--- kestrune output:" >&2
-        tail -n 30 "$work/kestrune.log" >&2 2>/dev/null || true
-        if [[ -n "${DISPLAY:-}" ]]; then
-            import -window root "$artifacts/road-failed.png" 2>/dev/null || true
-        fi
-    fi
-    for user in "$client" "$remote" "$keyonly"; do
-        remove_user "$user" || status=1
-    done
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
+road_users=("$client" "$remote" "$keyonly")
+trap 'end_road typical-road $? "$work/sshd.log"' EXIT
 trap 'exit 1' INT TERM
 
 step="network namespace"
