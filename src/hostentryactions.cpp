@@ -172,7 +172,7 @@ void Kestrune::includeConfigOk()
 const DerivedNames &Kestrune::savedEntry()
 {
     const HostForm form = this->form();
-    if (form.isComplete())
+    if (form.namesAnEntry())
         names = form.derivedNames();
     return names;
 }

@@ -50,9 +50,9 @@ QString jumpHostProblem(const QString &value)
     return {};
 }
 
-} // namespace
-
-QVector<FormProblem> HostForm::problems(const QString &identityFile) const
+// What stops every action in the fields that the names derive from: the
+// user, the host and the port.
+QVector<FormProblem> nameProblems(const QString &user, const QString &hostname, const QString &port)
 {
     // One sentence for each field and problem, so that each translates whole.
     const struct {
@@ -80,6 +80,14 @@ QVector<FormProblem> HostForm::problems(const QString &identityFile) const
         else if (f.dash && f.text.startsWith(QLatin1Char('-')))
             found.append({ FormProblem::EveryAction, translated(f.dash) });
     }
+    return found;
+}
+
+} // namespace
+
+QVector<FormProblem> HostForm::problems(const QString &identityFile) const
+{
+    QVector<FormProblem> found = nameProblems(user, hostname, port);
     const QString jumpProblem = jumpHostProblem(jumpHost);
     if (!jumpProblem.isEmpty())
         found.append({ FormProblem::EveryAction, jumpProblem });
@@ -100,9 +108,9 @@ QStringList HostForm::problemTexts(FormProblem::Scope scope, const QString &iden
     return texts;
 }
 
-bool HostForm::isComplete() const
+bool HostForm::namesAnEntry() const
 {
-    return problemTexts(FormProblem::EveryAction).isEmpty();
+    return nameProblems(user, hostname, port).isEmpty();
 }
 
 DerivedNames HostForm::derivedNames() const

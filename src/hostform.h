@@ -49,8 +49,9 @@ struct HostForm {
     QVector<FormProblem> problems(const QString &identityFile = QString()) const;
     // The texts of the problems of that scope, in order.
     QStringList problemTexts(FormProblem::Scope scope, const QString &identityFile = QString()) const;
-    // Whether every action can run: no problem stops them all.
-    bool isComplete() const;
+    // Whether the fields name an entry: the user, host and port, from which
+    // the names derive, have no problem (whatever the jump host holds).
+    bool namesAnEntry() const;
 
     // The names that follow from the fields, with the paths below $HOME.
     DerivedNames derivedNames() const;

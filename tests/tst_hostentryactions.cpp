@@ -541,11 +541,17 @@ void TestHostEntryActions::savedEntryActionsUseTheEntryTheFormShows()
     writeAliceGateway();
     fixture.fill(QStringLiteral("bob"), QStringLiteral("beta"), QStringLiteral("22"));
     fixture.click(qPrintable(action));
+    // A jump host that no action may use takes no part in the entry's name.
+    writeAliceGateway();
+    fixture.lineEdit("lineEdit_jumpHost")->setText(QStringLiteral("bad host"));
+    fixture.fill(QStringLiteral("bob"), QStringLiteral("beta"), QStringLiteral("22"));
+    fixture.click(qPrintable(action));
     const QList<Launch> launches = fixture.launches();
-    QCOMPARE(launches.size(), 2);
+    QCOMPARE(launches.size(), 3);
     argv.replaceInStrings(QStringLiteral("HOME"), fixture.home());
     QCOMPARE(launches[0].argv, argv);
     QCOMPARE(launches[1].argv, argv);
+    QCOMPARE(launches[2].argv, argv);
 }
 
 void TestHostEntryActions::editorThatCannotStartIsReportedOnStandardError()
