@@ -1,12 +1,14 @@
 #include "hostcompleter.h"
 
-#include "homefolder.h"
-
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
+#include <QTimer>
 
 // The saved entries, one row each: the host to complete (edit role), and the
 // host, user and port as the popup shows them (display role).
@@ -75,13 +77,21 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
     , jumpHostEdit(jumpHost)
     , completion(new QCompleter(this))
     , model(new SavedHostsModel(this))
+    , hostSources(HostSources::forAccount())
+    , read([](SavedHostsReader &reader, const HostSources &sources) { return reader.read(sources); })
+    , worker(new QObject)
 {
-    // Before the completer is set, so that the entries are there when it
-    // looks for them after the key. Read each time the list is about to
-    // open: an entry rewritten in place changes nothing a folder watch sees.
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.setObjectName(QStringLiteral("host reading"));
+    thread.start(QThread::LowPriority);
+    // Read again each time the list is about to open: an entry rewritten in
+    // place changes nothing a folder watch sees. Connected before the
+    // completer is set, so that it runs first.
     connect(hostEdit, &QLineEdit::textEdited, this, [this] {
+        keyWaiting = true;
         if (!completion->popup()->isVisible())
-            load();
+            requestReading();
     });
     completion->setModel(model);
     completion->setCompletionRole(Qt::EditRole);
@@ -92,15 +102,78 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
         list->setUniformItemSizes(true);
     connect(completion, QOverload<const QModelIndex &>::of(&QCompleter::activated), this, &HostCompleter::fill);
     hostEdit->setCompleter(completion);
+    // The first reading waits for the window to be shown.
+    hostEdit->window()->installEventFilter(this);
 }
 
-HostCompleter::~HostCompleter() = default;
-
-void HostCompleter::load()
+HostCompleter::~HostCompleter()
 {
-    model->setHosts(reader.read(entryFolder()));
+    // A reading under way ends first: it uses the reader.
+    thread.quit();
+    thread.wait();
 }
 
+bool HostCompleter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched == hostEdit->window() && !started) {
+        started = true;
+        // After the show has been handled, once the event loop runs.
+        QTimer::singleShot(0, this, [this] {
+            if (!reading)
+                requestReading();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void HostCompleter::requestReading()
+{
+    started = true;
+    if (reading) {
+        readAgain = true;
+        return;
+    }
+    reading = true;
+    QPointer<HostCompleter> self(this);
+    const HostSources sources = hostSources;
+    const Reading reading = read;
+    QMetaObject::invokeMethod(
+        worker,
+        [self, sources, reading, hostReader = &reader] {
+            const QVector<SavedHost> hosts = reading(*hostReader, sources);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, hosts] {
+                    if (self)
+                        self->takeHosts(hosts);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void HostCompleter::takeHosts(const QVector<SavedHost> &hosts)
+{
+    reading = false;
+    model->setHosts(hosts);
+    // A key typed before found no list, or an old one: it gets this one,
+    // unless the focus has gone to another field since. It waits for the
+    // reading that it asked for, which starts after this one.
+    QWidget *focused = QApplication::focusWidget();
+    if (keyWaiting && (!focused || focused == hostEdit) && !hostEdit->text().isEmpty()
+        && !completion->popup()->isVisible()) {
+        completion->setCompletionPrefix(hostEdit->text());
+        if (completion->completionCount() > 0)
+            completion->complete();
+    }
+    if (!readAgain)
+        keyWaiting = false;
+    emit hostsRead(hosts.size());
+    if (readAgain) {
+        readAgain = false;
+        requestReading();
+    }
+}
 void HostCompleter::fill(const QModelIndex &index)
 {
     // The values as the entry holds them, as if typed; nothing else happens.

@@ -1,21 +1,17 @@
 #include "savedhosts.h"
 
 #include "homefolder.h"
-#include "sshresolver.h"
+#include "sessionprocess.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-constexpr qint64 maxFileSize = 64 * 1024;
 
 // A row with what it is sorted by: the host without regard to case, then
 // as it is, then the user, then the port as a number, then the jump host.
@@ -38,94 +34,147 @@ struct SortedHost {
     }
 };
 
+SavedHost savedHost(const AliasSettings &alias)
+{
+    return { alias.hostname, alias.user, alias.port, alias.jumpHost };
+}
+
+// ssh -G with the arguments, in a session of its own that ends with it; no
+// answer within 2 s is no verdict.
+bool sshTakes(const QStringList &arguments)
+{
+    SessionProcess ssh;
+    ssh.setStandardInputFile(QProcess::nullDevice());
+    ssh.setStandardOutputFile(QProcess::nullDevice());
+    ssh.setStandardErrorFile(QProcess::nullDevice());
+    ssh.start(QStringLiteral("ssh"), QStringList { QStringLiteral("-G") } + arguments);
+    const bool finished = ssh.waitForFinished(2000);
+    const bool took = finished && ssh.exitStatus() == QProcess::NormalExit && ssh.exitCode() == 0;
+    if (!finished) {
+        ssh.endSession();
+        ssh.waitForFinished(1000);
+    }
+    return took;
+}
+
 } // namespace
 
 QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &defaultUser)
 {
     QVector<SavedHost> hosts;
     for (const AliasSettings &alias : aliasesInConfig(content, defaultUser))
-        hosts.append({ alias.hostname, alias.user, alias.port, alias.jumpHost });
+        hosts.append(savedHost(alias));
+    return hosts;
+}
+
+HostSources HostSources::forAccount()
+{
+    HostSources sources;
+    sources.entryFolder = ::entryFolder();
+    const QString home = accountHome();
+    if (!home.isEmpty())
+        sources.userConfig = home + QLatin1String("/.ssh/config");
+    sources.systemConfig = QStringLiteral("/etc/ssh/ssh_config");
+    return sources;
+}
+
+SavedHostsReader::SavedHostsReader()
+    : askSsh(sshTakes)
+{ }
+
+QVector<SavedHost> SavedHostsReader::hostsOf(const ConfigAliases &read, const QStringList &sshArguments)
+{
+    QVector<SavedHost> hosts;
+    switch (read.verdict) {
+    case ConfigVerdict::Refused:
+    case ConfigVerdict::CannotTell:
+        return hosts;
+    case ConfigVerdict::AskSsh:
+        // Whether ssh takes the files is the same for every alias.
+        if (read.aliases.isEmpty() || !askSsh(sshArguments + QStringList { read.aliases.first().alias }))
+            return hosts;
+        break;
+    case ConfigVerdict::Accepted:
+        break;
+    }
+    for (const AliasSettings &alias : read.aliases)
+        hosts.append(savedHost(alias));
     return hosts;
 }
 
 QVector<SavedHost> SavedHostsReader::read(const QString &folder)
 {
-    if (folder != readFolder) {
+    HostSources sources;
+    sources.entryFolder = folder;
+    return read(sources);
+}
+
+QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
+{
+    if (sources.entryFolder != readFolder) {
         files.clear();
         sorted.clear();
-        readFolder = folder;
+        readFolder = sources.entryFolder;
     }
+    config.setSystemFolder(sources.systemFolder);
+    const QString user = accountName();
     bool changed = false;
-    QHash<QString, FileEntries> found;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    QHash<QString, Rows> found;
+    const QString folder = QDir::cleanPath(sources.entryFolder);
+    DIR *dir = sources.entryFolder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(folder).constData());
     if (dir) {
-        const int dirFd = ::dirfd(dir);
-        const QString user = accountName();
         while (const struct dirent *entry = ::readdir(dir)) {
             if (entry->d_name[0] == '.')
                 continue;
             const QString name = QFile::decodeName(entry->d_name);
-            struct stat info {
-            };
-            FileEntries stamp;
-            const auto takeStamp = [&] {
-                stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-                stamp.size = info.st_size;
-                stamp.inode = info.st_ino;
-            };
-            // An unchanged file is not opened again: its entries are known.
-            const auto cached = files.constFind(name);
-            if (cached != files.constEnd()) {
-                if (::fstatat(dirFd, entry->d_name, &info, 0) != 0)
-                    continue;
-                takeStamp();
-                if (cached->modified == stamp.modified && cached->size == stamp.size && cached->inode == stamp.inode) {
-                    found.insert(name, *cached);
-                    continue;
-                }
-            }
-            // No blocking on a FIFO; a link is followed, as ssh's Include does.
-            const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-            if (fd < 0)
-                continue;
-            if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxFileSize) {
-                ::close(fd);
+            const QString path = folder + QLatin1Char('/') + name;
+            // As `ssh -G -F FILE` reads it: the file itself unchecked, what
+            // it includes checked.
+            const ConfigAliases read = config.read({ ConfigReader::Root { path, true, false } }, user);
+            const auto known = files.constFind(name);
+            if (known != files.constEnd() && known->stamp == read.stamp) {
+                found.insert(name, *known);
                 continue;
             }
-            takeStamp();
-            QByteArray content(int(info.st_size), '\0');
-            qint64 got = 0;
-            while (got < content.size()) {
-                const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                got += n;
-            }
-            ::close(fd);
-            content.truncate(int(got));
-            stamp.hosts = parseSavedHosts(content, user);
-            found.insert(name, stamp);
+            found.insert(name, { read.stamp, hostsOf(read, { QStringLiteral("-F"), path }) });
             changed = true;
         }
         ::closedir(dir);
     }
-    // Nothing new, and nothing gone: the entries are those sorted last time.
+    if (!sources.userConfig.isEmpty() || !sources.systemConfig.isEmpty()) {
+        QVector<ConfigReader::Root> roots;
+        if (!sources.userConfig.isEmpty())
+            roots.append({ sources.userConfig, true, true });
+        if (!sources.systemConfig.isEmpty())
+            roots.append({ sources.systemConfig, false, false });
+        const ConfigAliases read = config.read(
+            roots, user, [&folder](const QString &path) { return QFileInfo(path).absolutePath() == folder; });
+        if (read.stamp != account.stamp) {
+            account = { read.stamp, hostsOf(read, {}) };
+            changed = true;
+        }
+    } else if (!account.hosts.isEmpty() || !account.stamp.isEmpty()) {
+        account = {};
+        changed = true;
+    }
+    // Nothing new, and nothing gone: the hosts are those sorted last time.
     if (!changed && found.size() == files.size())
         return sorted;
     files = found;
     std::vector<SortedHost> rows;
-    rows.reserve(size_t(files.size()));
-    for (const FileEntries &file : qAsConst(files)) {
-        for (const SavedHost &host : file.hosts)
+    rows.reserve(size_t(files.size() + account.hosts.size()));
+    const auto take = [&rows](const QVector<SavedHost> &hosts) {
+        for (const SavedHost &host : hosts)
             rows.push_back({ host.host.toCaseFolded(), host.port.toInt(), host });
-    }
+    };
+    for (const Rows &file : qAsConst(files))
+        take(file.hosts);
+    take(account.hosts);
     std::sort(rows.begin(), rows.end());
     QVector<SavedHost> hosts;
     hosts.reserve(int(rows.size()));
     for (const SortedHost &row : rows) {
-        // The same entry in two files is one row.
+        // The same host in two files is one row.
         if (hosts.isEmpty() || !(hosts.last() == row.host))
             hosts.append(row.host);
     }

@@ -1,14 +1,23 @@
-// What ssh makes of a configuration file for a host alias.
+// What ssh makes of its configuration files for a host alias.
 
 #include "sshresolver.h"
 
 #include "sshsyntax.h"
+#include "sshvalues.h"
+
+#include <QFile>
+#include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <glob.h>
 #include <netdb.h>
 #include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,20 +64,11 @@ struct Criterion {
 struct Directive {
     QByteArray keyword;
     QList<QByteArray> arguments;
+    QByteArray rawValue;
     QVector<Criterion> criteria; // for Match
 };
 
-// A file as ssh parses it before applying anything. ssh checks these for
-// every line, whether the line applies to the alias or not.
-struct ParsedConfig {
-    bool refused = false;
-    bool includes = false;
-    bool hasFinal = false; // a Match final makes ssh read the file a second time
-    QVector<Directive> directives;
-    QList<QByteArray> aliases;
-};
-
-bool parseMatch(const QList<QByteArray> &arguments, QVector<Criterion> *criteria, bool *hasFinal)
+bool parseMatch(const QList<QByteArray> &arguments, QVector<Criterion> *criteria, bool *hasFinal, bool *runsCommands)
 {
     if (arguments.isEmpty())
         return false;
@@ -88,6 +88,7 @@ bool parseMatch(const QList<QByteArray> &arguments, QVector<Criterion> *criteria
             if (++i >= arguments.size())
                 return false;
             criterion.argument = arguments[i];
+            *runsCommands = *runsCommands || criterion.attribute == "exec";
         } else {
             return false;
         }
@@ -96,14 +97,34 @@ bool parseMatch(const QList<QByteArray> &arguments, QVector<Criterion> *criteria
     return true;
 }
 
-ParsedConfig parseConfig(const QByteArray &content)
+} // namespace
+
+// One file as ssh parses it before applying anything. ssh checks these for
+// every line, whether the line applies to the alias or not.
+struct ParsedFile {
+    bool refused = false;
+    bool unchecked = false; // a value that only ssh can judge
+    bool runsCommands = false; // a Match exec
+    bool hasFinal = false; // a Match final makes ssh read the files a second time
+    // Only Host lines naming hosts (no pattern) and the lines below them: a
+    // host that none of them names takes nothing from the file.
+    bool namesOnly = true;
+    QSet<QByteArray> names;
+    QVector<Directive> directives;
+    QList<QByteArray> aliases;
+};
+
+namespace {
+
+ParsedFile parseFile(const QByteArray &content)
 {
-    ParsedConfig parsed;
+    ParsedFile parsed;
+    bool inHost = false;
     for (int start = 0; start < content.size();) {
         int end = content.indexOf('\n', start);
         if (end < 0)
             end = content.size();
-        ConfigLine line = splitConfigLine(QByteArray::fromRawData(content.constData() + start, end - start));
+        const ConfigLine line = splitConfigLine(QByteArray::fromRawData(content.constData() + start, end - start));
         start = end + 1;
         if (line.kind == ConfigLine::Empty)
             continue;
@@ -111,26 +132,48 @@ ParsedConfig parseConfig(const QByteArray &content)
             parsed.refused = true;
             return parsed;
         }
-        Directive directive { line.keyword, line.arguments, {} };
+        Directive directive { line.keyword, line.arguments, line.rawValue, {} };
         const QByteArray &keyword = directive.keyword;
         const QList<QByteArray> &arguments = directive.arguments;
-        bool valid = true;
+        // ssh wants an argument after every keyword it knows.
+        bool valid = !isKnownKeyword(keyword) || !arguments.isEmpty();
         if (keyword == "host") {
-            valid = !arguments.isEmpty();
+            inHost = true;
             // Each name on the line that ssh takes as a destination, beside
             // other names and patterns too.
             for (const QByteArray &name : arguments) {
-                if (!isHostPattern(QString::fromUtf8(name)) && isDestination(name) && !parsed.aliases.contains(name))
+                valid = valid && !name.isEmpty();
+                if (isHostPattern(QString::fromUtf8(name))) {
+                    parsed.namesOnly = false;
+                    continue;
+                }
+                parsed.names.insert(name);
+                if (isDestination(name) && !parsed.aliases.contains(name))
                     parsed.aliases.append(name);
             }
         } else if (keyword == "match") {
-            valid = parseMatch(arguments, &directive.criteria, &parsed.hasFinal);
-        } else if (keyword == "hostname" || keyword == "user" || keyword == "port") {
-            // "Missing argument", "extra arguments at end of line", "Bad port".
-            valid
-                = arguments.size() == 1 && !arguments[0].isEmpty() && (keyword != "port" || sshPort(arguments[0]) > 0);
+            parsed.namesOnly = false;
+            valid = parseMatch(arguments, &directive.criteria, &parsed.hasFinal, &parsed.runsCommands);
         } else if (keyword == "include") {
-            parsed.includes = true;
+            parsed.namesOnly = false;
+            valid = valid && std::none_of(arguments.begin(), arguments.end(), [](const QByteArray &a) {
+                return a.isEmpty();
+            });
+        } else if (isKnownKeyword(keyword) && valid) {
+            // Lines before the first Host apply to every host.
+            parsed.namesOnly = parsed.namesOnly && inHost;
+            switch (checkValue(keyword, arguments, line.rawValue)) {
+            case ValueCheck::Valid:
+                break;
+            case ValueCheck::Invalid:
+                valid = false;
+                break;
+            case ValueCheck::Unchecked:
+                parsed.unchecked = true;
+                break;
+            }
+        } else {
+            parsed.namesOnly = parsed.namesOnly && inHost;
         }
         if (!valid) {
             parsed.refused = true;
@@ -141,7 +184,32 @@ ParsedConfig parseConfig(const QByteArray &content)
     return parsed;
 }
 
-// What the file sets for one alias so far; the first value of each keyword wins.
+// ssh reads nested Includes to this depth, and stops beyond it.
+constexpr int maxIncludeDepth = 16;
+// A larger file is not read: only ssh could say what it makes of it.
+constexpr qint64 maxFileSize = 1024 * 1024;
+
+// The files read, in the order ssh reads them, as one list of steps.
+struct Step {
+    enum Kind { Line, Enter, Leave } kind;
+    const Directive *directive = nullptr; // Line
+    const ParsedFile *file = nullptr; // Enter
+    bool root = false; // Enter: a file that ssh starts reading from, not an included one
+    int leave = -1; // Enter: where the file ends
+};
+
+struct Tree {
+    QVector<Step> steps;
+    QVector<std::shared_ptr<const ParsedFile>> files;
+    bool refused = false;
+    bool unchecked = false;
+    bool runsCommands = false;
+    bool hasFinal = false;
+    QByteArray stamp;
+    QList<QByteArray> aliases;
+};
+
+// What the files set for one alias so far; the first value of each keyword wins.
 struct Settings {
     std::optional<QByteArray> hostname; // before %-expansion
     std::optional<QByteArray> user;
@@ -149,27 +217,55 @@ struct Settings {
     std::optional<QByteArray> ignoreUnknown;
     std::optional<QByteArray> canonicalizeHostname;
     // ssh takes whichever of the two comes first, and ignores the other.
-    std::optional<QByteArray> proxyJump;
+    std::optional<QByteArray> proxyJump; // the line's raw value
     std::optional<QByteArray> proxyCommand;
     std::optional<QByteArray> identityFile;
 };
 
 enum class Outcome { Done, Refused, CannotTell };
 
-// One reading of the file for the alias, as ssh makes it: against host in
+// One reading of the files for the alias, as ssh makes it: against host in
 // Host lines and Match host, with canonical and final true in the second one.
-Outcome readFor(const ParsedConfig &parsed, const QByteArray &alias, const QByteArray &host, bool finalPass,
+Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &host, bool finalPass,
     const QByteArray &localUser, Settings *settings)
 {
-    bool active = true; // lines before the first Host or Match apply to every host
-    for (const Directive &directive : parsed.directives) {
+    struct State {
+        bool active = true; // lines before the first Host or Match apply to every host
+        bool neverMatch = false; // included from a block that did not apply
+    };
+    State state;
+    QVector<State> including;
+    for (int i = 0; i < tree.steps.size(); ++i) {
+        const Step &step = tree.steps[i];
+        if (step.kind == Step::Enter) {
+            if (step.file->namesOnly && !step.file->names.contains(host)) {
+                i = step.leave;
+                continue;
+            }
+            if (step.root) {
+                state = State();
+                including.clear();
+                continue;
+            }
+            including.append(state);
+            const bool neverMatch = state.neverMatch || !state.active;
+            state = { !neverMatch, neverMatch };
+            continue;
+        }
+        if (step.kind == Step::Leave) {
+            // A Match in an included file does not change the including file's.
+            if (!including.isEmpty())
+                state = including.takeLast();
+            continue;
+        }
+        const Directive &directive = *step.directive;
         const QByteArray &keyword = directive.keyword;
         if (keyword == "host") {
-            active = hostLineMatches(directive.arguments, host);
+            state.active = !state.neverMatch && hostLineMatches(directive.arguments, host);
             continue;
         }
         if (keyword == "match") {
-            active = true;
+            bool active = true;
             for (const Criterion &criterion : directive.criteria) {
                 bool matched = true;
                 const QByteArray &attribute = criterion.attribute;
@@ -197,6 +293,7 @@ Outcome readFor(const ParsedConfig &parsed, const QByteArray &alias, const QByte
                 if (matched == criterion.negated)
                     active = false;
             }
+            state.active = !state.neverMatch && active;
             continue;
         }
         if (!isKnownKeyword(keyword)) {
@@ -204,9 +301,9 @@ Outcome readFor(const ParsedConfig &parsed, const QByteArray &alias, const QByte
                 continue;
             return Outcome::Refused;
         }
-        if (!active || directive.arguments.isEmpty())
+        if (!state.active || directive.arguments.isEmpty())
             continue;
-        const QByteArray &value = directive.arguments.first();
+        const QByteArray &value = keyword == "proxyjump" ? directive.rawValue : directive.arguments.first();
         std::optional<QByteArray> *slot = keyword == "hostname"               ? &settings->hostname
                                           : keyword == "user"                 ? &settings->user
                                           : keyword == "port"                 ? &settings->port
@@ -225,32 +322,37 @@ Outcome readFor(const ParsedConfig &parsed, const QByteArray &alias, const QByte
     return Outcome::Done;
 }
 
-std::optional<AliasSettings> resolve(const ParsedConfig &parsed, const QByteArray &alias, const QByteArray &localUser)
+std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, const QByteArray &localUser)
 {
     Settings settings;
-    if (readFor(parsed, alias, alias, false, localUser, &settings) != Outcome::Done)
+    if (readFor(tree, alias, alias, false, localUser, &settings) != Outcome::Done)
         return std::nullopt;
-    // Canonicalisation looks names up, which the file alone cannot tell.
+    // Canonicalisation looks names up, which the files alone cannot tell.
     if (settings.canonicalizeHostname && lowered(*settings.canonicalizeHostname) != "no")
         return std::nullopt;
     const std::optional<QByteArray> hostname
         = settings.hostname ? expandHostname(*settings.hostname, alias) : std::optional<QByteArray>(alias);
     if (!hostname)
         return std::nullopt;
-    if (parsed.hasFinal) {
+    if (tree.hasFinal) {
         // The second reading matches against the host name found so far,
         // which no later Hostname line changes.
         const QByteArray host = lowered(*hostname);
         settings.hostname = host;
-        if (readFor(parsed, alias, host, true, localUser, &settings) != Outcome::Done)
+        if (readFor(tree, alias, host, true, localUser, &settings) != Outcome::Done)
             return std::nullopt;
     }
     AliasSettings result;
     result.alias = QString::fromUtf8(alias);
     result.hostname = numericForm(QString::fromUtf8(*hostname));
     result.user = QString::fromUtf8(settings.user.value_or(localUser));
-    if (settings.proxyJump && lowered(*settings.proxyJump) != "none")
-        result.jumpHost = QString::fromUtf8(*settings.proxyJump);
+    if (settings.proxyJump) {
+        bool unchecked = false;
+        const std::optional<QByteArray> jump = proxyJumpForm(*settings.proxyJump, &unchecked);
+        if (!jump)
+            return std::nullopt;
+        result.jumpHost = QString::fromUtf8(*jump);
+    }
     if (settings.identityFile && lowered(*settings.identityFile) != "none")
         result.identityFile = QString::fromUtf8(*settings.identityFile);
     if (!settings.port) {
@@ -263,18 +365,207 @@ std::optional<AliasSettings> resolve(const ParsedConfig &parsed, const QByteArra
     return result;
 }
 
+ConfigAliases resolveAll(const Tree &tree, const QString &localUser)
+{
+    ConfigAliases found;
+    found.stamp = tree.stamp;
+    if (tree.refused) {
+        found.verdict = ConfigVerdict::Refused;
+        return found;
+    }
+    found.verdict = !tree.unchecked     ? ConfigVerdict::Accepted
+                    : tree.runsCommands ? ConfigVerdict::CannotTell
+                                        : ConfigVerdict::AskSsh;
+    const QByteArray user = localUser.toUtf8();
+    for (const QByteArray &alias : tree.aliases) {
+        if (const std::optional<AliasSettings> settings = resolve(tree, alias, user))
+            found.aliases.append(*settings);
+    }
+    return found;
+}
+
+void takeFlags(Tree *tree, const ParsedFile &file)
+{
+    tree->refused = tree->refused || file.refused;
+    tree->unchecked = tree->unchecked || file.unchecked;
+    tree->runsCommands = tree->runsCommands || file.runsCommands;
+    tree->hasFinal = tree->hasFinal || file.hasFinal;
+}
+
+void takeAliases(Tree *tree, const ParsedFile &file)
+{
+    for (const QByteArray &alias : file.aliases) {
+        if (!tree->aliases.contains(alias))
+            tree->aliases.append(alias);
+    }
+}
+
 } // namespace
+
+struct ConfigReader::Cached {
+    QByteArray stamp;
+    std::shared_ptr<const ParsedFile> parsed;
+};
+
+ConfigReader::ConfigReader()
+    : systemFolder(QStringLiteral("/etc/ssh"))
+{ }
+
+ConfigReader::~ConfigReader() = default;
+
+std::shared_ptr<const ParsedFile> ConfigReader::file(
+    const QString &path, bool checkPermissions, int *error, QByteArray *stamp)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat info {
+    };
+    if (::stat(encoded.constData(), &info) != 0) {
+        *error = errno;
+        return {};
+    }
+    // A link is followed, as ssh follows it; a change of owner or mode
+    // changes what ssh makes of the file too.
+    const auto stampOf = [](const struct stat &s) {
+        return QByteArray::number(qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec) + ' '
+               + QByteArray::number(qint64(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec) + ' '
+               + QByteArray::number(qint64(s.st_size)) + ' ' + QByteArray::number(quint64(s.st_ino)) + ' '
+               + QByteArray::number(quint64(s.st_dev));
+    };
+    *stamp = stampOf(info);
+    *error = 0;
+    if (checkPermissions && ((info.st_uid != 0 && info.st_uid != ::getuid()) || (info.st_mode & 022))) {
+        // "Bad owner or permissions": ssh stops.
+        auto refused = std::make_shared<ParsedFile>();
+        refused->refused = true;
+        return refused;
+    }
+    const std::shared_ptr<Cached> cached = cache.value(path);
+    if (cached && cached->stamp == *stamp)
+        return cached->parsed;
+    // No blocking on a FIFO.
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *error = errno;
+        return {};
+    }
+    auto parsed = std::make_shared<ParsedFile>();
+    if (::fstat(fd, &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) || info.st_size > maxFileSize) {
+        // ssh would wait on it, or read what only it can tell.
+        parsed->refused = true;
+    } else if (S_ISREG(info.st_mode)) {
+        // ssh reads a folder as a file without lines.
+        QByteArray content(int(info.st_size), '\0');
+        qint64 got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        content.truncate(int(got));
+        *parsed = parseFile(content);
+    }
+    ::close(fd);
+    *stamp = stampOf(info);
+    auto entry = std::make_shared<Cached>();
+    entry->stamp = *stamp;
+    entry->parsed = parsed;
+    cache.insert(path, entry);
+    return parsed;
+}
+
+ConfigAliases ConfigReader::read(
+    const QVector<Root> &roots, const QString &localUser, const std::function<bool(const QString &path)> &skip)
+{
+    return readTree(roots, localUser, skip, nullptr);
+}
+
+ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &localUser,
+    const std::function<bool(const QString &path)> &skip, const QByteArray *firstContent)
+{
+    Tree tree;
+    // Each file, then the files that its Include lines name, where they stand.
+    std::function<void(const QString &, bool, bool, int)> add = [&](const QString &path, bool user, bool check,
+                                                                    int depth) {
+        int error = 0;
+        QByteArray stamp;
+        std::shared_ptr<const ParsedFile> parsed;
+        if (firstContent && tree.steps.isEmpty() && tree.stamp.isEmpty())
+            parsed = std::make_shared<const ParsedFile>(parseFile(*firstContent));
+        else
+            parsed = file(path, check, &error, &stamp);
+        tree.stamp += QFile::encodeName(path) + '\0' + (parsed ? stamp : "error " + QByteArray::number(error)) + '\n';
+        if (!parsed) {
+            // A file that is not there is skipped; one that cannot be read
+            // stops ssh, where another file included it.
+            tree.refused = tree.refused || (depth > 0 && error != ENOENT);
+            return;
+        }
+        takeFlags(&tree, *parsed);
+        if (tree.refused)
+            return;
+        if (!skip || !skip(path))
+            takeAliases(&tree, *parsed);
+        const int enter = tree.steps.size();
+        tree.steps.append({ Step::Enter, nullptr, parsed.get(), depth == 0, -1 });
+        tree.files.append(parsed);
+        for (const Directive &directive : parsed->directives) {
+            if (directive.keyword != "include") {
+                tree.steps.append({ Step::Line, &directive, nullptr, false, -1 });
+                continue;
+            }
+            for (const QByteArray &argument : directive.arguments) {
+                QByteArray pattern = argument;
+                if (!user && pattern.startsWith('~')) {
+                    // "Tilde expansion not supported" in the system's files.
+                    tree.refused = true;
+                    return;
+                }
+                if (!pattern.startsWith('/') && !pattern.startsWith('~'))
+                    pattern = (user ? QByteArray("~/.ssh/") : QFile::encodeName(systemFolder) + '/') + pattern;
+                glob_t found {};
+                const int globbed = ::glob(pattern.constData(), GLOB_TILDE, nullptr, &found);
+                if (globbed != 0 && globbed != GLOB_NOMATCH) {
+                    ::globfree(&found);
+                    tree.refused = true;
+                    return;
+                }
+                QStringList paths;
+                for (size_t n = 0; globbed == 0 && n < found.gl_pathc; ++n)
+                    paths << QFile::decodeName(found.gl_pathv[n]);
+                ::globfree(&found);
+                for (const QString &included : qAsConst(paths)) {
+                    if (depth + 1 > maxIncludeDepth) {
+                        tree.refused = true;
+                        return;
+                    }
+                    add(included, user, true, depth + 1);
+                    if (tree.refused)
+                        return;
+                }
+            }
+        }
+        tree.steps.append({ Step::Leave, nullptr, nullptr, false, -1 });
+        tree.steps[enter].leave = tree.steps.size() - 1;
+    };
+    for (const Root &root : roots) {
+        add(root.path, root.user, root.checkPermissions, 0);
+        if (tree.refused)
+            break;
+    }
+    return resolveAll(tree, localUser);
+}
+
+ConfigAliases ConfigReader::readText(const QByteArray &content, const QString &localUser)
+{
+    ConfigReader reader;
+    return reader.readTree({ Root { QString(), true, false } }, localUser, {}, &content);
+}
 
 QVector<AliasSettings> aliasesInConfig(const QByteArray &content, const QString &localUser)
 {
-    QVector<AliasSettings> found;
-    const ParsedConfig parsed = parseConfig(content);
-    if (parsed.refused || parsed.includes)
-        return found;
-    const QByteArray user = localUser.toUtf8();
-    for (const QByteArray &alias : parsed.aliases) {
-        if (const std::optional<AliasSettings> settings = resolve(parsed, alias, user))
-            found.append(*settings);
-    }
-    return found;
+    const ConfigAliases read = ConfigReader::readText(content, localUser);
+    return read.verdict == ConfigVerdict::Accepted ? read.aliases : QVector<AliasSettings>();
 }

@@ -1,24 +1,89 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
-// What ssh makes of one alias, reading one file alone.
+#include <functional>
+#include <memory>
+#include <sys/types.h>
+
+// What ssh makes of one alias.
 struct AliasSettings {
     QString alias;
     QString hostname; // as the file spells it, %h and %% expanded, a numeric IPv4 address in its canonical form; ssh
                       // reports it in lower case
     QString user;
     QString port; // as written when it is a number, else the number of its service
-    QString jumpHost; // ProxyJump as written, unless a ProxyCommand comes first; empty for none
+    QString jumpHost; // as ssh -G prints it, unless a ProxyCommand comes first; empty for none
     QString identityFile; // the first IdentityFile as written (%% stays %%); empty for none
 };
 
-// For each alias named on a Host line of the configuration (one that ssh
-// takes as a destination, and no pattern, alone or beside others), what `ssh -G -F FILE ALIAS`
-// reports for it, with localUser where the file sets no User. Nothing where ssh
-// refuses the file. An alias whose values the file alone cannot tell (a Match
-// exec command that ssh would run for it, an Include, host name
-// canonicalisation) is left out, and so is one that ssh stops at (an unknown
-// %-token in its Hostname).
+// What ssh says of a configuration as a whole, before any alias.
+enum class ConfigVerdict {
+    Accepted, // every line is one that ssh takes
+    Refused, // ssh stops at a line, whatever the destination
+    AskSsh, // a value that only ssh can judge, and nothing that ssh -G would run
+    CannotTell, // such a value, and a Match exec that asking ssh could run
+};
+
+// The aliases of a configuration, and whether ssh takes it at all.
+struct ConfigAliases {
+    ConfigVerdict verdict = ConfigVerdict::Accepted;
+    // For each alias named on a Host line, what ssh -G reports for it; an
+    // alias whose values only ssh can tell (a Match exec that ssh would run
+    // for it, host name canonicalisation) is left out, and so is one that
+    // ssh stops at (an unknown %-token in its Hostname). Empty when refused.
+    QVector<AliasSettings> aliases;
+    // The file paths and stamps of every file read, in order: another
+    // reading of the same files gives the same stamp.
+    QByteArray stamp;
+};
+
+struct ParsedFile;
+
+// Reads configurations as ssh does: each file with the files it includes
+// (globs, ~, paths relative to ~/.ssh or /etc/ssh, nested), their owners and
+// modes checked where ssh checks them. Keeps what it parsed, by each file's
+// stamp, so that reading unchanged files again costs a stat each. Not for
+// use by two threads at once.
+class ConfigReader
+{
+public:
+    // One file that ssh starts reading from.
+    struct Root {
+        QString path;
+        bool user = true; // the user's file: relative Includes against ~/.ssh, else against the system folder
+        bool checkPermissions = false; // ssh checks the user's ~/.ssh/config; a file given with -F it does not
+    };
+
+    ConfigReader();
+    ~ConfigReader();
+
+    // The folder that relative Includes of the system configuration name.
+    void setSystemFolder(const QString &folder) { systemFolder = folder; }
+
+    // What ssh makes of the files read one after the other, for every alias
+    // named on a Host line in them, except those named only in files that
+    // skip() says to skip. localUser is the user where none is set.
+    ConfigAliases read(const QVector<Root> &roots, const QString &localUser,
+        const std::function<bool(const QString &path)> &skip = {});
+
+    // A configuration given as text alone, as `ssh -G -F FILE` reads FILE.
+    static ConfigAliases readText(const QByteArray &content, const QString &localUser);
+
+private:
+    struct Cached;
+    ConfigAliases readTree(const QVector<Root> &roots, const QString &localUser,
+        const std::function<bool(const QString &path)> &skip, const QByteArray *firstContent);
+    std::shared_ptr<const ParsedFile> file(const QString &path, bool checkPermissions, int *error, QByteArray *stamp);
+
+    QString systemFolder;
+    QHash<QString, std::shared_ptr<Cached>> cache;
+};
+
+// For each alias named on a Host line of the text, what `ssh -G -F FILE ALIAS`
+// reports for it, with localUser where the file sets no User; nothing where
+// ssh refuses the file or where only ssh could judge one of its values.
 QVector<AliasSettings> aliasesInConfig(const QByteArray &content, const QString &localUser);

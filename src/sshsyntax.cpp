@@ -4,6 +4,7 @@
 #include "sshsyntax.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -213,6 +214,7 @@ ConfigLine splitConfigLine(const QByteArray &text)
         ++end;
     if (end < size && text[end] == '=')
         ++end;
+    line.rawValue = text.mid(end, size - end);
     line.kind = splitArguments(text, end, size, &line.arguments) ? ConfigLine::Directive : ConfigLine::Unterminated;
     return line;
 }
@@ -252,12 +254,20 @@ int sshPort(const QByteArray &value)
     }
     // The services file rarely changes while the program runs: each name it
     // holds is looked up once. Other names are not kept, so that the cache
-    // holds no more than that file, whatever names the files read hold.
+    // holds no more than that file, whatever names the files read hold. The
+    // readers run on threads of their own, hence the lock.
+    static QMutex lock;
     static QHash<QByteArray, int> services;
+    QMutexLocker locked(&lock);
     const auto known = services.constFind(value);
     if (known != services.constEnd())
         return *known;
-    const servent *service = value.isEmpty() ? nullptr : ::getservbyname(value.constData(), "tcp");
+    if (value.isEmpty())
+        return 0;
+    servent entry {};
+    servent *service = nullptr;
+    char buffer[1024];
+    ::getservbyname_r(value.constData(), "tcp", &entry, buffer, sizeof buffer, &service);
     const int port = service ? ntohs(static_cast<uint16_t>(service->s_port)) : 0;
     if (port > 0)
         services.insert(value, port);

@@ -44,6 +44,7 @@ struct ConfigLine {
         = Empty;
     QByteArray keyword; // in lower case
     QList<QByteArray> arguments;
+    QByteArray rawValue; // the text after the keyword and its separator, as it stands, which ProxyJump reads
 };
 ConfigLine splitConfigLine(const QByteArray &line);
 

@@ -10,6 +10,17 @@
 #include <QLineEdit>
 #include <QtTest>
 
+namespace {
+
+// Keys typed in a field, as a user types them: with the focus there.
+void typeIn(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
 class TestHostCompleter : public QObject
 {
     Q_OBJECT
@@ -64,12 +75,12 @@ void TestHostCompleter::typingOffersTheSavedEntries()
 {
     writeEntries();
     QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
-    QTest::keyClicks(host, QStringLiteral("G"));
+    typeIn(host, QStringLiteral("G"));
     QTRY_VERIFY(completer()->popup()->isVisible());
     // Two users or ports of one host are two rows; by host, user, port.
     QCOMPARE(shownRows(), (QStringList { "Gamma \u2014 carol, port 22", "gateway \u2014 alice, port 22",
                               "gateway \u2014 alice, port 922", "gateway \u2014 bob, port 22" }));
-    QTest::keyClicks(host, QStringLiteral("at"));
+    typeIn(host, QStringLiteral("at"));
     QCOMPARE(shownRows().size(), 3);
 }
 
@@ -78,7 +89,7 @@ void TestHostCompleter::downAndEnterFillTheFields()
     writeEntries();
     fixture.keyBox()->setChecked(false);
     const QString status = fixture.status();
-    QTest::keyClicks(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("gat"));
+    typeIn(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("gat"));
     QTRY_VERIFY(completer()->popup()->isVisible());
     QTest::keyClick(completer()->popup(), Qt::Key_Down);
     QTest::keyClick(completer()->popup(), Qt::Key_Down);
@@ -120,7 +131,7 @@ void TestHostCompleter::chosenRowSetsOrEmptiesTheJumpHost()
     QFETCH(QString, jumpHost);
     fixture.writeFile(QStringLiteral(".ssh/config.d/alice-db1"), entry);
     fixture.lineEdit("lineEdit_jumpHost")->setText(QStringLiteral("old-bastion"));
-    QTest::keyClicks(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("db"));
+    typeIn(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("db"));
     QTRY_VERIFY(completer()->popup()->isVisible());
     QCOMPARE(shownRows(), QStringList { row });
     QTest::keyClick(completer()->popup(), Qt::Key_Down);
@@ -134,7 +145,7 @@ void TestHostCompleter::entryWrittenMeanwhileIsOffered()
 {
     writeEntries();
     QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
-    QTest::keyClicks(host, QStringLiteral("w"));
+    typeIn(host, QStringLiteral("w"));
     QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 22" });
     completer()->popup()->hide();
 
@@ -142,7 +153,7 @@ void TestHostCompleter::entryWrittenMeanwhileIsOffered()
     fixture.click("pushButton_writeConfig");
     QCOMPARE(fixture.status().left(9), QStringLiteral("Saved to "));
     host->clear();
-    QTest::keyClicks(host, QStringLiteral("w"));
+    typeIn(host, QStringLiteral("w"));
     QTRY_COMPARE(shownRows(), (QStringList { "web \u2014 dan, port 22", "wiki \u2014 erin, port 2200" }));
 }
 
@@ -152,7 +163,7 @@ void TestHostCompleter::entryRewrittenInPlaceIsOfferedAnew()
 {
     writeEntries();
     QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
-    QTest::keyClicks(host, QStringLiteral("w"));
+    typeIn(host, QStringLiteral("w"));
     QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 22" });
     completer()->popup()->hide();
 
@@ -161,7 +172,7 @@ void TestHostCompleter::entryRewrittenInPlaceIsOfferedAnew()
     entry.write("Host dan-web\n  Hostname web\n  User dan\n  Port 2222\n");
     entry.close();
     host->clear();
-    QTest::keyClicks(host, QStringLiteral("w"));
+    typeIn(host, QStringLiteral("w"));
     QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 2222" });
     QTest::keyClick(completer()->popup(), Qt::Key_Down);
     QTest::keyClick(completer()->popup(), Qt::Key_Return);
@@ -179,7 +190,7 @@ void TestHostCompleter::chosenRowIsTheEntryTheButtonsActOn()
     QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
     host->clear();
     fixture.lineEdit("lineEdit_port")->clear();
-    QTest::keyClicks(host, QStringLiteral("127"));
+    typeIn(host, QStringLiteral("127"));
     QTRY_COMPARE(
         shownRows(), (QStringList { "127.0.0.1 \u2014 proberem, port 2299", "127.0.0.2 \u2014 proberem, port 22" }));
     QTest::keyClick(completer()->popup(), Qt::Key_Down);

@@ -46,6 +46,8 @@ void TestSavedHosts::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
+    // What ~ and the relative paths of an Include name, as for ssh.
+    qputenv("HOME", QFile::encodeName(home->path()));
 }
 
 void TestSavedHosts::writeFile(const QString &relative, const QByteArray &content) const
@@ -124,10 +126,11 @@ void TestSavedHosts::readsEntriesAsSshDoes_data()
     QTest::newRow("Match final reads the file again, against the host name")
         << QByteArray("Host a\n  Hostname H.example\nHost h.example\n  Port 4\nMatch final\n  User late\n")
         << QStringList { "H.example|late|4", "h.example|late|4" };
-    // What these give, ssh alone can tell: they are left out.
+    // What these give, ssh alone can tell: they are left out (the reader of a
+    // folder asks ssh about the value).
+    QTest::newRow("a value that only ssh judges") << QByteArray("Host a\n  Ciphers aes128-ctr\n") << QStringList();
     QTest::newRow("a Match exec that ssh would run")
         << QByteArray("Match exec \"true\"\n  Port 1\nHost a\n  Hostname h\n") << QStringList();
-    QTest::newRow("an Include") << QByteArray("Include other\nHost a\n  Hostname h\n") << QStringList();
     QTest::newRow("host name canonicalisation")
         << QByteArray("Host a\n  Hostname h\n  CanonicalizeHostname yes\nHost b\n  Hostname h2\n")
         << QStringList { "h2|me|22" };
@@ -146,6 +149,19 @@ void TestSavedHosts::readsEntriesAsSshDoes_data()
         << QByteArray("Host a\n  HostName 0022\nHost b\n  HostName 127.1\nHost c\n  HostName 2001:DB8::1\n")
         << QStringList { "0.0.0.18|me|22", "127.0.0.1|me|22", "2001:DB8::1|me|22" };
     QTest::newRow("an empty file") << QByteArray() << QStringList();
+    QTest::newRow("three names on one line")
+        << QByteArray("Host a b c\n  User u\n") << QStringList { "a|u|22", "b|u|22", "c|u|22" };
+    QTest::newRow("values of other keywords that ssh takes")
+        << QByteArray("Host a\n  Compression yes\n  ServerAliveInterval 1m30s\n  StrictHostKeyChecking accept-new\n"
+                      "  ForwardAgent no\n  SendEnv LANG LC_*\n  ControlMaster auto\n  ServerAliveCountMax +3\n")
+        << QStringList { "a|me|22" };
+    // ssh prints the last hop of a jump host in its own form.
+    QTest::newRow("a numeric jump host") << QByteArray(
+        "Host a\n  ProxyJump j1,10.0.0.1\nHost b\n  ProxyJump [::1]:22\n")
+                                         << QStringList { "a|me|22|j1,[10.0.0.1]", "b|me|22|[::1]:22" };
+    // ssh skips an Include that names no file.
+    QTest::newRow("an Include of a file that is not there")
+        << QByteArray("Include not-there ~/not-there-either\nHost a\n  Hostname h\n") << QStringList { "h|me|22" };
     // ssh refuses these files for every alias.
     QTest::newRow("an unterminated quote")
         << QByteArray("Host a\n  Hostname h2\nHost b\n  Hostname \"h\n") << QStringList();
@@ -155,6 +171,13 @@ void TestSavedHosts::readsEntriesAsSshDoes_data()
     QTest::newRow("a bad port anywhere") << QByteArray("Host a\n  Hostname h\nHost b\n  Port 0\n") << QStringList();
     QTest::newRow("an empty Hostname") << QByteArray("Host a\n  Hostname \"\"\n") << QStringList();
     QTest::newRow("a second argument") << QByteArray("Host a\n  User u v\n") << QStringList();
+    QTest::newRow("a bad value of another keyword, where the alias does not look")
+        << QByteArray("Host a\n  Hostname h\nHost b\n  Compression maybe\n") << QStringList();
+    QTest::newRow("a bad flag") << QByteArray("Host a\n  IdentitiesOnly sure\n") << QStringList();
+    QTest::newRow("a bad time") << QByteArray("Host a\n  ConnectTimeout 5x\n") << QStringList();
+    QTest::newRow("a jump host that ssh cannot read")
+        << QByteArray("Host a\n  Hostname h\nHost b\n  ProxyJump bastion:x1\n") << QStringList();
+    QTest::newRow("a SendEnv that sets a value") << QByteArray("Host a\n  SendEnv A=b\n") << QStringList();
     QTest::newRow("a bad Match condition")
         << QByteArray("Match all host x\n  Port 1\nHost a\n  Hostname h\n") << QStringList();
 }
