@@ -30,6 +30,9 @@ struct SortedHost {
             return host.user < other.host.user;
         if (port != other.port)
             return port < other.port;
+        // 22 and 022 too, so that the same row twice stands together.
+        if (host.port != other.host.port)
+            return host.port < other.host.port;
         return host.jumpHost < other.host.jumpHost;
     }
 };
@@ -82,22 +85,27 @@ SavedHostsReader::SavedHostsReader()
     : askSsh(sshTakes)
 { }
 
-QVector<SavedHost> SavedHostsReader::hostsOf(const ConfigAliases &read, const QStringList &sshArguments)
+QVector<AliasSettings> SavedHostsReader::takenAliases(const ConfigAliases &read, const QStringList &sshArguments) const
 {
-    QVector<SavedHost> hosts;
     switch (read.verdict) {
     case ConfigVerdict::Refused:
     case ConfigVerdict::CannotTell:
-        return hosts;
+        return {};
     case ConfigVerdict::AskSsh:
         // Whether ssh takes the files is the same for every alias.
         if (read.aliases.isEmpty() || !askSsh(sshArguments + QStringList { read.aliases.first().alias }))
-            return hosts;
+            return {};
         break;
     case ConfigVerdict::Accepted:
         break;
     }
-    for (const AliasSettings &alias : read.aliases)
+    return read.aliases;
+}
+
+QVector<SavedHost> SavedHostsReader::hostsOf(const ConfigAliases &read, const QStringList &sshArguments) const
+{
+    QVector<SavedHost> hosts;
+    for (const AliasSettings &alias : takenAliases(read, sshArguments))
         hosts.append(savedHost(alias));
     return hosts;
 }

@@ -70,13 +70,16 @@ public:
     // The entry folder alone.
     QVector<SavedHost> read(const QString &folder);
 
+    // The aliases of a configuration read that ssh takes, asking ssh with
+    // the arguments (then -G and an alias) where only ssh can judge.
+    QVector<AliasSettings> takenAliases(const ConfigAliases &read, const QStringList &sshArguments) const;
+
 private:
     struct Rows {
         QByteArray stamp;
         QVector<SavedHost> hosts;
     };
-    // What ssh takes of a configuration read, asking it where needed.
-    QVector<SavedHost> hostsOf(const ConfigAliases &read, const QStringList &sshArguments);
+    QVector<SavedHost> hostsOf(const ConfigAliases &read, const QStringList &sshArguments) const;
 
     ConfigReader config;
     SshJudge askSsh;

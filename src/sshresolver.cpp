@@ -13,11 +13,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <glob.h>
+#include <grp.h>
 #include <netdb.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -182,6 +185,52 @@ ParsedFile parseFile(const QByteArray &content)
         parsed.directives.append(directive);
     }
     return parsed;
+}
+
+// Whether ssh takes a file of the user's with this owner and mode: owned by
+// the user or root, written by no others, and by the group only where the
+// group is the owner's alone (Debian's ssh allows that).
+bool securePermissions(const struct stat &info)
+{
+    const uid_t uid = ::getuid();
+    if ((info.st_uid != 0 && info.st_uid != uid) || (info.st_mode & S_IWOTH))
+        return false;
+    if (!(info.st_mode & S_IWGRP))
+        return true;
+    struct group groupEntry {
+    };
+    struct group *group = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getgrgid_r(info.st_gid, &groupEntry, buffer.data(), buffer.size(), &group) != 0 || !group)
+        return false;
+    // Every account whose own group it is must be the user.
+    int members = 0;
+    struct passwd accountEntry {
+    };
+    struct passwd *account = nullptr;
+    std::vector<char> accountBuffer(16384);
+    ::setpwent();
+    bool others = false;
+    while (::getpwent_r(&accountEntry, accountBuffer.data(), accountBuffer.size(), &account) == 0 && account) {
+        if (account->pw_gid == group->gr_gid) {
+            ++members;
+            others = others || account->pw_uid != uid;
+        }
+    }
+    ::endpwent();
+    if (others)
+        return false;
+    // And its one listed member, if any, the file's owner.
+    if (group->gr_mem && group->gr_mem[0]) {
+        ++members;
+        struct passwd ownerEntry {
+        };
+        struct passwd *owner = nullptr;
+        if (::getpwuid_r(info.st_uid, &ownerEntry, accountBuffer.data(), accountBuffer.size(), &owner) != 0 || !owner
+            || std::strcmp(owner->pw_name, group->gr_mem[0]) != 0 || group->gr_mem[1])
+            return false;
+    }
+    return members > 0;
 }
 
 // ssh reads nested Includes to this depth, and stops beyond it.
@@ -433,7 +482,7 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
     };
     *stamp = stampOf(info);
     *error = 0;
-    if (checkPermissions && ((info.st_uid != 0 && info.st_uid != ::getuid()) || (info.st_mode & 022))) {
+    if (checkPermissions && !securePermissions(info)) {
         // "Bad owner or permissions": ssh stops.
         auto refused = std::make_shared<ParsedFile>();
         refused->refused = true;

@@ -68,7 +68,8 @@ bool isWholeNumber(const QByteArray &value)
 }
 
 // USER@HOST:PORT as ssh splits one hop: the user before the last @, then the
-// host up to a :, or in brackets, then an optional port. Fills the parts
+// host up to a : (a / ends it too, which ssh refuses), or in brackets, then
+// an optional port. Fills the parts
 // and says whether ssh takes the hop.
 bool parseHop(const QByteArray &hop, QByteArray *user, QByteArray *host, int *port)
 {
@@ -87,10 +88,9 @@ bool parseHop(const QByteArray &hop, QByteArray *user, QByteArray *host, int *po
             return false;
         ++end;
     } else {
-        end = rest.indexOf(':');
-        if (end < 0)
-            end = rest.size();
+        end = int(std::find_if(rest.begin(), rest.end(), [](char c) { return c == ':' || c == '/'; }) - rest.begin());
     }
+    // A / where the port would follow is no address that ssh takes.
     if (end < rest.size() && rest[end] != ':')
         return false;
     *host = rest.left(end);
@@ -229,7 +229,7 @@ ValueCheck checkValue(const QByteArray &keyword, const QList<QByteArray> &argume
     if (keyword == "serveralivecountmax" || keyword == "numberofpasswordprompts")
         return valid(arguments.size() == 1 && isWholeNumber(arguments.first()));
     if (keyword == "connecttimeout" || keyword == "serveraliveinterval")
-        return valid(arguments.size() == 1 && sshTime(arguments.first()) >= 0);
+        return valid(arguments.size() == 1 && (arguments.first() == "none" || sshTime(arguments.first()) >= 0));
     if (keyword == "sendenv") {
         return valid(!arguments.isEmpty()
                      && std::none_of(arguments.begin(), arguments.end(),

@@ -34,6 +34,10 @@ private slots:
     void readsEntriesAsSshDoes();
     void skipsWhatItCannotRead();
     void readsChangedFilesAgain();
+    void readsTheAccountsFilesAsSshDoes_data();
+    void readsTheAccountsFilesAsSshDoes();
+    void asksSshOnceWhereOnlySshCanJudge();
+    void asksTheRealSshAboutAnEntry();
 
 private:
     QString homePath(const QString &relative) const { return home->filePath(relative); }
@@ -227,6 +231,135 @@ void TestSavedHosts::readsChangedFilesAgain()
     QVERIFY(QFile::remove(folder + QStringLiteral("/two")));
     writeFile(QStringLiteral(".ssh/config.d/three"), "Host c\n  Hostname three\n  User u\n  Port 3\n");
     QCOMPARE(rows(reader.read(folder)), (QStringList { "one-changed|u|22", "three|u|3" }));
+}
+
+using Files = QMap<QString, QByteArray>;
+
+void TestSavedHosts::readsTheAccountsFilesAsSshDoes_data()
+{
+    // The files below the home (a path ending in "!" is made writable by
+    // others, one ending in "+" by the group, here the user's own),
+    // and the rows as host|user|port. The user's file is .ssh/config, the
+    // system's is system/ssh_config, with relative Includes against system/.
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Includes: a glob, ~, relative and nested, a missing file")
+        << Files { { ".ssh/config", "Include hosts.d/*.conf ~/extra not-there\nHost top\n  User t\n" },
+               { ".ssh/hosts.d/a.conf", "Host a1 a2\n  Port 2\n" },
+               { ".ssh/hosts.d/b.conf", "Include nested/*\nHost b1\n  Hostname B1.example\n" },
+               { ".ssh/hosts.d/other.txt", "Host skipped\n" }, { ".ssh/nested/n", "Host n1\n  User nested\n" },
+               { "extra", "Host e1\n  User extra\n" } }
+        << QStringList { "a1|me|2", "a2|me|2", "B1.example|me|22", "e1|extra|22", "n1|nested|22", "top|t|22" };
+    QTest::newRow("an Include in a block that does not apply")
+        << Files { { ".ssh/config", "Host other\n  Include inc\nHost x\n  Hostname x.example\n" },
+               { ".ssh/inc", "Port 7\nHost x\n  User never\n" } }
+        << QStringList { "other|me|7", "x.example|me|22" };
+    QTest::newRow("the system's files after the account's") << Files { { ".ssh/config", "Host u1\n  Port 1\n" },
+        { "system/ssh_config", "Include conf.d/*.conf\nHost *\n  User sys\n  Port 9\n" },
+        { "system/conf.d/s.conf", "Host sysonly\n  Hostname s\n" } }
+                                                            << QStringList { "s|sys|9", "u1|sys|1" };
+    QTest::newRow("a ~/.ssh/config that ssh refuses, beside a good entry")
+        << Files { { ".ssh/config", "Host a\n  Hostname mine\nHost b\n  Compression maybe\n" },
+               { ".ssh/config.d/e", "Host e\n  Hostname entry\n" } }
+        << QStringList { "entry|me|22" };
+    QTest::newRow("an included file that others may write to")
+        << Files { { ".ssh/config", "Include inc\nHost a\n" }, { ".ssh/inc!", "Host b\n" } } << QStringList();
+    QTest::newRow("a ~/.ssh/config that others may write to")
+        << Files { { ".ssh/config!", "Host a\n" }, { ".ssh/config.d/e", "Host e\n" } } << QStringList { "e|me|22" };
+    // Debian's ssh takes a file that a group of the user's alone may write to.
+    QTest::newRow("an included file that the user's own group may write to")
+        << Files { { ".ssh/config", "Include inc\nHost a\n" }, { ".ssh/inc+", "Host b\n" } }
+        << QStringList { "a|me|22", "b|me|22" };
+    QTest::newRow("a tilde in the system's Include")
+        << Files { { ".ssh/config", "Host a\n" }, { "system/ssh_config", "Include ~/x\n" } } << QStringList();
+    QTest::newRow("Includes nested too deep")
+        << Files { { ".ssh/config", "Host a\nInclude loop\n" }, { ".ssh/loop", "Include loop\n" } } << QStringList();
+    // The entries keep their own rows, each read alone; what ~/.ssh/config
+    // says of them is for ssh to apply.
+    QTest::newRow("the entry folder included")
+        << Files { { ".ssh/config", "Host *\n  User everyone\nInclude config.d/*\nHost mine\n" },
+               { ".ssh/config.d/e", "Host e\n  Hostname entry\n" } }
+        << QStringList { "entry|me|22", "mine|everyone|22" };
+    QTest::newRow("the same row from several aliases and files")
+        << Files { { ".ssh/config.d/one", "Host a b\n  Hostname h\n  Port 022\nHost e\n  Hostname h\n" },
+               { ".ssh/config.d/two", "Host c d\n  Hostname h\n  Port 22\nHost f\n  Hostname h\n  Port 022\n" } }
+        << QStringList { "h|me|022", "h|me|22" };
+    QTest::newRow("a Match exec, run for one alias alone") << Files {
+        { ".ssh/config", "Host a\n  Hostname h\nMatch originalhost b exec \"touch ~/ran\"\n  Port 1\nHost b c\n" }
+    } << QStringList { "c|me|22", "h|me|22" };
+}
+
+void TestSavedHosts::readsTheAccountsFilesAsSshDoes()
+{
+    QFETCH(Files, files);
+    QFETCH(QStringList, expected);
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        QString path = file.key();
+        const mode_t mode = path.endsWith(QLatin1Char('!')) ? 0646 : path.endsWith(QLatin1Char('+')) ? 0664 : 0644;
+        path.remove(QLatin1Char('!'));
+        path.remove(QLatin1Char('+'));
+        writeFile(path, file.value());
+        QVERIFY(::chmod(QFile::encodeName(homePath(path)).constData(), mode) == 0);
+    }
+    HostSources sources;
+    sources.entryFolder = homePath(QStringLiteral(".ssh/config.d"));
+    sources.userConfig = homePath(QStringLiteral(".ssh/config"));
+    sources.systemConfig = homePath(QStringLiteral("system/ssh_config"));
+    sources.systemFolder = homePath(QStringLiteral("system"));
+    SavedHostsReader reader;
+    QStringList asked;
+    reader.setSshJudge([&asked](const QStringList &arguments) {
+        asked << arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    QStringList got = rows(reader.read(sources));
+    got.replaceInStrings(QStringLiteral("|") + accountName() + QStringLiteral("|"), QStringLiteral("|me|"));
+    QCOMPARE(got, expected);
+    QCOMPARE(asked, QStringList());
+    QVERIFY2(!QFileInfo::exists(homePath(QStringLiteral("ran"))), "a Match exec command ran");
+}
+
+void TestSavedHosts::asksSshOnceWhereOnlySshCanJudge()
+{
+    writeFile(QStringLiteral(".ssh/config"), "Host a\n  Ciphers aes128-ctr\n");
+    writeFile(QStringLiteral(".ssh/config.d/e"), "Host e\n  KexAlgorithms curve25519-sha256\n");
+    writeFile(QStringLiteral(".ssh/config.d/f"), "Host f\n  Ciphers aes128-ctr\nMatch exec true\n");
+    HostSources sources;
+    sources.entryFolder = homePath(QStringLiteral(".ssh/config.d"));
+    sources.userConfig = homePath(QStringLiteral(".ssh/config"));
+    SavedHostsReader reader;
+    QStringList asked;
+    bool takes = true;
+    reader.setSshJudge([&](const QStringList &arguments) {
+        asked << arguments.join(QLatin1Char(' '));
+        return takes;
+    });
+    const QString entry = homePath(QStringLiteral(".ssh/config.d/e"));
+    // Never where ssh -G could run the file's Match exec.
+    QCOMPARE(rows(reader.read(sources)), (QStringList { "a|" + accountName() + "|22", "e|" + accountName() + "|22" }));
+    asked.sort();
+    QCOMPARE(asked, (QStringList { "-F " + entry + " e", "a" }));
+    // Unchanged files: ssh is not asked again.
+    asked.clear();
+    QCOMPARE(reader.read(sources).size(), 2);
+    QCOMPARE(asked, QStringList());
+    // A changed file is, and what ssh refuses offers nothing.
+    takes = false;
+    writeFile(QStringLiteral(".ssh/config.d/e"), "Host e\n  KexAlgorithms no-such-algorithm\n");
+    QCOMPARE(rows(reader.read(sources)), QStringList { "a|" + accountName() + "|22" });
+    QCOMPARE(asked, QStringList { "-F " + entry + " e" });
+}
+
+// ssh -G itself, from PATH, as the list asks it about an entry.
+void TestSavedHosts::asksTheRealSshAboutAnEntry()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ssh")).isEmpty())
+        QSKIP("ssh is not installed");
+    writeFile(QStringLiteral(".ssh/config.d/good"), "Host good\n  Ciphers aes128-ctr\n");
+    writeFile(QStringLiteral(".ssh/config.d/bad"), "Host bad\n  Ciphers no-such-cipher\n");
+    SavedHostsReader reader;
+    QCOMPARE(
+        rows(reader.read(homePath(QStringLiteral(".ssh/config.d")))), QStringList { "good|" + accountName() + "|22" });
 }
 
 QTEST_GUILESS_MAIN(TestSavedHosts)

@@ -6,9 +6,11 @@
 
 #include "homefolder.h"
 #include "includeline.h"
+#include "savedhosts.h"
 #include "sshresolve.h"
 #include "sshresolver.h"
 #include "sshsyntax.h"
+#include "sshvalues.h"
 
 #include <QtTest>
 
@@ -28,6 +30,8 @@ private slots:
     void ports();
     void includePlace_data();
     void includePlace();
+    void valuesAsSshTakesThem();
+    void jumpHostsAsSshPrintsThem();
     void generatedFilesReadAsSshReadsThem();
 };
 
@@ -139,6 +143,91 @@ void TestSshConfig::includePlace()
 
 namespace {
 
+// Whether ssh takes the file, and what it prints for alias a.
+bool sshTakesLine(const QString &path, const QByteArray &line, Resolution *resolved)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    out.write("Host a\n  " + line + '\n');
+    out.close();
+    QString error;
+    *resolved = sshResolve(path, QStringLiteral("a"), &error);
+    return error.isEmpty();
+}
+
+} // namespace
+
+// The values the reader judges itself: each keyword it knows, with values
+// that ssh takes and values that it refuses, and ssh as the judge. A value
+// the reader leaves to ssh may be either.
+void TestSshConfig::valuesAsSshTakesThem()
+{
+    const QList<QByteArray> keywords = { "Compression", "BatchMode", "IdentitiesOnly", "StrictHostKeyChecking",
+        "ControlMaster", "RequestTTY", "PubkeyAuthentication", "Tunnel", "UpdateHostKeys", "VerifyHostKeyDNS",
+        "CanonicalizeHostname", "AddressFamily", "SessionType", "ForwardAgent", "ServerAliveInterval", "ConnectTimeout",
+        "ServerAliveCountMax", "NumberOfPasswordPrompts", "SendEnv", "User", "IdentityFile", "HostKeyAlias",
+        "ProxyCommand", "LocalCommand", "Port", "Hostname", "GatewayPorts", "HashKnownHosts" };
+    const QList<QByteArray> values = { "yes", "No", "TRUE", "false", "maybe", "ask", "accept-new", "off", "auto",
+        "autoask", "force", "always", "host-bound", "ethernet", "any", "inet6", "subsystem", "none", "0", "30", "+5",
+        "-1", "1m30s", "2W", "10x", "2147483647", "2147483648", "\"\"", "a b", "LANG LC_*", "A=b", "~/.ssh/k",
+        "\"quoted value\"", "https", "65536", "x # note" };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config"));
+    int judged = 0;
+    int leftToSsh = 0;
+    for (const QByteArray &keyword : keywords) {
+        for (const QByteArray &value : values) {
+            const QByteArray line = keyword + ' ' + value;
+            const ConfigLine split = splitConfigLine(line);
+            const ValueCheck check = checkValue(split.keyword, split.arguments, split.rawValue);
+            if (check == ValueCheck::Unchecked) {
+                ++leftToSsh;
+                continue;
+            }
+            Resolution resolved;
+            const bool taken = sshTakesLine(path, line, &resolved);
+            ++judged;
+            QVERIFY2(taken == (check == ValueCheck::Valid),
+                qPrintable(
+                    QStringLiteral("\"%1\": ssh %2 it, the reader %3 it")
+                        .arg(QString::fromUtf8(line), taken ? QStringLiteral("takes") : QStringLiteral("refuses"),
+                            taken ? QStringLiteral("refuses") : QStringLiteral("takes"))));
+        }
+    }
+    qInfo("%d lines judged as ssh judges them, %d left to ssh", judged, leftToSsh);
+    QVERIFY(judged > leftToSsh);
+}
+
+// The jump host that a row shows is what ssh -G prints for the alias.
+void TestSshConfig::jumpHostsAsSshPrintsThem()
+{
+    const QList<QByteArray> values = { "bastion", "jo@b.example.org:2222", "j1,10.0.0.1", "[::1]:22", "[2001:db8::1]",
+        "\"q\"", "none", "NONE", "none #c", "h #x", "h#x", "u@h:2222 #x", "h:ssh", "h:0", "u@", "@h", ",h", "h,",
+        "[::1]x", "u@h/2222", "fe80::1", "a@b@c", "h:65536", "1.2.3.4:22", "a,b,c:2" };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config"));
+    int compared = 0;
+    for (const QByteArray &value : values) {
+        bool unchecked = false;
+        const std::optional<QByteArray> form = proxyJumpForm(value, &unchecked);
+        if (unchecked)
+            continue;
+        Resolution resolved;
+        const bool taken = sshTakesLine(path, "ProxyJump " + value, &resolved);
+        ++compared;
+        QVERIFY2(taken == form.has_value(),
+            qPrintable(
+                QStringLiteral("ProxyJump %1: ssh %2 it")
+                    .arg(QString::fromUtf8(value), taken ? QStringLiteral("takes") : QStringLiteral("refuses"))));
+        if (taken)
+            QCOMPARE(QString::fromUtf8(*form), resolved.value(QStringLiteral("proxyjump")));
+    }
+    QCOMPARE(compared, values.size());
+}
+
+namespace {
+
 // Random configuration files made of what hand-written ones hold.
 class FileMaker
 {
@@ -168,10 +257,17 @@ public:
         for (int blocks = 1 + below(5); blocks > 0; --blocks) {
             const int kind = below(10);
             if (kind < 5) {
-                const QByteArray alias = aliases[below(aliases.size())];
-                lines << keyword("Host") + separator() + quoted(alias) + comment();
-                if (!file.aliases.contains(alias))
-                    file.aliases << alias;
+                // One name, or several, some beside patterns.
+                QByteArray line = keyword("Host") + separator();
+                for (int names = chance(60) ? 1 : 2 + below(2); names > 0; --names) {
+                    const QByteArray alias = aliases[below(aliases.size())];
+                    line += quoted(alias) + ' ';
+                    if (!file.aliases.contains(alias))
+                        file.aliases << alias;
+                    if (chance(20))
+                        line += hostPatterns() + ' ';
+                }
+                lines << line.trimmed() + comment();
             } else if (kind < 7) {
                 lines << keyword("Host") + separator() + hostPatterns();
             } else {
@@ -193,6 +289,16 @@ public:
             lines.insert(below(lines.size() + 1), indent() + "BogusKeyword yes");
         if (chance(3))
             lines.insert(below(lines.size() + 1), indent() + "Port 0");
+        // A bad value of another keyword, anywhere in the file.
+        if (chance(6)) {
+            const QList<QByteArray> bad = { "Compression maybe", "LogLevel maybe", "ConnectTimeout ten",
+                "StrictHostKeyChecking perhaps", "ProxyJump bastion:x1", "SendEnv A=b", "ServerAliveCountMax -1" };
+            lines.insert(below(lines.size() + 1), indent() + bad[below(bad.size())]);
+        }
+        // ssh skips an Include of a file that is not there.
+        if (chance(4))
+            lines.insert(
+                below(lines.size() + 1), indent() + "Include kestrune-not-there-" + QByteArray::number(below(1000)));
         if (chance(20))
             lines.insert(below(lines.size() + 1), chance(50) ? QByteArray() : QByteArray("# a note"));
         const QByteArray end = chance(15) ? "\r\n" : "\n";
@@ -285,8 +391,14 @@ private:
                 const QList<QByteArray> ports = { "22", "922", "022", "65535", "https", "ssh", "http", "+2222" };
                 value = ports[below(ports.size())];
             } else {
-                option = chance(50) ? "Compression" : "ForwardAgent";
-                value = chance(50) ? "yes" : "no";
+                const QList<QByteArray> options = { "Compression yes", "ForwardAgent no", "ServerAliveInterval 1m",
+                    "StrictHostKeyChecking accept-new", "ControlMaster auto", "SendEnv LANG LC_*", "Ciphers aes128-ctr",
+                    "ProxyJump jo@b:2222", "ProxyJump 10.1.1.1", "LogLevel ERROR" };
+                const QByteArray chosen = options[below(options.size())];
+                option = chosen.left(chosen.indexOf(' '));
+                value = chosen.mid(chosen.indexOf(' ') + 1);
+                *lines << indent() + keyword(option) + separator() + value + comment();
+                continue;
             }
             *lines << indent() + keyword(option) + separator() + quoted(value) + comment();
         }
@@ -317,12 +429,16 @@ void TestSshConfig::generatedFilesReadAsSshReadsThem()
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file.text) == file.text.size());
         out.close();
-        const QVector<AliasSettings> read = aliasesInConfig(file.text, localUser);
+        // As the list reads a file of the entry folder: ssh -G asked where only it can judge.
+        ConfigReader config;
+        const QVector<AliasSettings> read = SavedHostsReader().takenAliases(
+            config.read({ ConfigReader::Root { path, true, false } }, localUser), { QStringLiteral("-F"), path });
         const auto failure = [&](const QString &what) {
-            return qPrintable(QStringLiteral("seed %1, file %2: %3\n--- the file:\n%4")
-                                  .arg(seed)
-                                  .arg(n)
-                                  .arg(what, QString::fromUtf8(file.text)));
+            return QStringLiteral("seed %1, file %2: %3\n--- the file:\n%4")
+                .arg(seed)
+                .arg(n)
+                .arg(what, QString::fromUtf8(file.text))
+                .toUtf8();
         };
         for (const QByteArray &alias : file.aliases) {
             const auto offered = std::find_if(
@@ -333,21 +449,24 @@ void TestSshConfig::generatedFilesReadAsSshReadsThem()
             if (!error.isEmpty()) {
                 ++refused;
                 QVERIFY2(offered == read.end(), failure(QStringLiteral("ssh refuses %1 (%2), the reader offers it")
-                                                            .arg(QString::fromUtf8(alias), error)));
+                                                            .arg(QString::fromUtf8(alias), error))
+                                                    .constData());
                 continue;
             }
             QVERIFY2(offered != read.end(),
-                failure(QStringLiteral("ssh reads %1, the reader offers nothing").arg(QString::fromUtf8(alias))));
-            const QString got
-                = QStringLiteral("%1|%2|%3")
-                      .arg(sshHostForm(offered->hostname), offered->user, QString::number(offered->port.toInt()));
+                failure(QStringLiteral("ssh reads %1, the reader offers nothing").arg(QString::fromUtf8(alias)))
+                    .constData());
+            const QString got = QStringLiteral("%1|%2|%3|%4")
+                                    .arg(sshHostForm(offered->hostname), offered->user,
+                                        QString::number(offered->port.toInt()), offered->jumpHost);
             const QString expected
-                = QStringLiteral("%1|%2|%3")
+                = QStringLiteral("%1|%2|%3|%4")
                       .arg(resolved.value(QStringLiteral("hostname")), resolved.value(QStringLiteral("user")),
-                          resolved.value(QStringLiteral("port")));
+                          resolved.value(QStringLiteral("port")), resolved.value(QStringLiteral("proxyjump")));
             QVERIFY2(got == expected,
                 failure(
-                    QStringLiteral("for %1 the reader gives %2, ssh %3").arg(QString::fromUtf8(alias), got, expected)));
+                    QStringLiteral("for %1 the reader gives %2, ssh %3").arg(QString::fromUtf8(alias), got, expected))
+                    .constData());
         }
     }
     qInfo("seed %u: %d files, %d aliases compared with ssh, %d of them refused by ssh", seed, files, compared, refused);
