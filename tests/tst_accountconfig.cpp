@@ -16,26 +16,6 @@
 
 namespace {
 
-// What `ssh -G ALIAS` reports, reading the account's files; sets error to
-// what ssh said where it refuses them.
-Resolution accountResolve(const QString &alias, QString *error)
-{
-    QProcess ssh;
-    ssh.setStandardInputFile(QProcess::nullDevice());
-    ssh.start(QStringLiteral("/usr/bin/ssh"), { QStringLiteral("-G"), alias });
-    if (!ssh.waitForFinished(10000) || ssh.exitStatus() != QProcess::NormalExit || ssh.exitCode() != 0) {
-        *error = QString::fromUtf8(ssh.readAllStandardError()).trimmed();
-        return {};
-    }
-    Resolution resolved;
-    for (const QString &line : QString::fromUtf8(ssh.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const int space = line.indexOf(QLatin1Char(' '));
-        if (space > 0)
-            resolved.insert(line.left(space), line.mid(space + 1));
-    }
-    return resolved;
-}
-
 QString row(const QString &host, const QString &user, const QString &port, const QString &jump)
 {
     return QStringList { host, user, port, jump }.join(QLatin1Char('|'));
@@ -265,30 +245,15 @@ void TestAccountConfig::generatedTreesReadAsSshReadsThem()
         QStringList expectedRows;
         for (const QByteArray &alias : tree.aliases) {
             QString error;
-            const Resolution resolved = accountResolve(QString::fromUtf8(alias), &error);
+            const Resolution resolved = sshResolve(QString(), QString::fromUtf8(alias), &error);
+            ++compared;
+            refused += error.isEmpty() ? 0 : 1;
+            const QString difference = differenceFromSsh(offered, alias, resolved, error);
+            QVERIFY2(difference.isEmpty(), failure(difference).constData());
             const auto found = std::find_if(
                 offered.begin(), offered.end(), [&](const AliasSettings &a) { return a.alias.toUtf8() == alias; });
-            ++compared;
-            if (!error.isEmpty()) {
-                ++refused;
-                QVERIFY2(found == offered.end(), failure(QStringLiteral("ssh refuses %1 (%2), the reader offers it")
-                                                             .arg(QString::fromUtf8(alias), error))
-                                                     .constData());
-                continue;
-            }
-            QVERIFY2(found != offered.end(),
-                failure(QStringLiteral("ssh reads %1, the reader offers nothing").arg(QString::fromUtf8(alias)))
-                    .constData());
-            const QString expected
-                = row(resolved.value(QStringLiteral("hostname")), resolved.value(QStringLiteral("user")),
-                    resolved.value(QStringLiteral("port")), resolved.value(QStringLiteral("proxyjump")));
-            const QString got
-                = row(sshHostForm(found->hostname), found->user, QString::number(found->port.toInt()), found->jumpHost);
-            QVERIFY2(got == expected,
-                failure(
-                    QStringLiteral("for %1 the reader gives %2, ssh %3").arg(QString::fromUtf8(alias), got, expected))
-                    .constData());
-            expectedRows << row(found->hostname, found->user, found->port, found->jumpHost);
+            if (found != offered.end())
+                expectedRows << row(found->hostname, found->user, found->port, found->jumpHost);
         }
         // The whole list: those rows, and the entry's own, read alone.
         if (tree.files.contains(QStringLiteral(".ssh/config.d/alice-gw")))

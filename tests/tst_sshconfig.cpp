@@ -441,32 +441,12 @@ void TestSshConfig::generatedFilesReadAsSshReadsThem()
                 .toUtf8();
         };
         for (const QByteArray &alias : file.aliases) {
-            const auto offered = std::find_if(
-                read.begin(), read.end(), [&](const AliasSettings &a) { return a.alias.toUtf8() == alias; });
             QString error;
             const Resolution resolved = sshResolve(path, QString::fromUtf8(alias), &error);
             ++compared;
-            if (!error.isEmpty()) {
-                ++refused;
-                QVERIFY2(offered == read.end(), failure(QStringLiteral("ssh refuses %1 (%2), the reader offers it")
-                                                            .arg(QString::fromUtf8(alias), error))
-                                                    .constData());
-                continue;
-            }
-            QVERIFY2(offered != read.end(),
-                failure(QStringLiteral("ssh reads %1, the reader offers nothing").arg(QString::fromUtf8(alias)))
-                    .constData());
-            const QString got = QStringLiteral("%1|%2|%3|%4")
-                                    .arg(sshHostForm(offered->hostname), offered->user,
-                                        QString::number(offered->port.toInt()), offered->jumpHost);
-            const QString expected
-                = QStringLiteral("%1|%2|%3|%4")
-                      .arg(resolved.value(QStringLiteral("hostname")), resolved.value(QStringLiteral("user")),
-                          resolved.value(QStringLiteral("port")), resolved.value(QStringLiteral("proxyjump")));
-            QVERIFY2(got == expected,
-                failure(
-                    QStringLiteral("for %1 the reader gives %2, ssh %3").arg(QString::fromUtf8(alias), got, expected))
-                    .constData());
+            refused += error.isEmpty() ? 0 : 1;
+            const QString difference = differenceFromSsh(read, alias, resolved, error);
+            QVERIFY2(difference.isEmpty(), failure(difference).constData());
         }
     }
     qInfo("seed %u: %d files, %d aliases compared with ssh, %d of them refused by ssh", seed, files, compared, refused);
