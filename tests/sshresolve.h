@@ -1,15 +1,12 @@
 #pragma once
 
-
 #include <QMultiMap>
-
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <netdb.h>
-#include <algorithm>
 
 // What ssh itself makes of a configuration: ssh -G -F FILE ALIAS, run from
 // /usr/bin (tests may put stand-ins for ssh first on PATH). Returns its
