@@ -102,8 +102,9 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
         list->setUniformItemSizes(true);
     connect(completion, QOverload<const QModelIndex &>::of(&QCompleter::activated), this, &HostCompleter::fill);
     hostEdit->setCompleter(completion);
-    // The first reading waits for the window to be shown.
-    hostEdit->window()->installEventFilter(this);
+    // The first reading waits for the window to be shown: the field is shown
+    // with it.
+    hostEdit->installEventFilter(this);
 }
 
 HostCompleter::~HostCompleter()
@@ -115,7 +116,7 @@ HostCompleter::~HostCompleter()
 
 bool HostCompleter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched == hostEdit->window() && !started) {
+    if (event->type() == QEvent::Show && watched == hostEdit && hostEdit->isVisible() && !started) {
         started = true;
         // After the show has been handled, once the event loop runs.
         QTimer::singleShot(0, this, [this] {

@@ -1,14 +1,23 @@
 // The host field offers the saved host entries: what typing and choosing in
-// the real form do. The last test drives the list with real keys on an X
-// server.
+// the real form do, and the completer alone, whose reading runs on a thread
+// of its own. The last test drives the list with real keys on an X server.
 
+#include "filewriting.h"
+#include "hostcompleter.h"
+#include "hostentry.h"
 #include "kestrunefixture.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QSemaphore>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +46,9 @@ private slots:
     void entryRewrittenInPlaceIsOfferedAnew();
     void chosenRowIsTheEntryTheButtonsActOn();
     void textSetFromCodeOpensNoPopup();
+    void readingWaitsForTheWindow();
+    void heldReadingLeavesTheWindowAnswering();
+    void startUpOpensNoEntry();
 
     void realKeysChooseAnEntry();
 
@@ -45,6 +57,7 @@ private:
     // The rows the popup shows now, as their text.
     QStringList shownRows() const;
     void writeEntries() const;
+    void writeManyEntries(int count) const;
 
     KestruneFixture fixture;
 };
@@ -209,6 +222,142 @@ void TestHostCompleter::textSetFromCodeOpensNoPopup()
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
     QTest::qWait(200);
     QVERIFY(!completer()->popup()->isVisible());
+}
+
+void TestHostCompleter::writeManyEntries(int count) const
+{
+    for (int i = 0; i < count; ++i) {
+        const QString alias = QStringLiteral("user%1-host%2.example.org").arg(i % 50).arg(i);
+        QString error;
+        QVERIFY2(replaceFileDurably(fixture.homePath(QStringLiteral(".ssh/config.d/") + alias),
+                     hostEntryText(alias, QStringLiteral("host%1.example.org").arg(i),
+                         QStringLiteral("user%1").arg(i % 50), QString::number(1000 + i), QString())
+                         .toUtf8(),
+                     &error),
+            qPrintable(error));
+    }
+}
+
+// The completer alone: nothing is read before its window is shown, then
+// the hosts are read once and reported.
+void TestHostCompleter::readingWaitsForTheWindow()
+{
+    writeEntries();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QLineEdit *host = new QLineEdit;
+    QLineEdit *user = new QLineEdit;
+    QLineEdit *port = new QLineEdit;
+    for (QLineEdit *edit : { host, user, port })
+        layout->addWidget(edit);
+    HostCompleter completer(host, user, port);
+    HostSources sources;
+    sources.entryFolder = fixture.homePath(QStringLiteral(".ssh/config.d"));
+    completer.setSources(sources);
+    QAtomicInt readings = 0;
+    completer.setReading([&readings](SavedHostsReader &reader, const HostSources &from) {
+        readings.fetchAndAddOrdered(1);
+        return reader.read(from);
+    });
+    QSignalSpy read(&completer, &HostCompleter::hostsRead);
+    QTest::qWait(300);
+    QCOMPARE(readings.loadAcquire(), 0);
+    window.show();
+    QTRY_COMPARE(read.size(), 1);
+    QCOMPARE(read.first().value(0).toInt(), 5);
+    QCOMPARE(readings.loadAcquire(), 1);
+    // Typed, the list is there at once, and the hosts are read again.
+    typeIn(host, QStringLiteral("g"));
+    QVERIFY(completer.completer()->popup()->isVisible());
+    QTRY_COMPARE(read.size(), 2);
+    QCOMPARE(readings.loadAcquire(), 2);
+}
+
+// With 10,000 entries and the reading held back, the window goes on handling
+// events, and the key typed meanwhile gets its list when the reading ends.
+void TestHostCompleter::heldReadingLeavesTheWindowAnswering()
+{
+    auto *completer = fixture.dialog()->findChild<HostCompleter *>();
+    QVERIFY(completer);
+    QSignalSpy read(completer, &HostCompleter::hostsRead);
+    // The reading of the shown window, before any entry.
+    QTRY_VERIFY(read.size() > 0 || completer->completer()->model()->rowCount() == 0);
+    QTest::qWait(100);
+    read.clear();
+    writeManyEntries(10000);
+    QSemaphore release;
+    completer->setReading([&release](SavedHostsReader &reader, const HostSources &sources) {
+        release.acquire();
+        return reader.read(sources);
+    });
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(20);
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("host1"));
+    QTest::qWait(600);
+    QVERIFY2(ticks >= 20, qPrintable(QStringLiteral("the timer fired %1 times in 600 ms").arg(ticks)));
+    QVERIFY(!completer->completer()->popup()->isVisible());
+    QCOMPARE(read.size(), 0);
+    release.release(100);
+    QTRY_VERIFY(read.size() > 0);
+    QCOMPARE(read.first().value(0).toInt(), 10000);
+    QTRY_VERIFY(completer->completer()->popup()->isVisible());
+    // host1, host10 to host19, host100 to host199, host1000 to host1999.
+    QCOMPARE(completer->completer()->completionCount(), 1111);
+    QCOMPARE(host->text(), QStringLiteral("host1"));
+}
+
+// Start-up, up to the window shown, opens no entry; the reading once the
+// event loop runs does. strace watches this process, with a mark where the
+// window has been shown.
+void TestHostCompleter::startUpOpensNoEntry()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        KESTRUNE_SKIP("strace is not installed");
+    writeEntries();
+    // Let strace, a child, trace this process where Yama allows parents only.
+    ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("trace"));
+    QProcess strace;
+    strace.start(QStringLiteral("strace"), { QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                                               QStringLiteral("trace=open,openat,openat2"), QStringLiteral("-o"), log,
+                                               QStringLiteral("-p"), QString::number(::getpid()) });
+    QVERIFY(strace.waitForStarted());
+    // Attached once a marked open shows in the trace.
+    const QByteArray attached = QFile::encodeName(dir.filePath(QStringLiteral("attached")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            ::close(::open(attached.constData(), O_RDONLY));
+            QFile trace(log);
+            return trace.open(QIODevice::ReadOnly) && trace.readAll().contains(attached);
+        }(),
+        10000);
+    {
+        // The window shows itself as it is made: start-up ends there.
+        Kestrune dialog;
+        QVERIFY(dialog.isFormLoaded());
+        QVERIFY(dialog.isVisible());
+        const QByteArray shown = QFile::encodeName(dir.filePath(QStringLiteral("shown")));
+        ::close(::open(shown.constData(), O_RDONLY));
+        auto *completer = dialog.findChild<HostCompleter *>();
+        QVERIFY(completer);
+        QSignalSpy read(completer, &HostCompleter::hostsRead);
+        QTRY_COMPARE(read.size(), 1);
+        QCOMPARE(read.first().value(0).toInt(), 5);
+        strace.terminate();
+        QVERIFY(strace.waitForFinished(10000));
+        QFile trace(log);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QByteArray lines = trace.readAll();
+        const int mark = lines.indexOf(shown);
+        QVERIFY(mark > 0);
+        const QByteArray entries = QFile::encodeName(fixture.homePath(QStringLiteral(".ssh/config.d/")));
+        const int first = lines.indexOf(entries, lines.indexOf(attached));
+        QVERIFY2(first > mark, "an entry was opened before the window was shown");
+    }
 }
 
 void TestHostCompleter::realKeysChooseAnEntry()
