@@ -1,18 +1,21 @@
-// How soon the host field's list of saved entries shows, with many entries in
-// ~/.ssh/config.d: from the first key typed in the host field (which reads
-// the folder) to the list shown, beside reading the folder alone; for a key
-// typed after it; and for the list opened again, which reads the folder
-// again. Each run is a new main window, as at a new start; the folder stays
-// in the page cache.
+// How soon the host field's list of hosts shows, with many entries in
+// ~/.ssh/config.d: for the first key typed a second after the window has been
+// shown (the hosts are read on a thread of their own once it is shown), for
+// a key typed at once, while they are read, for a key typed after it, and
+// for the list opened again; beside reading the hosts alone. Also the longest
+// time the window went without handling events while the hosts were read.
+// Each run is a new main window, as at a new start; the folder stays in the
+// page cache.
 //
 // Usage: bench_completer [ENTRIES [RUNS]]   (run in the source folder;
 //        defaults 10000 and 20; QT_QPA_PLATFORM=offscreen is fine)
 #include "datafiles.h"
 #include "filewriting.h"
+#include "hostcompleter.h"
 #include "hostentry.h"
 #include "kestrune.h"
 #include "savedhosts.h"
-#include "sshsyntax.h"
+#include "sshresolver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,8 +23,10 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -89,57 +94,111 @@ int main(int argc, char *argv[])
             return 1;
         floor << timer.nsecsElapsed() / 1e6;
     }
+    HostSources sources = HostSources::forAccount();
+    sources.entryFolder = folder;
     QList<double> reading;
     for (int run = 0; run < runs; ++run) {
         SavedHostsReader reader;
         QElapsedTimer timer;
         timer.start();
-        if (reader.read(folder).size() != entries)
+        if (reader.read(sources).size() != entries)
             return 1;
         reading << timer.nsecsElapsed() / 1e6;
     }
+    QList<double> readingAgain;
+    {
+        SavedHostsReader reader;
+        reader.read(sources);
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            if (reader.read(sources).size() != entries)
+                return 1;
+            readingAgain << timer.nsecsElapsed() / 1e6;
+        }
+    }
 
-    QList<double> first;
+    const auto waitForList = [](QAbstractItemView *popup) {
+        while (!popup->isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    QList<double> afterASecond;
+    QList<double> atOnce;
     QList<double> next;
     QList<double> again;
+    QList<double> longestGap;
     QList<double> rowsShown;
     for (int run = 0; run < runs; ++run) {
-        Kestrune dialog;
-        if (!dialog.isFormLoaded() || !QTest::qWaitForWindowExposed(&dialog))
-            return 1;
-        auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
-        QAbstractItemView *popup = host->completer()->popup();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(host, 'h');
-        while (!popup->isVisible())
+        // A key typed once the window has been shown for a second.
+        {
+            QElapsedTimer sinceTick;
+            sinceTick.start();
+            double gap = 0;
+            QTimer ticks;
+            QObject::connect(&ticks, &QTimer::timeout, [&] {
+                gap = std::max(gap, sinceTick.nsecsElapsed() / 1e6);
+                sinceTick.restart();
+            });
+            Kestrune dialog;
+            if (!dialog.isFormLoaded())
+                return 1;
+            auto *completer = dialog.findChild<HostCompleter *>();
+            QSignalSpy read(completer, &HostCompleter::hostsRead);
+            ticks.start(1);
+            sinceTick.restart();
+            while (read.isEmpty())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            ticks.stop();
+            longestGap << gap;
+            QTest::qWait(1000);
+            auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
+            host->setFocus();
+            QAbstractItemView *popup = host->completer()->popup();
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(host, 'h');
+            waitForList(popup);
+            afterASecond << timer.nsecsElapsed() / 1e6;
+            rowsShown << host->completer()->completionCount();
+            timer.restart();
+            QTest::keyClick(host, 'o');
             QCoreApplication::processEvents();
-        first << timer.nsecsElapsed() / 1e6;
-        rowsShown << host->completer()->completionCount();
-        timer.restart();
-        QTest::keyClick(host, 'o');
-        QCoreApplication::processEvents();
-        next << timer.nsecsElapsed() / 1e6;
-        // Opened again: the folder is read again, each unchanged file from what the reader knows.
-        popup->hide();
-        host->clear();
-        timer.restart();
-        QTest::keyClick(host, 'h');
-        while (!popup->isVisible())
-            QCoreApplication::processEvents();
-        again << timer.nsecsElapsed() / 1e6;
-        popup->hide();
+            next << timer.nsecsElapsed() / 1e6;
+            // Opened again: each unchanged file is known to the reader.
+            popup->hide();
+            host->clear();
+            QTest::qWait(200);
+            timer.restart();
+            QTest::keyClick(host, 'h');
+            waitForList(popup);
+            again << timer.nsecsElapsed() / 1e6;
+            popup->hide();
+        }
+        // A key typed at once, while the hosts are read.
+        {
+            Kestrune dialog;
+            auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
+            host->setFocus();
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(host, 'h');
+            waitForList(host->completer()->popup());
+            atOnce << timer.nsecsElapsed() / 1e6;
+        }
     }
+    const auto maximum = [](const QList<double> &values) { return *std::max_element(values.begin(), values.end()); };
     std::printf("%d entries, %d runs (medians; max in brackets):\n"
                 "  opening and reading the files, nothing parsed: %.1f ms\n"
-                "  reading the folder alone (reading and parsing): %.1f ms\n"
-                "  first key to list shown: %.1f ms [%.1f], %.2f times the reading\n"
+                "  reading the hosts alone (reading and parsing): %.1f ms; again, nothing changed: %.1f ms\n"
+                "  first key, a second after the window was shown, to list shown: %.1f ms [%.1f]\n"
+                "  first key, typed at once, to list shown: %.1f ms [%.1f]\n"
                 "  next key: %.1f ms [%.1f]\n"
                 "  list opened again: %.1f ms [%.1f]\n"
+                "  longest time without events while the hosts were read: %.1f ms [%.1f]\n"
                 "  rows offered: %.0f\n",
-        entries, runs, median(floor), median(reading), median(first), *std::max_element(first.begin(), first.end()),
-        median(first) / median(reading), median(next), *std::max_element(next.begin(), next.end()), median(again),
-        *std::max_element(again.begin(), again.end()), median(rowsShown));
+        entries, runs, median(floor), median(reading), median(readingAgain), median(afterASecond),
+        maximum(afterASecond), median(atOnce), maximum(atOnce), median(next), maximum(next), median(again),
+        maximum(again), median(longestGap), maximum(longestGap), median(rowsShown));
 
     // What reading a file with Match blocks costs here, against asking ssh.
     const QByteArray matching = "Host *\n  User everyone\nMatch host *.example originalhost gw user me\n"

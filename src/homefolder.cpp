@@ -4,6 +4,7 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 QString homeFolder()
 {
@@ -14,16 +15,31 @@ QString homeFolder()
     return account.isEmpty() ? QStringLiteral("/") : account;
 }
 
+namespace {
+
+// This account's entry in the password database; safe on any thread (the
+// hosts are read on one of their own).
+template <typename Field> QString accountField(Field field)
+{
+    passwd entry {};
+    passwd *found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return QString();
+    return field(*found);
+}
+
+} // namespace
+
 QString accountHome()
 {
-    const passwd *entry = ::getpwuid(::getuid());
-    return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+    return accountField([](const passwd &entry) { return entry.pw_dir ? QFile::decodeName(entry.pw_dir) : QString(); });
 }
 
 QString accountName()
 {
-    const passwd *entry = ::getpwuid(::getuid());
-    return entry && entry->pw_name ? QString::fromLocal8Bit(entry->pw_name) : QString();
+    return accountField(
+        [](const passwd &entry) { return entry.pw_name ? QString::fromLocal8Bit(entry.pw_name) : QString(); });
 }
 
 namespace {

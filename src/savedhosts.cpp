@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -127,24 +128,49 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
     config.setSystemFolder(sources.systemFolder);
     const QString user = accountName();
     bool changed = false;
-    QHash<QString, Rows> found;
+    QHash<QString, EntryRows> found;
     const QString folder = QDir::cleanPath(sources.entryFolder);
     DIR *dir = sources.entryFolder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(folder).constData());
     if (dir) {
+        const int dirFd = ::dirfd(dir);
         while (const struct dirent *entry = ::readdir(dir)) {
             if (entry->d_name[0] == '.')
                 continue;
             const QString name = QFile::decodeName(entry->d_name);
-            const QString path = folder + QLatin1Char('/') + name;
-            // As `ssh -G -F FILE` reads it: the file itself unchecked, what
-            // it includes checked.
-            const ConfigAliases read = config.read({ ConfigReader::Root { path, true, false } }, user);
+            // An unchanged file that includes nothing is not read again.
+            EntryRows rows;
+            const auto takeStamp = [&] {
+                struct stat info {
+                };
+                if (::fstatat(dirFd, entry->d_name, &info, 0) != 0)
+                    return false;
+                rows.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+                rows.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+                rows.size = info.st_size;
+                rows.inode = info.st_ino;
+                return true;
+            };
+            // Taken before the reading, so that a change meanwhile reads the file again.
+            const bool stamped = takeStamp();
             const auto known = files.constFind(name);
-            if (known != files.constEnd() && known->stamp == read.stamp) {
+            if (stamped && known != files.constEnd() && known->alone && known->modified == rows.modified
+                && known->changed == rows.changed && known->size == rows.size && known->inode == rows.inode) {
                 found.insert(name, *known);
                 continue;
             }
-            found.insert(name, { read.stamp, hostsOf(read, { QStringLiteral("-F"), path }) });
+            // As `ssh -G -F FILE` reads it: the file itself unchecked, what
+            // it includes checked.
+            const QString path = folder + QLatin1Char('/') + name;
+            const ConfigAliases read = config.read({ ConfigReader::Root { path, true, false } }, user);
+            rows.alone = stamped && read.includesNothing;
+            if (known != files.constEnd() && known->stamp == read.stamp) {
+                static_cast<Rows &>(rows) = *known;
+                found.insert(name, rows);
+                continue;
+            }
+            rows.stamp = read.stamp;
+            rows.hosts = hostsOf(read, { QStringLiteral("-F"), path });
+            found.insert(name, rows);
             changed = true;
         }
         ::closedir(dir);
@@ -175,7 +201,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
         for (const SavedHost &host : hosts)
             rows.push_back({ host.host.toCaseFolded(), host.port.toInt(), host });
     };
-    for (const Rows &file : qAsConst(files))
+    for (const EntryRows &file : qAsConst(files))
         take(file.hosts);
     take(account.hosts);
     std::sort(rows.begin(), rows.end());

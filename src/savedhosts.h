@@ -79,12 +79,20 @@ private:
         QByteArray stamp;
         QVector<SavedHost> hosts;
     };
+    // A file of the entry folder, and when it was read.
+    struct EntryRows : Rows {
+        qint64 modified = 0; // nanoseconds
+        qint64 changed = 0;
+        qint64 size = -1;
+        quint64 inode = 0;
+        bool alone = false; // it includes nothing: its own stamp tells all
+    };
     QVector<SavedHost> hostsOf(const ConfigAliases &read, const QStringList &sshArguments) const;
 
     ConfigReader config;
     SshJudge askSsh;
     QString readFolder;
-    QHash<QString, Rows> files;
+    QHash<QString, EntryRows> files;
     Rows account;
     QVector<SavedHost> sorted;
 };

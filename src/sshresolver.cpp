@@ -254,6 +254,7 @@ struct Tree {
     bool unchecked = false;
     bool runsCommands = false;
     bool hasFinal = false;
+    bool includes = false;
     QByteArray stamp;
     QList<QByteArray> aliases;
 };
@@ -418,6 +419,7 @@ ConfigAliases resolveAll(const Tree &tree, const QString &localUser)
 {
     ConfigAliases found;
     found.stamp = tree.stamp;
+    found.includesNothing = !tree.includes;
     if (tree.refused) {
         found.verdict = ConfigVerdict::Refused;
         return found;
@@ -466,12 +468,6 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
     const QString &path, bool checkPermissions, int *error, QByteArray *stamp)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    struct stat info {
-    };
-    if (::stat(encoded.constData(), &info) != 0) {
-        *error = errno;
-        return {};
-    }
     // A link is followed, as ssh follows it; a change of owner or mode
     // changes what ssh makes of the file too.
     const auto stampOf = [](const struct stat &s) {
@@ -480,25 +476,46 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
                + QByteArray::number(qint64(s.st_size)) + ' ' + QByteArray::number(quint64(s.st_ino)) + ' '
                + QByteArray::number(quint64(s.st_dev));
     };
-    *stamp = stampOf(info);
-    *error = 0;
-    if (checkPermissions && !securePermissions(info)) {
+    const auto refusedFile = [] {
         // "Bad owner or permissions": ssh stops.
         auto refused = std::make_shared<ParsedFile>();
         refused->refused = true;
-        return refused;
-    }
+        return std::shared_ptr<const ParsedFile>(refused);
+    };
+    struct stat info {
+    };
+    *error = 0;
+    // A file read before costs a stat when it has not changed since.
     const std::shared_ptr<Cached> cached = cache.value(path);
-    if (cached && cached->stamp == *stamp)
-        return cached->parsed;
+    if (cached) {
+        if (::stat(encoded.constData(), &info) != 0) {
+            *error = errno;
+            return {};
+        }
+        *stamp = stampOf(info);
+        if (checkPermissions && !securePermissions(info))
+            return refusedFile();
+        if (cached->stamp == *stamp)
+            return cached->parsed;
+    }
     // No blocking on a FIFO.
     const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         *error = errno;
         return {};
     }
+    if (::fstat(fd, &info) != 0) {
+        *error = errno;
+        ::close(fd);
+        return {};
+    }
+    *stamp = stampOf(info);
+    if (checkPermissions && !securePermissions(info)) {
+        ::close(fd);
+        return refusedFile();
+    }
     auto parsed = std::make_shared<ParsedFile>();
-    if (::fstat(fd, &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) || info.st_size > maxFileSize) {
+    if ((!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) || info.st_size > maxFileSize) {
         // ssh would wait on it, or read what only it can tell.
         parsed->refused = true;
     } else if (S_ISREG(info.st_mode)) {
@@ -517,7 +534,6 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
         *parsed = parseFile(content);
     }
     ::close(fd);
-    *stamp = stampOf(info);
     auto entry = std::make_shared<Cached>();
     entry->stamp = *stamp;
     entry->parsed = parsed;
@@ -565,6 +581,7 @@ ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &
                 tree.steps.append({ Step::Line, &directive, nullptr, false, -1 });
                 continue;
             }
+            tree.includes = true;
             for (const QByteArray &argument : directive.arguments) {
                 QByteArray pattern = argument;
                 if (!user && pattern.startsWith('~')) {

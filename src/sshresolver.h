@@ -39,6 +39,8 @@ struct ConfigAliases {
     // The file paths and stamps of every file read, in order: another
     // reading of the same files gives the same stamp.
     QByteArray stamp;
+    // Only the files given were read: none of them has an Include line.
+    bool includesNothing = true;
 };
 
 struct ParsedFile;
