@@ -82,7 +82,6 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
     , worker(new QObject)
 {
     worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     thread.setObjectName(QStringLiteral("host reading"));
     thread.start(QThread::LowPriority);
     // Read again each time the list is about to open: an entry rewritten in
@@ -109,9 +108,11 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
 
 HostCompleter::~HostCompleter()
 {
-    // A reading under way ends first: it uses the reader.
+    // A reading under way ends first, as soon as it can: it uses the reader.
+    thread.requestInterruption();
     thread.quit();
     thread.wait();
+    delete worker;
 }
 
 bool HostCompleter::eventFilter(QObject *watched, QEvent *event)

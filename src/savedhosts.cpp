@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <dirent.h>
@@ -136,6 +137,9 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
         while (const struct dirent *entry = ::readdir(dir)) {
             if (entry->d_name[0] == '.')
                 continue;
+            // The window that wants the hosts is closing.
+            if (QThread::currentThread()->isInterruptionRequested())
+                break;
             const QString name = QFile::decodeName(entry->d_name);
             // An unchanged file that includes nothing is not read again.
             EntryRows rows;

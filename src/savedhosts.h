@@ -52,7 +52,9 @@ struct HostSources {
 // only ssh can judge, asks `ssh -G` once for that file, and again only after
 // the file changes; never where ssh could run a Match exec command for it.
 // Files that cannot be read, are not regular or are larger than 1 MiB are
-// skipped without a message. Not for use by two threads at once.
+// skipped without a message. Not for use by two threads at once. On a thread
+// asked to stop (QThread::requestInterruption()), stops reading the entry
+// folder at the next file.
 class SavedHostsReader
 {
 public:

@@ -38,6 +38,7 @@ private slots:
     void readsTheAccountsFilesAsSshDoes();
     void asksSshOnceWhereOnlySshCanJudge();
     void asksTheRealSshAboutAnEntry();
+    void stopsWhenItsThreadIsAskedTo();
 
 private:
     QString homePath(const QString &relative) const { return home->filePath(relative); }
@@ -360,6 +361,26 @@ void TestSavedHosts::asksTheRealSshAboutAnEntry()
     SavedHostsReader reader;
     QCOMPARE(
         rows(reader.read(homePath(QStringLiteral(".ssh/config.d")))), QStringList { "good|" + accountName() + "|22" });
+}
+
+// A window that closes does not wait for the whole folder.
+void TestSavedHosts::stopsWhenItsThreadIsAskedTo()
+{
+    writeFile(QStringLiteral(".ssh/config.d/a"), "Host a\n");
+    writeFile(QStringLiteral(".ssh/config.d/b"), "Host b\n");
+    const QString folder = homePath(QStringLiteral(".ssh/config.d"));
+    QVector<SavedHost> asked;
+    QVector<SavedHost> notAsked;
+    std::unique_ptr<QThread> stopped(QThread::create([&] {
+        QThread::currentThread()->requestInterruption();
+        asked = SavedHostsReader().read(folder);
+    }));
+    std::unique_ptr<QThread> going(QThread::create([&] { notAsked = SavedHostsReader().read(folder); }));
+    stopped->start();
+    going->start();
+    QVERIFY(stopped->wait(10000) && going->wait(10000));
+    QCOMPARE(asked.size(), 0);
+    QCOMPARE(notAsked.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSavedHosts)
