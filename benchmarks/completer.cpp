@@ -94,111 +94,139 @@ int main(int argc, char *argv[])
             return 1;
         floor << timer.nsecsElapsed() / 1e6;
     }
+    // The list as it reads one set of files, each run with a new window.
+    const auto measure = [&](const QString &what, const HostSources &sources, int rows) {
+        QList<double> reading;
+        for (int run = 0; run < runs; ++run) {
+            SavedHostsReader reader;
+            QElapsedTimer timer;
+            timer.start();
+            if (reader.read(sources).size() != rows)
+                return false;
+            reading << timer.nsecsElapsed() / 1e6;
+        }
+        QList<double> readingAgain;
+        {
+            SavedHostsReader reader;
+            reader.read(sources);
+            for (int run = 0; run < runs; ++run) {
+                QElapsedTimer timer;
+                timer.start();
+                if (reader.read(sources).size() != rows)
+                    return false;
+                readingAgain << timer.nsecsElapsed() / 1e6;
+            }
+        }
+
+        const auto waitForList = [](QAbstractItemView *popup) {
+            while (!popup->isVisible())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        };
+        QList<double> afterASecond;
+        QList<double> atOnce;
+        QList<double> next;
+        QList<double> again;
+        QList<double> longestGap;
+        QList<double> rowsShown;
+        for (int run = 0; run < runs; ++run) {
+            // A key typed once the window has been shown for a second.
+            {
+                QElapsedTimer sinceTick;
+                sinceTick.start();
+                double gap = 0;
+                QTimer ticks;
+                QObject::connect(&ticks, &QTimer::timeout, [&] {
+                    gap = std::max(gap, sinceTick.nsecsElapsed() / 1e6);
+                    sinceTick.restart();
+                });
+                Kestrune dialog;
+                if (!dialog.isFormLoaded())
+                    return false;
+                auto *completer = dialog.findChild<HostCompleter *>();
+                completer->setSources(sources);
+                QSignalSpy read(completer, &HostCompleter::hostsRead);
+                ticks.start(1);
+                sinceTick.restart();
+                while (read.isEmpty())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                ticks.stop();
+                longestGap << gap;
+                QTest::qWait(1000);
+                auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
+                host->setFocus();
+                QAbstractItemView *popup = host->completer()->popup();
+                QElapsedTimer timer;
+                timer.start();
+                QTest::keyClick(host, 'h');
+                waitForList(popup);
+                afterASecond << timer.nsecsElapsed() / 1e6;
+                rowsShown << host->completer()->completionCount();
+                timer.restart();
+                QTest::keyClick(host, 'o');
+                QCoreApplication::processEvents();
+                next << timer.nsecsElapsed() / 1e6;
+                // Opened again: each unchanged file is known to the reader.
+                popup->hide();
+                host->clear();
+                QTest::qWait(200);
+                timer.restart();
+                QTest::keyClick(host, 'h');
+                waitForList(popup);
+                again << timer.nsecsElapsed() / 1e6;
+                popup->hide();
+            }
+            // A key typed at once, while the hosts are read.
+            {
+                Kestrune dialog;
+                dialog.findChild<HostCompleter *>()->setSources(sources);
+                auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
+                host->setFocus();
+                QElapsedTimer timer;
+                timer.start();
+                QTest::keyClick(host, 'h');
+                waitForList(host->completer()->popup());
+                atOnce << timer.nsecsElapsed() / 1e6;
+            }
+        }
+        const auto maximum
+            = [](const QList<double> &values) { return *std::max_element(values.begin(), values.end()); };
+        std::printf("%s, %d runs (medians; max in brackets):\n"
+                    "  opening and reading the files, nothing parsed: %.1f ms\n"
+                    "  reading the hosts alone (reading and parsing): %.1f ms; again, nothing changed: %.1f ms\n"
+                    "  first key, a second after the window was shown, to list shown: %.1f ms [%.1f]\n"
+                    "  first key, typed at once, to list shown: %.1f ms [%.1f]\n"
+                    "  next key: %.1f ms [%.1f]\n"
+                    "  list opened again: %.1f ms [%.1f]\n"
+                    "  longest time without events while the hosts were read: %.1f ms [%.1f]\n"
+                    "  rows offered: %.0f\n",
+            qPrintable(what), runs, median(floor), median(reading), median(readingAgain), median(afterASecond),
+            maximum(afterASecond), median(atOnce), maximum(atOnce), median(next), maximum(next), median(again),
+            maximum(again), median(longestGap), maximum(longestGap), median(rowsShown));
+        return true;
+    };
     HostSources sources = HostSources::forAccount();
     sources.entryFolder = folder;
-    QList<double> reading;
-    for (int run = 0; run < runs; ++run) {
-        SavedHostsReader reader;
-        QElapsedTimer timer;
-        timer.start();
-        if (reader.read(sources).size() != entries)
-            return 1;
-        reading << timer.nsecsElapsed() / 1e6;
+    sources.userConfig.clear();
+    if (!measure(QStringLiteral("%1 entries").arg(entries), sources, entries))
+        return 1;
+    // As for a user who added the Include line: ~/.ssh/config includes the
+    // entries, and holds hosts of its own.
+    QByteArray own = "Include config.d/*\n";
+    const int ownHosts = 200;
+    for (int i = 0; i < ownHosts; ++i)
+        own += "Host own" + QByteArray::number(i) + "\n    Hostname own" + QByteArray::number(i)
+               + ".example.net\n    User me\n    ServerAliveInterval 30\n";
+    QString error;
+    sources.userConfig = home.filePath(QStringLiteral(".ssh/config"));
+    if (!replaceFileDurably(sources.userConfig, own, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
-    QList<double> readingAgain;
-    {
-        SavedHostsReader reader;
-        reader.read(sources);
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            if (reader.read(sources).size() != entries)
-                return 1;
-            readingAgain << timer.nsecsElapsed() / 1e6;
-        }
-    }
-
-    const auto waitForList = [](QAbstractItemView *popup) {
-        while (!popup->isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    };
-    QList<double> afterASecond;
-    QList<double> atOnce;
-    QList<double> next;
-    QList<double> again;
-    QList<double> longestGap;
-    QList<double> rowsShown;
-    for (int run = 0; run < runs; ++run) {
-        // A key typed once the window has been shown for a second.
-        {
-            QElapsedTimer sinceTick;
-            sinceTick.start();
-            double gap = 0;
-            QTimer ticks;
-            QObject::connect(&ticks, &QTimer::timeout, [&] {
-                gap = std::max(gap, sinceTick.nsecsElapsed() / 1e6);
-                sinceTick.restart();
-            });
-            Kestrune dialog;
-            if (!dialog.isFormLoaded())
-                return 1;
-            auto *completer = dialog.findChild<HostCompleter *>();
-            QSignalSpy read(completer, &HostCompleter::hostsRead);
-            ticks.start(1);
-            sinceTick.restart();
-            while (read.isEmpty())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            ticks.stop();
-            longestGap << gap;
-            QTest::qWait(1000);
-            auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
-            host->setFocus();
-            QAbstractItemView *popup = host->completer()->popup();
-            QElapsedTimer timer;
-            timer.start();
-            QTest::keyClick(host, 'h');
-            waitForList(popup);
-            afterASecond << timer.nsecsElapsed() / 1e6;
-            rowsShown << host->completer()->completionCount();
-            timer.restart();
-            QTest::keyClick(host, 'o');
-            QCoreApplication::processEvents();
-            next << timer.nsecsElapsed() / 1e6;
-            // Opened again: each unchanged file is known to the reader.
-            popup->hide();
-            host->clear();
-            QTest::qWait(200);
-            timer.restart();
-            QTest::keyClick(host, 'h');
-            waitForList(popup);
-            again << timer.nsecsElapsed() / 1e6;
-            popup->hide();
-        }
-        // A key typed at once, while the hosts are read.
-        {
-            Kestrune dialog;
-            auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
-            host->setFocus();
-            QElapsedTimer timer;
-            timer.start();
-            QTest::keyClick(host, 'h');
-            waitForList(host->completer()->popup());
-            atOnce << timer.nsecsElapsed() / 1e6;
-        }
-    }
-    const auto maximum = [](const QList<double> &values) { return *std::max_element(values.begin(), values.end()); };
-    std::printf("%d entries, %d runs (medians; max in brackets):\n"
-                "  opening and reading the files, nothing parsed: %.1f ms\n"
-                "  reading the hosts alone (reading and parsing): %.1f ms; again, nothing changed: %.1f ms\n"
-                "  first key, a second after the window was shown, to list shown: %.1f ms [%.1f]\n"
-                "  first key, typed at once, to list shown: %.1f ms [%.1f]\n"
-                "  next key: %.1f ms [%.1f]\n"
-                "  list opened again: %.1f ms [%.1f]\n"
-                "  longest time without events while the hosts were read: %.1f ms [%.1f]\n"
-                "  rows offered: %.0f\n",
-        entries, runs, median(floor), median(reading), median(readingAgain), median(afterASecond),
-        maximum(afterASecond), median(atOnce), maximum(atOnce), median(next), maximum(next), median(again),
-        maximum(again), median(longestGap), maximum(longestGap), median(rowsShown));
+    if (!measure(QStringLiteral("%1 entries, and a ~/.ssh/config that includes them and names %2 hosts of its own")
+                     .arg(entries)
+                     .arg(ownHosts),
+            sources, entries + ownHosts))
+        return 1;
 
     // What reading a file with Match blocks costs here, against asking ssh.
     const QByteArray matching = "Host *\n  User everyone\nMatch host *.example originalhost gw user me\n"

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -165,6 +164,8 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
             // As `ssh -G -F FILE` reads it: the file itself unchecked, what
             // it includes checked.
             const QString path = folder + QLatin1Char('/') + name;
+            // The files directly in the entry folder, as the Include of it names them.
+            const QString inFolder = folder + QLatin1Char('/');
             const ConfigAliases read = config.read({ ConfigReader::Root { path, true, false } }, user);
             rows.alone = stamped && read.includesNothing;
             if (known != files.constEnd() && known->stamp == read.stamp) {
@@ -185,8 +186,11 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
             roots.append({ sources.userConfig, true, true });
         if (!sources.systemConfig.isEmpty())
             roots.append({ sources.systemConfig, false, false });
-        const ConfigAliases read = config.read(
-            roots, user, [&folder](const QString &path) { return QFileInfo(path).absolutePath() == folder; });
+        // The files directly in the entry folder, as the Include of it names them.
+        const QString inFolder = folder + QLatin1Char('/');
+        const ConfigAliases read = config.read(roots, user, [&inFolder](const QString &path) {
+            return path.startsWith(inFolder) && path.indexOf(QLatin1Char('/'), inFolder.size()) < 0;
+        });
         if (read.stamp != account.stamp) {
             account = { read.stamp, hostsOf(read, {}) };
             changed = true;

@@ -471,10 +471,9 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
     // A link is followed, as ssh follows it; a change of owner or mode
     // changes what ssh makes of the file too.
     const auto stampOf = [](const struct stat &s) {
-        return QByteArray::number(qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec) + ' '
-               + QByteArray::number(qint64(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec) + ' '
-               + QByteArray::number(qint64(s.st_size)) + ' ' + QByteArray::number(quint64(s.st_ino)) + ' '
-               + QByteArray::number(quint64(s.st_dev));
+        const qint64 fields[] = { qint64(s.st_mtim.tv_sec), qint64(s.st_mtim.tv_nsec), qint64(s.st_ctim.tv_sec),
+            qint64(s.st_ctim.tv_nsec), qint64(s.st_size), qint64(s.st_ino), qint64(s.st_dev) };
+        return QByteArray(reinterpret_cast<const char *>(fields), sizeof fields);
     };
     const auto refusedFile = [] {
         // "Bad owner or permissions": ssh stops.
@@ -621,7 +620,18 @@ ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &
         if (tree.refused)
             break;
     }
-    return resolveAll(tree, localUser);
+    // The same files as last time from the same roots: the same aliases.
+    QString key = localUser;
+    for (const Root &root : roots)
+        key += QLatin1Char('\n') + root.path;
+    const auto last = results.constFind(key);
+    if (!firstContent && last != results.constEnd() && last->stamp == tree.stamp)
+        return *last;
+    ConfigAliases found = resolveAll(tree, localUser);
+    // A file alone is cheap to resolve again, and its reader keeps its rows.
+    if (!firstContent && (tree.includes || roots.size() > 1))
+        results.insert(key, found);
+    return found;
 }
 
 ConfigAliases ConfigReader::readText(const QByteArray &content, const QString &localUser)

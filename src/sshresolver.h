@@ -68,7 +68,8 @@ public:
 
     // What ssh makes of the files read one after the other, for every alias
     // named on a Host line in them, except those named only in files that
-    // skip() says to skip. localUser is the user where none is set.
+    // skip() says to skip (which must say the same for the same roots each
+    // time). localUser is the user where none is set.
     ConfigAliases read(const QVector<Root> &roots, const QString &localUser,
         const std::function<bool(const QString &path)> &skip = {});
 
@@ -83,6 +84,7 @@ private:
 
     QString systemFolder;
     QHash<QString, std::shared_ptr<Cached>> cache;
+    QHash<QString, ConfigAliases> results; // the last, by roots and local user
 };
 
 // For each alias named on a Host line of the text, what `ssh -G -F FILE ALIAS`

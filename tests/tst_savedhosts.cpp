@@ -39,6 +39,7 @@ private slots:
     void asksSshOnceWhereOnlySshCanJudge();
     void asksTheRealSshAboutAnEntry();
     void stopsWhenItsThreadIsAskedTo();
+    void readsTheAccountsChangedFilesAgain();
 
 private:
     QString homePath(const QString &relative) const { return home->filePath(relative); }
@@ -361,6 +362,26 @@ void TestSavedHosts::asksTheRealSshAboutAnEntry()
     SavedHostsReader reader;
     QCOMPARE(
         rows(reader.read(homePath(QStringLiteral(".ssh/config.d")))), QStringList { "good|" + accountName() + "|22" });
+}
+
+// A change in any file of the account's, an included one or a new file that
+// a glob names, shows at the next reading.
+void TestSavedHosts::readsTheAccountsChangedFilesAgain()
+{
+    writeFile(QStringLiteral(".ssh/config"), "Include hosts.d/*\nHost top\n");
+    writeFile(QStringLiteral(".ssh/hosts.d/a"), "Host a\n  Port 1\n");
+    HostSources sources;
+    sources.userConfig = homePath(QStringLiteral(".ssh/config"));
+    SavedHostsReader reader;
+    const QString me = QLatin1Char('|') + accountName() + QLatin1Char('|');
+    QCOMPARE(rows(reader.read(sources)), (QStringList { "a" + me + "1", "top" + me + "22" }));
+    QCOMPARE(rows(reader.read(sources)), (QStringList { "a" + me + "1", "top" + me + "22" }));
+    writeFile(QStringLiteral(".ssh/hosts.d/a"), "Host a\n  Port 2\n");
+    QCOMPARE(rows(reader.read(sources)), (QStringList { "a" + me + "2", "top" + me + "22" }));
+    writeFile(QStringLiteral(".ssh/hosts.d/b"), "Host b\n");
+    QCOMPARE(rows(reader.read(sources)), (QStringList { "a" + me + "2", "b" + me + "22", "top" + me + "22" }));
+    QVERIFY(QFile::remove(homePath(QStringLiteral(".ssh/hosts.d/a"))));
+    QCOMPARE(rows(reader.read(sources)), (QStringList { "b" + me + "22", "top" + me + "22" }));
 }
 
 // A window that closes does not wait for the whole folder.
