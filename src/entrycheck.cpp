@@ -8,10 +8,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
-
 namespace {
 
 QString firstMessageLine(const QByteArray &err)

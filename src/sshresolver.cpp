@@ -453,11 +453,6 @@ void takeAliases(Tree *tree, const ParsedFile &file)
 
 } // namespace
 
-struct ConfigReader::Cached {
-    QByteArray stamp;
-    std::shared_ptr<const ParsedFile> parsed;
-};
-
 ConfigReader::ConfigReader()
     : systemFolder(QStringLiteral("/etc/ssh"))
 { }
@@ -485,8 +480,8 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
     };
     *error = 0;
     // A file read before costs a stat when it has not changed since.
-    const std::shared_ptr<Cached> cached = cache.value(path);
-    if (cached) {
+    const auto cached = cache.constFind(path);
+    if (cached != cache.constEnd()) {
         if (::stat(encoded.constData(), &info) != 0) {
             *error = errno;
             return {};
@@ -533,10 +528,7 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
         *parsed = parseFile(content);
     }
     ::close(fd);
-    auto entry = std::make_shared<Cached>();
-    entry->stamp = *stamp;
-    entry->parsed = parsed;
-    cache.insert(path, entry);
+    cache.insert(path, { *stamp, parsed });
     return parsed;
 }
 
@@ -549,6 +541,8 @@ ConfigAliases ConfigReader::read(
 ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &localUser,
     const std::function<bool(const QString &path)> &skip, const QByteArray *firstContent)
 {
+    // Text given for the first root is no file to cache anything for.
+    const bool fromText = firstContent != nullptr;
     Tree tree;
     // Each file, then the files that its Include lines name, where they stand.
     std::function<void(const QString &, bool, bool, int)> add = [&](const QString &path, bool user, bool check,
@@ -556,10 +550,13 @@ ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &
         int error = 0;
         QByteArray stamp;
         std::shared_ptr<const ParsedFile> parsed;
-        if (firstContent && tree.steps.isEmpty() && tree.stamp.isEmpty())
+        if (firstContent) {
+            // The first root, given as text.
             parsed = std::make_shared<const ParsedFile>(parseFile(*firstContent));
-        else
+            firstContent = nullptr;
+        } else {
             parsed = file(path, check, &error, &stamp);
+        }
         tree.stamp += QFile::encodeName(path) + '\0' + (parsed ? stamp : "error " + QByteArray::number(error)) + '\n';
         if (!parsed) {
             // A file that is not there is skipped; one that cannot be read
@@ -625,11 +622,11 @@ ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &
     for (const Root &root : roots)
         key += QLatin1Char('\n') + root.path;
     const auto last = results.constFind(key);
-    if (!firstContent && last != results.constEnd() && last->stamp == tree.stamp)
+    if (!fromText && last != results.constEnd() && last->stamp == tree.stamp)
         return *last;
     ConfigAliases found = resolveAll(tree, localUser);
     // A file alone is cheap to resolve again, and its reader keeps its rows.
-    if (!firstContent && (tree.includes || roots.size() > 1))
+    if (!fromText && (tree.includes || roots.size() > 1))
         results.insert(key, found);
     return found;
 }

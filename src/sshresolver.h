@@ -77,13 +77,17 @@ public:
     static ConfigAliases readText(const QByteArray &content, const QString &localUser);
 
 private:
-    struct Cached;
+    // A file as parsed, with the stamp it had then.
+    struct Cached {
+        QByteArray stamp;
+        std::shared_ptr<const ParsedFile> parsed;
+    };
     ConfigAliases readTree(const QVector<Root> &roots, const QString &localUser,
         const std::function<bool(const QString &path)> &skip, const QByteArray *firstContent);
     std::shared_ptr<const ParsedFile> file(const QString &path, bool checkPermissions, int *error, QByteArray *stamp);
 
     QString systemFolder;
-    QHash<QString, std::shared_ptr<Cached>> cache;
+    QHash<QString, Cached> cache;
     QHash<QString, ConfigAliases> results; // the last, by roots and local user
 };
 

@@ -12,12 +12,19 @@
 
 namespace {
 
+// The words of a yes-or-no keyword, in lower case.
+const QList<QByteArray> &flagWords()
+{
+    static const QList<QByteArray> words = { "yes", "no", "true", "false" };
+    return words;
+}
+
 // Each keyword that takes one of a few words, with the words it takes (in
 // lower case; ssh compares them without regard to case).
 const QHash<QByteArray, QList<QByteArray>> &wordKeywords()
 {
     static const QHash<QByteArray, QList<QByteArray>> keywords = [] {
-        const QList<QByteArray> flag = { "yes", "no", "true", "false" };
+        const QList<QByteArray> &flag = flagWords();
         QHash<QByteArray, QList<QByteArray>> table;
         for (const char *keyword : { "batchmode", "canonicalizefallbacklocal", "challengeresponseauthentication",
                  "checkhostip", "clearallforwardings", "enableescapecommandline", "enablesshkeysign",
@@ -239,7 +246,7 @@ ValueCheck checkValue(const QByteArray &keyword, const QList<QByteArray> &argume
         return valid(!arguments.isEmpty());
     if (keyword == "forwardagent") {
         // A path of a socket is checked against the destination; a flag is not.
-        if (arguments.size() == 1 && wordKeywords().value("batchmode").contains(lowered(arguments.first())))
+        if (arguments.size() == 1 && flagWords().contains(lowered(arguments.first())))
             return ValueCheck::Valid;
         return arguments.isEmpty() || arguments.size() > 1 ? ValueCheck::Invalid : ValueCheck::Unchecked;
     }
