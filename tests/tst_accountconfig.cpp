@@ -6,12 +6,12 @@
 // that a failure prints (KESTRUNE_TEST_SEED replays one).
 
 #include "homefolder.h"
+#include "randomconfig.h"
 #include "savedhosts.h"
 #include "sshresolve.h"
 
 #include <QtTest>
 
-#include <random>
 #include <sys/stat.h>
 
 namespace {
@@ -22,11 +22,11 @@ QString row(const QString &host, const QString &user, const QString &port, const
 }
 
 // Random trees of files, made of what hand-written ones hold.
-class TreeMaker
+class TreeMaker : RandomConfig
 {
 public:
     explicit TreeMaker(quint32 seed)
-        : random(seed)
+        : RandomConfig(seed)
     { }
 
     struct Tree {
@@ -89,10 +89,6 @@ public:
     }
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <typename T> const T &pick(const QList<T> &list) { return list[below(list.size())]; }
-
     QByteArray file(
         const QList<QByteArray> &includes, int maxBlocks, QList<QByteArray> *names, QList<QByteArray> *included)
     {
@@ -142,24 +138,9 @@ private:
 
     QByteArray matchCriteria()
     {
-        const QByteArray negated = chance(20) ? "!" : "";
-        const QList<QByteArray> hosts = { "alpha", "*.example", "db1,web*", "!beta,*", "h?", "*" };
-        switch (below(7)) {
-        case 0:
-            return "all";
-        case 1:
-            return negated + "final";
-        case 2:
-            return negated + "canonical";
-        case 3:
-            return negated + "originalhost " + pick(hosts);
-        case 4:
-            return negated + "user " + pick(QList<QByteArray> { "bob", accountName().toUtf8(), "*" });
-        case 5:
-            return negated + "localuser " + pick(QList<QByteArray> { "nobody", accountName().toUtf8() });
-        default:
-            return negated + "host " + pick(hosts);
-        }
+        const QByteArray me = accountName().toUtf8();
+        return RandomConfig::matchCriteria(
+            { "alpha", "*.example", "db1,web*", "!beta,*", "h?", "*" }, { "bob", me, "*" }, { "nobody", me });
     }
 
     void addOptions(QList<QByteArray> *lines, int count)
@@ -175,8 +156,6 @@ private:
             *lines << "  " + pick(options);
         }
     }
-
-    std::mt19937 random;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "homefolder.h"
 #include "includeline.h"
+#include "randomconfig.h"
 #include "savedhosts.h"
 #include "sshresolve.h"
 #include "sshresolver.h"
@@ -13,8 +14,6 @@
 #include "sshvalues.h"
 
 #include <QtTest>
-
-#include <random>
 
 class TestSshConfig : public QObject
 {
@@ -229,11 +228,11 @@ void TestSshConfig::jumpHostsAsSshPrintsThem()
 namespace {
 
 // Random configuration files made of what hand-written ones hold.
-class FileMaker
+class FileMaker : RandomConfig
 {
 public:
     explicit FileMaker(quint32 seed)
-        : random(seed)
+        : RandomConfig(seed)
     { }
 
     struct File {
@@ -308,9 +307,6 @@ public:
     }
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-    bool chance(int percent) { return below(100) < percent; }
-
     QByteArray keyword(QByteArray word)
     {
         if (chance(15))
@@ -350,27 +346,10 @@ private:
     }
     QByteArray matchCriteria()
     {
-        const int kind = below(8);
-        const QByteArray negated = chance(20) ? "!" : "";
-        const QList<QByteArray> hostLists
-            = { "gateway", "*.example", "GATEWAY", "db.example.org,web", "!web,*", "alpha", "h?", "*" };
-        switch (kind) {
-        case 0:
-            return "all";
-        case 1:
-            return negated + "final";
-        case 2:
-            return negated + "canonical";
-        case 3:
-            return negated + "originalhost " + hostLists[below(hostLists.size())];
-        case 4:
-            return negated + "user " + (chance(50) ? QByteArray("bob") : QByteArray(accountName().toUtf8()));
-        case 5:
-            return negated + "localuser " + QByteArray(chance(50) ? "nobody" : accountName().toUtf8().constData());
-        default:
-            return negated + "host " + hostLists[below(hostLists.size())]
-                   + (chance(30) ? " originalhost " + hostLists[below(hostLists.size())] : QByteArray());
-        }
+        const QByteArray me = accountName().toUtf8();
+        return RandomConfig::matchCriteria(
+            { "gateway", "*.example", "GATEWAY", "db.example.org,web", "!web,*", "alpha", "h?", "*" }, { "bob", me },
+            { "nobody", me });
     }
     void addOptions(QList<QByteArray> *lines, int count)
     {
@@ -403,8 +382,6 @@ private:
             *lines << indent() + keyword(option) + separator() + quoted(value) + comment();
         }
     }
-
-    std::mt19937 random;
 };
 
 } // namespace
