@@ -106,7 +106,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/hostcompleter.cpp" line="+21"/>
+        <location filename="../src/hostcompleter.cpp" line="+23"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, Port %3</translation>
@@ -754,7 +754,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -862,7 +862,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>StatusLabel</name>
     <message>
-        <location filename="../src/statuslabel.cpp" line="+61"/>
+        <location filename="../src/statuslabel.cpp" line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
