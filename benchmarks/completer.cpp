@@ -9,13 +9,13 @@
 //
 // Usage: bench_completer [ENTRIES [RUNS]]   (run in the source folder;
 //        defaults 10000 and 20; QT_QPA_PLATFORM=offscreen is fine)
-#include "datafiles.h"
-#include "filewriting.h"
-#include "hostcompleter.h"
-#include "hostentry.h"
-#include "kestrune.h"
-#include "savedhosts.h"
-#include "sshresolver.h"
+#include "core/system/datafiles.h"
+#include "core/system/filewriting.h"
+#include "gui/hostcompleter.h"
+#include "core/entry/hostentry.h"
+#include "gui/kestrune.h"
+#include "core/entry/savedhosts.h"
+#include "core/sshconfig/configreader.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

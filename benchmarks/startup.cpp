@@ -3,8 +3,8 @@
 // without loading translations (see startup.sh).
 //
 // Usage: bench_startup [--no-translations]   (run in the source folder)
-#include "datafiles.h"
-#include "kestrune.h"
+#include "core/system/datafiles.h"
+#include "gui/kestrune.h"
 
 #include <QApplication>
 #include <QTimer>

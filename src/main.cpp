@@ -1,5 +1,5 @@
-#include "datafiles.h"
-#include "kestrune.h"
+#include "core/system/datafiles.h"
+#include "gui/kestrune.h"
 
 #include <QApplication>
 #include <QFileInfo>

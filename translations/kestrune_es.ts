@@ -59,7 +59,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>FileWriting</name>
     <message>
-        <location filename="../src/filewriting.cpp" line="+45"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+45"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 no es una carpeta.</translation>
@@ -86,7 +86,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/formloader.cpp" line="+38"/>
+        <location filename="../src/gui/formloader.cpp" line="+38"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: no se puede leer el formulario %1: %2</translation>
@@ -106,7 +106,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/hostcompleter.cpp" line="+23"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+23"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 — %2, puerto %3</translation>
@@ -121,7 +121,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/hostentry.cpp" line="+63"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+63"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -307,7 +307,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/hostform.cpp" line="+31"/>
+        <location filename="../src/core/entry/hostform.cpp" line="+31"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>El campo «Equipo de salto» contiene un carácter de control, que ningún nombre de equipo contiene.</translation>
     </message>
@@ -384,7 +384,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/includedialog.cpp" line="+28"/>
+        <location filename="../src/gui/includedialog.cpp" line="+28"/>
         <source>kestrune: the include form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: el formulario de inclusión no tiene la caja de botones %1</translation>
@@ -468,7 +468,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>IncludeLine</name>
     <message>
-        <location filename="../src/includeline.cpp" line="+73"/>
+        <location filename="../src/core/entry/includeline.cpp" line="+73"/>
         <source>%1 is not a regular file.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of ~/.ssh/config.</extracomment>
         <translation>%1 no es un archivo normal.</translation>
@@ -689,7 +689,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/hostentryactions.cpp" line="+28"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+28"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrada no guardada: %1</translation>
@@ -748,7 +748,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se encontró la entrada de equipo.</translation>
     </message>
     <message>
-        <location filename="../src/maindialog.cpp" line="+68"/>
+        <location filename="../src/gui/maindialog.cpp" line="+68"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -797,7 +797,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location filename="../src/terminalactions.cpp" line="+62"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+62"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Clave no generada: %1</translation>
@@ -812,7 +812,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../src/launcher.cpp" line="+51"/>
+        <location filename="../src/gui/launcher.cpp" line="+51"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>Esperando a que se cierre la ventana de terminal «%1».</translation>
@@ -862,7 +862,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>StatusLabel</name>
     <message>
-        <location filename="../src/statuslabel.cpp" line="+62"/>
+        <location filename="../src/gui/statuslabel.cpp" line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>

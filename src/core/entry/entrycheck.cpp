@@ -1,0 +1,261 @@
+#include "core/entry/entrycheck.h"
+
+#include "core/system/homefolder.h"
+#include "core/system/sessionprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+QString firstMessageLine(const QByteArray &err)
+{
+    for (const QByteArray &line : err.split('\n')) {
+        const QString text = QString::fromLocal8Bit(line).trimmed();
+        // Printed for any run without a terminal, and no part of the error.
+        if (!text.isEmpty() && !text.startsWith(QLatin1String("Pseudo-terminal will not be allocated")))
+            return text;
+    }
+    return QString();
+}
+
+// The path with links and "." or ".." resolved, and no repeated "/".
+QString canonicalPath(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+struct Resolved {
+    QString hostname;
+    QString user;
+    QString port;
+    QString jumpHost; // none where ssh prints no proxyjump
+
+    bool operator==(const Resolved &other) const
+    {
+        return hostname == other.hostname && user == other.user && port == other.port && jumpHost == other.jumpHost;
+    }
+};
+
+// ssh -G prints one option per line, its keyword in lower case first.
+Resolved resolved(const QByteArray &out)
+{
+    Resolved values;
+    for (const QByteArray &line : out.split('\n')) {
+        const int space = line.indexOf(' ');
+        if (space < 0)
+            continue;
+        const QByteArray key = line.left(space);
+        const QString value = QString::fromUtf8(line.mid(space + 1)).trimmed();
+        if (key == "hostname")
+            values.hostname = value;
+        else if (key == "user")
+            values.user = value;
+        else if (key == "port")
+            values.port = value;
+        else if (key == "proxyjump")
+            values.jumpHost = value;
+    }
+    return values;
+}
+
+// Whether ssh's debug output says that it applied a block of the file at
+// path. It names each file as it found it through the home in the password
+// database, which may be spelled otherwise than $HOME ("/home/u/" or a link):
+// the names are compared as the files they are.
+bool appliesBlockOf(const QByteArray &debug, const QString &path)
+{
+    static const QByteArray applying = ": Applying options for ";
+    const QString file = canonicalPath(path);
+    for (const QByteArray &line : debug.split('\n')) {
+        // "debug1: FILE line N: Applying options for ALIAS"
+        const int at = line.indexOf(applying);
+        const int prefix = line.indexOf(": ");
+        if (at < 0 || prefix < 0 || prefix >= at)
+            continue;
+        const QByteArray located = line.mid(prefix + 2, at - prefix - 2);
+        const int lineWord = located.lastIndexOf(" line ");
+        if (lineWord > 0 && canonicalPath(QFile::decodeName(located.left(lineWord))) == file)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+EntryCheck::EntryCheck(QObject *parent, int timeLimitMs)
+    : QObject(parent)
+{
+    deadline.setSingleShot(true);
+    deadline.setInterval(timeLimitMs);
+    // Given up: a Match exec command or a name lookup that hangs.
+    connect(&deadline, &QTimer::timeout, this, [this] { finish(AliasReading()); });
+}
+
+EntryCheck::~EntryCheck()
+{
+    endRuns();
+}
+
+void EntryCheck::start(const QString &newAlias, const QString &newEntryPath)
+{
+    cancel();
+    alias = newAlias;
+    entryPath = newEntryPath;
+    running = true;
+    deadline.start();
+    // The verdict comes from the event loop, even when no run is needed.
+    QMetaObject::invokeMethod(this, &EntryCheck::advance, Qt::QueuedConnection);
+}
+
+void EntryCheck::cancel()
+{
+    running = false;
+    deadline.stop();
+    endRuns();
+}
+
+bool EntryCheck::isRunning() const
+{
+    return running;
+}
+
+void EntryCheck::advance()
+{
+    if (!running)
+        return;
+    RunKind needed = RunKinds;
+    if (const std::optional<AliasReading> verdict = judge(&needed)) {
+        finish(*verdict);
+        return;
+    }
+    if (!runs[needed].process)
+        startRun(needed);
+}
+
+std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
+{
+    const auto await = [&](RunKind kind) -> const Run * {
+        if (runs[kind].done)
+            return &runs[kind];
+        *needed = kind;
+        return nullptr;
+    };
+    AliasReading reading;
+    // "ssh USER@HOST" is a user and a host, never this alias.
+    if (alias.contains(QLatin1Char('@'))) {
+        reading.verdict = AliasReading::AliasUnusable;
+        return reading;
+    }
+    const Run *asTheUser = await(AsTheUser);
+    if (!asTheUser)
+        return std::nullopt;
+    if (asTheUser->exitCode != 0) {
+        // Refused with no configuration at all, it is the alias that ssh
+        // refuses (white space, quotes, $ and the like), not a line.
+        const Run *bare = await(WithoutConfiguration);
+        if (!bare)
+            return std::nullopt;
+        reading.verdict = bare->exitCode != 0 ? AliasReading::AliasUnusable : AliasReading::ConfigError;
+        reading.error = firstMessageLine(asTheUser->err);
+        return reading;
+    }
+    const Resolved used = resolved(asTheUser->out);
+    reading.hostname = used.hostname;
+    reading.user = used.user;
+    reading.port = used.port;
+    reading.jumpHost = used.jumpHost;
+    // What the entry alone gives, in ssh's own form of each value.
+    const Run *entryAlone = await(EntryAlone);
+    if (!entryAlone)
+        return std::nullopt;
+    if (entryAlone->exitCode != 0)
+        return AliasReading();
+    const Resolved written = resolved(entryAlone->out);
+    if (used == written) {
+        reading.verdict = AliasReading::Reached;
+        return reading;
+    }
+    // ssh finds ~/.ssh through the password database, not $HOME.
+    if (canonicalPath(accountHome()) != canonicalPath(homeFolder())) {
+        reading.verdict = AliasReading::OtherHome;
+        return reading;
+    }
+    // Its debug output names each block that applies, with its file.
+    const Run *verbose = await(Verbose);
+    if (!verbose)
+        return std::nullopt;
+    reading.verdict = appliesBlockOf(verbose->err, entryPath) ? AliasReading::EarlierWins : AliasReading::NotRead;
+    return reading;
+}
+
+void EntryCheck::startRun(RunKind kind)
+{
+    QStringList arguments { QStringLiteral("-G") };
+    if (kind == EntryAlone)
+        arguments << QStringLiteral("-F") << entryPath;
+    else if (kind == WithoutConfiguration)
+        arguments << QStringLiteral("-F") << QStringLiteral("/dev/null");
+    else if (kind == Verbose)
+        arguments << QStringLiteral("-v");
+    arguments << alias;
+
+    Run &run = runs[kind];
+    run.process = std::make_unique<SessionProcess>();
+    SessionProcess *process = run.process.get();
+    process->setStandardInputFile(QProcess::nullDevice());
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+        [this, kind](int exitCode, QProcess::ExitStatus status) {
+            Run &ended = runs[kind];
+            if (status != QProcess::NormalExit) {
+                finish(AliasReading());
+                return;
+            }
+            ended.done = true;
+            ended.exitCode = exitCode;
+            ended.out = ended.process->readAllStandardOutput();
+            ended.err = ended.process->readAllStandardError();
+            advance();
+        });
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        // No ssh on PATH, say: there is no verdict to give. (A crash is
+        // seen by finished.)
+        if (error == QProcess::FailedToStart)
+            finish(AliasReading());
+    });
+    process->start(QStringLiteral("ssh"), arguments);
+}
+
+void EntryCheck::endRuns()
+{
+    for (Run &run : runs) {
+        if (run.process) {
+            SessionProcess *process = run.process.release();
+            process->disconnect(this);
+            if (process->state() == QProcess::NotRunning) {
+                process->deleteLater();
+            } else {
+                // Deleted once it has ended, which a killed process does at
+                // once; waiting for that here would block the window.
+                connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                    &QObject::deleteLater);
+                process->endSession();
+            }
+        }
+        run = Run();
+    }
+}
+
+void EntryCheck::finish(const AliasReading &reading)
+{
+    if (!running)
+        return;
+    cancel();
+    AliasReading about = reading;
+    about.alias = alias;
+    about.entryPath = entryPath;
+    emit finished(about);
+}

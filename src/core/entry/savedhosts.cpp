@@ -1,0 +1,225 @@
+#include "core/entry/savedhosts.h"
+
+#include "core/system/homefolder.h"
+#include "core/system/sessionprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+// A row with what it is sorted by: the host without regard to case, then
+// as it is, then the user, then the port as a number, then the jump host.
+struct SortedHost {
+    QString foldedHost;
+    int port;
+    SavedHost host;
+
+    bool operator<(const SortedHost &other) const
+    {
+        if (foldedHost != other.foldedHost)
+            return foldedHost < other.foldedHost;
+        if (host.host != other.host.host)
+            return host.host < other.host.host;
+        if (host.user != other.host.user)
+            return host.user < other.host.user;
+        if (port != other.port)
+            return port < other.port;
+        // 22 and 022 too, so that the same row twice stands together.
+        if (host.port != other.host.port)
+            return host.port < other.host.port;
+        return host.jumpHost < other.host.jumpHost;
+    }
+};
+
+SavedHost savedHost(const AliasSettings &alias)
+{
+    return { alias.hostname, alias.user, alias.port, alias.jumpHost };
+}
+
+// ssh -G with the arguments, in a session of its own that ends with it; no
+// answer within 2 s is no verdict.
+bool sshTakes(const QStringList &arguments)
+{
+    SessionProcess ssh;
+    ssh.setStandardInputFile(QProcess::nullDevice());
+    ssh.setStandardOutputFile(QProcess::nullDevice());
+    ssh.setStandardErrorFile(QProcess::nullDevice());
+    ssh.start(QStringLiteral("ssh"), QStringList { QStringLiteral("-G") } + arguments);
+    const bool finished = ssh.waitForFinished(2000);
+    const bool took = finished && ssh.exitStatus() == QProcess::NormalExit && ssh.exitCode() == 0;
+    if (!finished) {
+        ssh.endSession();
+        ssh.waitForFinished(1000);
+    }
+    return took;
+}
+
+} // namespace
+
+QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &defaultUser)
+{
+    QVector<SavedHost> hosts;
+    for (const AliasSettings &alias : aliasesInConfig(content, defaultUser))
+        hosts.append(savedHost(alias));
+    return hosts;
+}
+
+HostSources HostSources::forAccount()
+{
+    HostSources sources;
+    sources.entryFolder = ::entryFolder();
+    const QString home = accountHome();
+    if (!home.isEmpty())
+        sources.userConfig = home + QLatin1String("/.ssh/config");
+    sources.systemConfig = QStringLiteral("/etc/ssh/ssh_config");
+    return sources;
+}
+
+SavedHostsReader::SavedHostsReader()
+    : askSsh(sshTakes)
+{ }
+
+QVector<AliasSettings> SavedHostsReader::takenAliases(const ConfigAliases &read, const QStringList &sshArguments) const
+{
+    switch (read.verdict) {
+    case ConfigVerdict::Refused:
+    case ConfigVerdict::CannotTell:
+        return {};
+    case ConfigVerdict::AskSsh:
+        // Whether ssh takes the files is the same for every alias.
+        if (read.aliases.isEmpty() || !askSsh(sshArguments + QStringList { read.aliases.first().alias }))
+            return {};
+        break;
+    case ConfigVerdict::Accepted:
+        break;
+    }
+    return read.aliases;
+}
+
+QVector<SavedHost> SavedHostsReader::hostsOf(const ConfigAliases &read, const QStringList &sshArguments) const
+{
+    QVector<SavedHost> hosts;
+    for (const AliasSettings &alias : takenAliases(read, sshArguments))
+        hosts.append(savedHost(alias));
+    return hosts;
+}
+
+QVector<SavedHost> SavedHostsReader::read(const QString &folder)
+{
+    HostSources sources;
+    sources.entryFolder = folder;
+    return read(sources);
+}
+
+QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
+{
+    if (sources.entryFolder != readFolder) {
+        files.clear();
+        sorted.clear();
+        readFolder = sources.entryFolder;
+    }
+    config.setSystemFolder(sources.systemFolder);
+    const QString user = accountName();
+    bool changed = false;
+    QHash<QString, EntryRows> found;
+    const QString folder = QDir::cleanPath(sources.entryFolder);
+    DIR *dir = sources.entryFolder.isEmpty() ? nullptr : ::opendir(QFile::encodeName(folder).constData());
+    if (dir) {
+        const int dirFd = ::dirfd(dir);
+        while (const struct dirent *entry = ::readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            // The window that wants the hosts is closing.
+            if (QThread::currentThread()->isInterruptionRequested())
+                break;
+            const QString name = QFile::decodeName(entry->d_name);
+            // An unchanged file that includes nothing is not read again.
+            EntryRows rows;
+            const auto takeStamp = [&] {
+                struct stat info {
+                };
+                if (::fstatat(dirFd, entry->d_name, &info, 0) != 0)
+                    return false;
+                rows.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+                rows.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+                rows.size = info.st_size;
+                rows.inode = info.st_ino;
+                return true;
+            };
+            // Taken before the reading, so that a change meanwhile reads the file again.
+            const bool stamped = takeStamp();
+            const auto known = files.constFind(name);
+            if (stamped && known != files.constEnd() && known->alone && known->modified == rows.modified
+                && known->changed == rows.changed && known->size == rows.size && known->inode == rows.inode) {
+                found.insert(name, *known);
+                continue;
+            }
+            // As `ssh -G -F FILE` reads it: the file itself unchecked, what
+            // it includes checked.
+            const QString path = folder + QLatin1Char('/') + name;
+            // The files directly in the entry folder, as the Include of it names them.
+            const QString inFolder = folder + QLatin1Char('/');
+            const ConfigAliases read = config.read({ ConfigReader::Root { path, true, false } }, user);
+            rows.alone = stamped && read.includesNothing;
+            if (known != files.constEnd() && known->stamp == read.stamp) {
+                static_cast<Rows &>(rows) = *known;
+                found.insert(name, rows);
+                continue;
+            }
+            rows.stamp = read.stamp;
+            rows.hosts = hostsOf(read, { QStringLiteral("-F"), path });
+            found.insert(name, rows);
+            changed = true;
+        }
+        ::closedir(dir);
+    }
+    if (!sources.userConfig.isEmpty() || !sources.systemConfig.isEmpty()) {
+        QVector<ConfigReader::Root> roots;
+        if (!sources.userConfig.isEmpty())
+            roots.append({ sources.userConfig, true, true });
+        if (!sources.systemConfig.isEmpty())
+            roots.append({ sources.systemConfig, false, false });
+        // The files directly in the entry folder, as the Include of it names them.
+        const QString inFolder = folder + QLatin1Char('/');
+        const ConfigAliases read = config.read(roots, user, [&inFolder](const QString &path) {
+            return path.startsWith(inFolder) && path.indexOf(QLatin1Char('/'), inFolder.size()) < 0;
+        });
+        if (read.stamp != account.stamp) {
+            account = { read.stamp, hostsOf(read, {}) };
+            changed = true;
+        }
+    } else if (!account.hosts.isEmpty() || !account.stamp.isEmpty()) {
+        account = {};
+        changed = true;
+    }
+    // Nothing new, and nothing gone: the hosts are those sorted last time.
+    if (!changed && found.size() == files.size())
+        return sorted;
+    files = found;
+    std::vector<SortedHost> rows;
+    rows.reserve(size_t(files.size() + account.hosts.size()));
+    const auto take = [&rows](const QVector<SavedHost> &hosts) {
+        for (const SavedHost &host : hosts)
+            rows.push_back({ host.host.toCaseFolded(), host.port.toInt(), host });
+    };
+    for (const EntryRows &file : qAsConst(files))
+        take(file.hosts);
+    take(account.hosts);
+    std::sort(rows.begin(), rows.end());
+    QVector<SavedHost> hosts;
+    hosts.reserve(int(rows.size()));
+    for (const SortedHost &row : rows) {
+        // The same host in two files is one row.
+        if (hosts.isEmpty() || !(hosts.last() == row.host))
+            hosts.append(row.host);
+    }
+    sorted = hosts;
+    return hosts;
+}

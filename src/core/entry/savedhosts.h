@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/sshconfig/configreader.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// One host that ssh knows: what `ssh -G` reports for an alias.
+struct SavedHost {
+    QString host;
+    QString user;
+    QString port;
+    QString jumpHost; // empty for none
+
+    bool operator==(const SavedHost &other) const
+    {
+        return host == other.host && user == other.user && port == other.port && jumpHost == other.jumpHost;
+    }
+};
+
+// The entries in the text of one ssh_config file: for each alias named on a
+// Host line, what ssh uses for it, reading that file alone (see
+// aliasesInConfig()), with defaultUser where the file sets no User. The host
+// keeps the case the file spells it in.
+QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &defaultUser);
+
+// Where the hosts come from.
+struct HostSources {
+    // Each file directly in it (hidden ones skipped), read alone, as
+    // `ssh -G -F FILE ALIAS` reads it.
+    QString entryFolder;
+    // The account's configuration, with what it includes, then the system's,
+    // as `ssh -G ALIAS` reads them; empty for none. Aliases named only in
+    // files of entryFolder are left to those files' own rows.
+    QString userConfig;
+    QString systemConfig;
+    QString systemFolder = QStringLiteral("/etc/ssh"); // what the system's relative Includes name
+
+    // This account's: ~/.ssh/config.d, ~/.ssh/config where ssh finds it
+    // (the home in the password database), and /etc/ssh/ssh_config.
+    static HostSources forAccount();
+};
+
+// Reads the hosts of HostSources. Remembers what it read: reading again
+// re-reads only the files whose stamp (time of change, size, inode) differs,
+// which makes reading unchanged files cheap. Where a file holds a value that
+// only ssh can judge, asks `ssh -G` once for that file, and again only after
+// the file changes; never where ssh could run a Match exec command for it.
+// Files that cannot be read, are not regular or are larger than 1 MiB are
+// skipped without a message. Not for use by two threads at once. On a thread
+// asked to stop (QThread::requestInterruption()), stops reading the entry
+// folder at the next file.
+class SavedHostsReader
+{
+public:
+    // Runs ssh with the arguments and says whether it took the configuration.
+    using SshJudge = std::function<bool(const QStringList &arguments)>;
+
+    SavedHostsReader();
+
+    // By default ssh from PATH, with a time limit of 2 s.
+    void setSshJudge(SshJudge judge) { askSsh = std::move(judge); }
+
+    // The hosts, ordered by host (without regard to case), user, port, jump
+    // host; the same host twice is one row.
+    QVector<SavedHost> read(const HostSources &sources);
+    // The entry folder alone.
+    QVector<SavedHost> read(const QString &folder);
+
+    // The aliases of a configuration read that ssh takes, asking ssh with
+    // the arguments (then -G and an alias) where only ssh can judge.
+    QVector<AliasSettings> takenAliases(const ConfigAliases &read, const QStringList &sshArguments) const;
+
+private:
+    struct Rows {
+        QByteArray stamp;
+        QVector<SavedHost> hosts;
+    };
+    // A file of the entry folder, and when it was read.
+    struct EntryRows : Rows {
+        qint64 modified = 0; // nanoseconds
+        qint64 changed = 0;
+        qint64 size = -1;
+        quint64 inode = 0;
+        bool alone = false; // it includes nothing: its own stamp tells all
+    };
+    QVector<SavedHost> hostsOf(const ConfigAliases &read, const QStringList &sshArguments) const;
+
+    ConfigReader config;
+    SshJudge askSsh;
+    QString readFolder;
+    QHash<QString, EntryRows> files;
+    Rows account;
+    QVector<SavedHost> sorted;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/entry/savedhosts.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+
+class QCompleter;
+class QLineEdit;
+class SavedHostsModel;
+
+// Offers the hosts that ssh knows in the host field: typing there shows those
+// whose host begins with the text, and choosing one fills the host, user and
+// port fields, and the jump host field where the form has one. The hosts are
+// read on a thread of their own, first once the window has been shown, then
+// each time the list is about to open; only files that changed are read
+// again. A key typed while they are read gets its list when they are.
+class HostCompleter final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What reading the hosts does, on the reading thread.
+    using Reading = std::function<QVector<SavedHost>(SavedHostsReader &reader, const HostSources &sources)>;
+
+    // jumpHost may be null: a form without the field.
+    HostCompleter(
+        QLineEdit *host, QLineEdit *user, QLineEdit *port, QLineEdit *jumpHost = nullptr, QObject *parent = nullptr);
+    ~HostCompleter() override;
+
+    QCompleter *completer() const { return completion; }
+
+    // By default this account's (HostSources::forAccount()), as ssh reads them.
+    void setSources(const HostSources &sources) { hostSources = sources; }
+    // By default SavedHostsReader::read(); set before the first reading.
+    void setReading(Reading readHosts) { read = std::move(readHosts); }
+
+signals:
+    // The hosts as read, once they are in the list.
+    void hostsRead(int rows);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void requestReading();
+    void takeHosts(const QVector<SavedHost> &hosts);
+    void fill(const QModelIndex &index);
+
+    QLineEdit *hostEdit;
+    QLineEdit *userEdit;
+    QLineEdit *portEdit;
+    QLineEdit *jumpHostEdit;
+    QCompleter *completion;
+    SavedHostsModel *model;
+    HostSources hostSources;
+    Reading read;
+    QThread thread;
+    QObject *worker; // lives on the thread
+    SavedHostsReader reader; // used on the thread alone
+    bool readingRuns = false;
+    bool readAgain = false; // asked for while a reading ran
+    bool keyWaiting = false; // typed in the field, and the reading it asked for has not ended
+    bool started = false;
+};

@@ -1,0 +1,204 @@
+// Write Config with its overwrite confirmation and the check whether ssh uses
+// the entry, and the actions on the saved entry: Test Config, View Config and
+// Edit Config.
+
+#include "gui/kestrune.h"
+
+#include "core/entry/entrycheck.h"
+#include "core/system/filewriting.h"
+#include "gui/formloader.h"
+#include "core/system/homefolder.h"
+#include "core/entry/hostentry.h"
+#include "gui/includedialog.h"
+#include "gui/statuslabel.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString notSaved(const QString &why)
+{
+    //: "Not saved" qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: "the host
+    //: contains a line break." or "cannot write PATH: REASON."
+    return Kestrune::tr("Not saved: %1").arg(why);
+}
+
+} // namespace
+
+QString Kestrune::entryIdentityFile() const
+{
+    const auto *addKey = findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig"));
+    return addKey->isChecked() && QFileInfo(names.key_file).isFile() ? names.key_file : QString();
+}
+
+void Kestrune::pushButtonWriteConfig()
+{
+    // The verdict of a check still running would come after this write began.
+    entryCheck->cancel();
+    const HostForm form = this->form();
+    if (!checkForm(form))
+        return;
+    names = form.derivedNames();
+    if (!QFileInfo(names.config_file).isFile()) {
+        writeConfig(form);
+        return;
+    }
+    // A value that cannot be written is reported now, not after a confirmation.
+    const QStringList problems = form.problemTexts(FormProblem::Entry, entryIdentityFile());
+    if (!problems.isEmpty()) {
+        showStatus(notSaved(problems.first()));
+        return;
+    }
+
+    configOverwriteWindow = loadDialog(QStringLiteral("ui/overwrite_config-dialog.ui"));
+    auto *buttons = configOverwriteWindow
+                        ? configOverwriteWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"))
+                        : nullptr;
+    if (!buttons) {
+        // Replacing the entry unasked could lose the user's edits.
+        if (configOverwriteWindow)
+            //: A message on standard error; %1 is the object name of the widget the form lacks.
+            qWarning("%s", qPrintable(tr("kestrune: the overwrite form has no button box %1")
+                                          .arg(QStringLiteral("buttonBox_configWindow"))));
+        configOverwriteWindow.reset();
+        //: "Not saved" qualifies the host entry; %1 is the path of the entry file that exists.
+        showStatus(
+            tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(names.config_file));
+        return;
+    }
+    if (auto *file = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configFile")))
+        file->setText(names.config_file);
+    // What a replacement would change, for each value that differs; the same
+    // entry serves two servers on one address with different ports, say.
+    QFile existing(names.config_file);
+    const QStringList changes = hostEntryChanges(existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray(),
+        names, entryIdentityFile(), accountName());
+    if (auto *label = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configChanges")))
+        label->setText(changes.join(QLatin1Char('\n')));
+    // A screen reader reads the sentence and the buttons, not the labels beside them.
+    //: Read by a screen reader with the confirmation; %1 is the path of the entry file.
+    configOverwriteWindow->setAccessibleDescription(
+        (QStringList { tr("The file %1 would be replaced.").arg(names.config_file) } + changes).join(QLatin1Char(' ')));
+    fitHeightToTexts(configOverwriteWindow.get());
+    // Named by what they do, and the harmless one the default: Enter keeps
+    // a file that may hold the user's own edits.
+    QPushButton *keep = buttons->button(QDialogButtonBox::Cancel);
+    if (QPushButton *replace = buttons->button(QDialogButtonBox::Ok))
+        replace->setText(tr("&Replace"));
+    if (keep) {
+        keep->setText(tr("&Keep"));
+        keep->setDefault(true);
+        keep->setFocus();
+    }
+    // The confirmation writes the form it was shown for, whatever the form
+    // holds when it is answered.
+    connectAction(buttons, &QDialogButtonBox::accepted, [this, form] { configOverwriteOk(form); });
+    connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::configOverwriteCancel);
+    configOverwriteWindow->show();
+}
+
+void Kestrune::configOverwriteOk(const HostForm &confirmed)
+{
+    configOverwriteWindow->close();
+    // Other actions may have derived names for another host since the
+    // confirmation opened; the write is for the entry that was confirmed.
+    names = confirmed.derivedNames();
+    writeConfig(confirmed);
+}
+
+void Kestrune::configOverwriteCancel()
+{
+    configOverwriteWindow->close();
+}
+
+void Kestrune::writeConfig(const HostForm &form)
+{
+    const QString identityFile = entryIdentityFile();
+    const QStringList problems = form.problemTexts(FormProblem::Entry, identityFile);
+    if (!problems.isEmpty()) {
+        showStatus(notSaved(problems.first()));
+        return;
+    }
+    const QString text
+        = hostEntryText(names.user_hostname, names.hostname, names.user, names.port, identityFile, names.jumpHost);
+    QString error;
+    if (!replaceFileDurably(names.config_file, text.toUtf8(), &error)) {
+        showStatus(notSaved(error));
+        return;
+    }
+    //: %1 is the path of the entry file written.
+    showStatus(tr("Saved to %1").arg(names.config_file));
+    // A dialog about an earlier entry would act on this one: it goes, and
+    // the check of this entry opens its own where needed.
+    includeConfigWindow.reset();
+    entryCheck->start(names.user_hostname, names.config_file);
+}
+
+// The verdict of ssh on the entry just written, or on the entry of the
+// include dialog once Add the Line has added the line.
+void Kestrune::entryChecked(const AliasReading &reading)
+{
+    if (includeConfigWindow && includeConfigWindow->isAwaitingRecheck()) {
+        if (includeConfigWindow->recheckDone(reading))
+            //: %1 is the file changed, %2 the alias.
+            showStatus(tr("Added \"Include config.d/*\" to %1: \"ssh %2\" now reaches the entry.")
+                           .arg(userConfigFile(), includeConfigWindow->alias()));
+        return;
+    }
+    auto dialog = std::make_unique<IncludeDialog>(reading.alias, reading.entryPath);
+    if (!dialog->show(reading))
+        return;
+    includeConfigWindow = std::move(dialog);
+    connectAction(includeConfigWindow.get(), &IncludeDialog::addRequested, &Kestrune::includeConfigOk);
+}
+
+void Kestrune::includeConfigOk()
+{
+    QString error;
+    if (!includeConfigWindow->addTheLine(&error)) {
+        //: "Not changed" qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the
+        //: sentence: "cannot write PATH: REASON."
+        showStatus(tr("Not changed: %1").arg(error));
+        return;
+    }
+    entryCheck->start(includeConfigWindow->alias(), includeConfigWindow->entryPath());
+}
+
+const DerivedNames &Kestrune::savedEntry()
+{
+    const HostForm form = this->form();
+    if (form.namesAnEntry())
+        names = form.derivedNames();
+    return names;
+}
+
+void Kestrune::pushButtonTestConfig()
+{
+    const DerivedNames &entry = savedEntry();
+    if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
+        return;
+    launcher->startInTerminal(
+        QStringLiteral("SSH: ") + entry.user_hostname, { QStringLiteral("ssh"), entry.user_hostname });
+}
+
+void Kestrune::pushButtonViewConfig()
+{
+    const DerivedNames &entry = savedEntry();
+    if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
+        return;
+    launcher->startInTerminal(
+        QStringLiteral("View SSH Config File: ") + entry.config_file, { QStringLiteral("cat"), entry.config_file });
+}
+
+void Kestrune::pushButtonEditConfig()
+{
+    const DerivedNames &entry = savedEntry();
+    if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
+        return;
+    launcher->startEditor(entry.config_file);
+}

@@ -1,0 +1,173 @@
+#include "gui/includedialog.h"
+
+#include "core/entry/entrycheck.h"
+#include "gui/formloader.h"
+#include "core/system/homefolder.h"
+#include "core/entry/includeline.h"
+#include "gui/statuslabel.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+IncludeDialog::IncludeDialog(const QString &alias, const QString &entryPath, QObject *parent)
+    : QObject(parent)
+    , entryAlias(alias)
+    , path(entryPath)
+    , dialog(loadDialog(QStringLiteral("ui/include_config-dialog.ui")))
+{
+    if (!dialog)
+        return;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow"));
+    if (!buttons) {
+        //: A message on standard error; %1 is the object name of the widget the form lacks.
+        qWarning("%s",
+            qPrintable(
+                tr("kestrune: the include form has no button box %1").arg(QStringLiteral("buttonBox_includeWindow"))));
+        return;
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &IncludeDialog::addRequested);
+    connect(buttons, &QDialogButtonBox::rejected, this, &IncludeDialog::close);
+}
+
+IncludeDialog::~IncludeDialog() = default;
+
+bool IncludeDialog::isLoaded() const
+{
+    return dialog != nullptr;
+}
+
+QDialog *IncludeDialog::window() const
+{
+    return dialog.get();
+}
+
+bool IncludeDialog::show(const AliasReading &reading)
+{
+    if (!dialog || reading.verdict == AliasReading::Unknown || reading.verdict == AliasReading::Reached)
+        return false;
+    showReason(reading);
+    dialog->show();
+    return true;
+}
+
+void IncludeDialog::close()
+{
+    if (dialog)
+        dialog->close();
+}
+
+bool IncludeDialog::addTheLine(QString *error)
+{
+    if (!addIncludeLine(userConfigFile(), error))
+        return false;
+    awaitingRecheck = true;
+    return true;
+}
+
+bool IncludeDialog::recheckDone(const AliasReading &reading)
+{
+    awaitingRecheck = false;
+    if (reading.verdict == AliasReading::Reached) {
+        close();
+        return true;
+    }
+    if (dialog && reading.verdict != AliasReading::Unknown)
+        showReason(reading);
+    return false;
+}
+
+// The reason in plain words, and "Add the Line" only where adding it helps.
+void IncludeDialog::showReason(const AliasReading &reading)
+{
+    const QString config = userConfigFile();
+    QString reason;
+    QFile file(config);
+    const bool exists = file.exists();
+    const bool readable = !exists || file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.isOpen() ? file.readAll() : QByteArray();
+    switch (reading.verdict) {
+    case AliasReading::NotRead:
+        if (!exists)
+            //: %1 is the entry's path, %2 the path of the user's ssh configuration.
+            reason = tr("ssh does not read %1: %2 does not exist.").arg(path, config);
+        else if (includePlace(content, entryFolder()) == IncludePlace::AfterHostOrMatch)
+            //: %1 is the entry's path, %2 the path of the user's ssh configuration.
+            reason = tr("ssh does not read %1: the line \"Include config.d/*\" in %2 comes after a Host or Match "
+                        "line, so it belongs to that block and applies only where the block does.")
+                         .arg(path, config);
+        else
+            //: %1 is the entry's path, %2 the path of the user's ssh configuration.
+            reason = tr("ssh does not read %1: %2 has no line \"Include config.d/*\" before its first Host or Match "
+                        "line.")
+                         .arg(path, config);
+        break;
+    case AliasReading::EarlierWins:
+        //: %1 is the entry's path.
+        reason = tr("ssh reads %1, but earlier lines of its configuration set other values first.").arg(path);
+        break;
+    case AliasReading::OtherHome:
+        //: %1 is the account's home in the password database, %2 the home the entry was written in.
+        reason = tr("ssh reads the configuration in %1, the account's home, not in %2, where the entry was written.")
+                     .arg(accountHome(), homeFolder());
+        break;
+    case AliasReading::ConfigError:
+        //: %1 is ssh's own message.
+        reason = tr("ssh reports an error in its configuration, which stops every ssh command: %1").arg(reading.error);
+        break;
+    case AliasReading::AliasUnusable:
+        if (reading.error.isEmpty())
+            //: %1 is the alias, which holds "@".
+            reason = tr("ssh reads \"%1\" as a user and a host, so \"ssh %1\" never reaches the entry. It is saved, "
+                        "for use through another name.")
+                         .arg(entryAlias);
+        else
+            //: %1 is the alias, %2 ssh's own message.
+            reason = tr("ssh refuses \"%1\" as a destination: %2. The entry is saved, but \"ssh %1\" cannot reach it.")
+                         .arg(entryAlias, reading.error);
+        break;
+    default:
+        break;
+    }
+    if (reading.verdict != AliasReading::ConfigError && reading.verdict != AliasReading::AliasUnusable) {
+        reason += QLatin1String("\n\n");
+        if (reading.jumpHost.isEmpty())
+            //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.
+            reason += tr("\"ssh %1\" would reach %2 as %3 on port %4.")
+                          .arg(entryAlias, reading.hostname, reading.user, reading.port);
+        else
+            //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use, %5 the jump host (or
+            //: hosts) it would go through.
+            reason += tr("\"ssh %1\" would reach %2 as %3 on port %4, through %5.")
+                          .arg(entryAlias, reading.hostname, reading.user, reading.port, reading.jumpHost);
+    }
+    if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_includeReason")))
+        label->setText(reason);
+
+    const bool helps = (reading.verdict == AliasReading::NotRead || reading.verdict == AliasReading::EarlierWins)
+                       && readable && !beginsWithIncludeLine(content);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow"));
+    if (!buttons)
+        return;
+    // The button that the dialog offers is its default and has the focus; a
+    // hidden one never does, where Enter and Space would do nothing.
+    QPushButton *add = buttons->button(QDialogButtonBox::Ok);
+    QPushButton *close = buttons->button(QDialogButtonBox::Cancel);
+    if (add) {
+        add->setText(tr("&Add the Line"));
+        add->setVisible(helps);
+        add->setDefault(helps);
+        // Out of the focus chain too, where a screen reader might still find it.
+        add->setFocusPolicy(helps ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    if (close) {
+        close->setText(helps ? tr("&Not Now") : tr("&Close"));
+        close->setDefault(!helps || !add);
+    }
+    QPushButton *offered = helps && add ? add : close;
+    if (offered)
+        offered->setFocus();
+    fitHeightToTexts(dialog.get());
+}

@@ -1,0 +1,224 @@
+// Construction of the main dialog, its status messages, the form check with
+// its notice, and the About dialog.
+
+#include "gui/kestrune.h"
+
+#include "core/system/datafiles.h"
+#include "core/entry/entrycheck.h"
+#include "gui/formloader.h"
+#include "gui/hostcompleter.h"
+#include "gui/includedialog.h"
+#include "gui/lineeditaccessible.h"
+#include "gui/statuslabel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+Kestrune::Kestrune(QWidget *parent)
+    : QDialog(parent)
+    , launcher(new Launcher(this))
+    , entryCheck(new EntryCheck(this))
+{
+    // Before the fields are made, so that each gets the program's interface.
+    installLineEditAccessible();
+    const QString formPath = QStringLiteral("ui/kestrune.ui");
+    if (!loadFormInto(formPath, this))
+        return;
+
+    const struct {
+        const char *button;
+        void (Kestrune::*handler)();
+    } wiring[] = {
+        { "pushButton_connectSsh", &Kestrune::pushButtonConnectSsh },
+        { "pushButton_connectionsMenu", &Kestrune::pushButtonConnectionsMenu },
+        { "pushButton_generateKey", &Kestrune::pushButtonGenerateKey },
+        { "pushButton_sendKey", &Kestrune::pushButtonSendKey },
+        { "pushButton_testKeys", &Kestrune::pushButtonTestKeys },
+        { "pushButton_writeConfig", &Kestrune::pushButtonWriteConfig },
+        { "pushButton_testConfig", &Kestrune::pushButtonTestConfig },
+        { "pushButton_viewConfig", &Kestrune::pushButtonViewConfig },
+        { "pushButton_editConfig", &Kestrune::pushButtonEditConfig },
+        { "pushButton_about", &Kestrune::pushButtonAbout },
+    };
+
+    // Handlers rely on these widgets, so a form without one of them is unusable.
+    QStringList missing;
+    for (const char *name : { "lineEdit_user", "lineEdit_hostname", "lineEdit_port" }) {
+        if (!findChild<QLineEdit *>(QLatin1String(name)))
+            missing << QLatin1String(name);
+    }
+    if (!findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig")))
+        missing << QStringLiteral("checkBox_addKeyToConfig");
+    auto *infoBox = findChild<StatusLabel *>(QStringLiteral("label_infoBox"));
+    if (!infoBox)
+        missing << QStringLiteral("label_infoBox");
+    for (const auto &wire : wiring) {
+        if (!findChild<QPushButton *>(QLatin1String(wire.button)))
+            missing << QLatin1String(wire.button);
+    }
+    if (!missing.isEmpty()) {
+        //: A message on standard error; %1 is the form's path, %2 a list of widget names.
+        qWarning("%s", qPrintable(tr("kestrune: the form %1 lacks the widgets %2")
+                                      .arg(formFile(formPath), missing.join(QLatin1String(", ")))));
+        return;
+    }
+
+    for (const auto &wire : wiring)
+        connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
+    if (auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
+        offerKeyTypes(keyType);
+    label_infoBox = infoBox;
+    // In the Tab order, so that the keyboard and a screen reader reach the
+    // last message (and the hint before the first) again.
+    label_infoBox->setFocusPolicy(Qt::TabFocus);
+    label_launchState = findChild<StatusLabel *>(QStringLiteral("label_launchState"));
+    if (label_launchState)
+        label_launchState->hide();
+    connect(launcher, &Launcher::started, this, &Kestrune::showLaunch);
+    connect(launcher, &Launcher::ended, this, &Kestrune::hideLaunch);
+    connect(entryCheck, &EntryCheck::finished, this, &Kestrune::entryChecked);
+    new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
+        findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
+        findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),
+        findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")), this);
+    // Closed by its close control, Alt+F4 or Ctrl+Q.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+    // The main window, unlike the auxiliary dialogs, is an ordinary window
+    // that the window manager lets the user minimise and maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    show();
+}
+
+Kestrune::~Kestrune() = default;
+
+bool Kestrune::isFormLoaded() const
+{
+    return label_infoBox != nullptr;
+}
+
+void Kestrune::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would reject, and so close, the window half way through a form.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The key types, in the order of KeyType, each with when to choose it.
+void Kestrune::offerKeyTypes(QComboBox *keyType)
+{
+    const struct {
+        QString name;
+        QString when;
+    } types[] = {
+        { tr("RSA 4096"), tr("Choose RSA for hosts and policies that accept no other type of key.") },
+        { tr("Ed25519"), tr("Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.") },
+        //: FIDO2 is the standard of hardware security keys; keep the name.
+        { tr("Ed25519 on a security key (FIDO2)"),
+            tr("Choose this when you have a FIDO2 security key: each login then needs the key plugged in and "
+               "touched.") },
+    };
+    keyType->clear();
+    for (const auto &type : types) {
+        keyType->addItem(type.name);
+        keyType->setItemData(keyType->count() - 1, type.when, Qt::ToolTipRole);
+    }
+    keyType->setCurrentIndex(0);
+}
+
+HostForm Kestrune::form() const
+{
+    const auto text
+        = [this](const char *objectName) { return findChild<QLineEdit *>(QLatin1String(objectName))->text(); };
+    HostForm form;
+    form.user = text("lineEdit_user");
+    form.hostname = text("lineEdit_hostname");
+    form.port = text("lineEdit_port");
+    // Optional in the form: without it, no jump host.
+    if (const auto *jumpHost = findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")))
+        form.jumpHost = jumpHost->text();
+    // Optional in the form: without it, RSA.
+    if (const auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
+        form.keyType = KeyType(qBound(0, keyType->currentIndex(), int(KeyType::Ed25519SecurityKey)));
+    return form;
+}
+
+void Kestrune::showStatus(const QString &message)
+{
+    label_infoBox->setText(message);
+    label_infoBox->announce();
+    fitHeightToTexts(this);
+}
+
+bool Kestrune::requireRegularFile(const QString &path, const QString &missingMessage)
+{
+    // A symbolic link counts when it leads to a regular file; a folder does not.
+    if (QFileInfo(path).isFile())
+        return true;
+    showStatus(missingMessage);
+    return false;
+}
+
+bool Kestrune::checkForm(const HostForm &form)
+{
+    const QStringList problems = form.problemTexts(FormProblem::EveryAction);
+    if (problems.isEmpty())
+        return true;
+
+    userHostnameWindow = loadDialog(QStringLiteral("ui/user_hostname-dialog.ui"));
+    if (!userHostnameWindow)
+        return false;
+    if (auto *button = userHostnameWindow->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")))
+        connectAction(button, &QPushButton::clicked, &Kestrune::pushButtonUserHostnameOk);
+    else
+        //: A message on standard error; %1 is the object name of the widget the form lacks.
+        qWarning(
+            "%s", qPrintable(
+                      tr("kestrune: the notice form has no button %1").arg(QStringLiteral("pushButton_userHostname"))));
+    if (auto *details = userHostnameWindow->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems")))
+        details->setText(problems.join(QLatin1Char('\n')));
+    fitHeightToTexts(userHostnameWindow.get());
+    userHostnameWindow->show();
+    return false;
+}
+
+void Kestrune::pushButtonUserHostnameOk()
+{
+    if (userHostnameWindow)
+        userHostnameWindow->close();
+}
+
+void Kestrune::pushButtonAbout()
+{
+    aboutWindow = loadDialog(QStringLiteral("ui/about.ui"));
+    if (!aboutWindow)
+        return;
+    if (auto *version = aboutWindow->findChild<QLabel *>(QStringLiteral("label_version")))
+        //: %1 is the program's version number.
+        version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
+    if (auto *buttons = aboutWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about"))) {
+        connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::aboutClose);
+        // Close has the reject role, which no button box makes its default.
+        if (QPushButton *close = buttons->button(QDialogButtonBox::Close)) {
+            close->setDefault(true);
+            close->setFocus();
+        }
+    }
+    aboutWindow->show();
+}
+
+void Kestrune::aboutClose()
+{
+    aboutWindow->close();
+}

@@ -1,0 +1,112 @@
+// What the window shows while a launch runs, Connect, Connections Menu, and
+// the key actions.
+
+#include "gui/kestrune.h"
+
+#include "core/system/filewriting.h"
+#include "core/system/homefolder.h"
+#include "gui/statuslabel.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+
+// While a launch runs, the window says which window it waits for.
+void Kestrune::showLaunch(const QString &waitingFor)
+{
+    if (!label_launchState)
+        return;
+    label_launchState->setText(waitingFor);
+    // A notification that shows is announced as it shows.
+    label_launchState->show();
+    fitHeightToTexts(this);
+}
+
+void Kestrune::hideLaunch()
+{
+    if (label_launchState)
+        label_launchState->hide();
+}
+
+void Kestrune::pushButtonConnectSsh()
+{
+    const HostForm form = this->form();
+    if (!checkForm(form))
+        return;
+    // Connect derives nothing: the saved-entry actions keep their entry.
+    const QString destination = form.derivedNames().user_at_hostname;
+    launcher->startInTerminal(
+        QStringLiteral("SSH: ") + destination, QStringList { QStringLiteral("ssh") } + form.jumpOptions()
+                                                   + QStringList { QStringLiteral("-p"), form.port, destination });
+}
+
+void Kestrune::pushButtonConnectionsMenu()
+{
+    launcher->startInTerminal(
+        QStringLiteral("SSH: Connections Menu"), { homeFolder() + QLatin1String("/bin/kestrune-menu.sh") });
+}
+
+void Kestrune::pushButtonGenerateKey()
+{
+    const HostForm form = this->form();
+    if (!checkForm(form))
+        return;
+    names = form.derivedNames();
+    // ssh-keygen makes the key's folder only when it is .ssh in the home of
+    // the password database, not under another $HOME.
+    // A folder it cannot write to would fail only after the passphrase was asked for twice.
+    const QString keyFolder = QFileInfo(names.key_file).absolutePath();
+    QString error;
+    if (!makePrivateFolder(keyFolder, &error) || !isWritableFolder(keyFolder, &error)) {
+        //: "Not generated" qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the
+        //: rest of the sentence: "cannot create the folder PATH: REASON."
+        showStatus(tr("Not generated: %1").arg(error));
+        return;
+    }
+    launcher->startInTerminal(QStringLiteral("Generate SSH Keys: ") + names.user_hostname,
+        QStringList { QStringLiteral("ssh-keygen") } + form.keyTypeOptions()
+            + QStringList { QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"), names.key_file });
+}
+
+void Kestrune::pushButtonSendKey()
+{
+    const HostForm form = this->form();
+    if (!checkForm(form))
+        return;
+    names = form.derivedNames();
+    if (!requireRegularFile(names.key_file, tr("Key file not found.")))
+        return;
+    // ssh-copy-id has no -J, and hands each -o on to ssh.
+    const QStringList jump = form.jumpHost.isEmpty()
+                                 ? QStringList()
+                                 : QStringList { QStringLiteral("-o"), QStringLiteral("ProxyJump=") + form.jumpHost };
+    // The password first: an agent's keys, offered first otherwise, can use
+    // up the host's tries before the password prompt that installs a new
+    // key. A host that takes no password still gets the agent's keys.
+    launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
+        QStringList { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file } + jump
+            + QStringList { QStringLiteral("-o"),
+                QStringLiteral(
+                    "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey"),
+                QStringLiteral("-p"), names.port, names.user_at_hostname });
+}
+
+void Kestrune::pushButtonTestKeys()
+{
+    const HostForm form = this->form();
+    if (!checkForm(form))
+        return;
+    names = form.derivedNames();
+    if (!requireRegularFile(names.key_file, tr("Key file not found.")))
+        return;
+    // The same title as Send Key's: the test belongs to sending the key, and
+    // window rules and scripts that match that title keep matching it.
+    // This key alone, and no password: with an agent or a default key that
+    // the host accepts, or a password typed, the login would succeed even
+    // where this key was never installed.
+    launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
+        QStringList { QStringLiteral("ssh"), QStringLiteral("-v") } + form.jumpOptions()
+            + QStringList { QStringLiteral("-p"), names.port, QStringLiteral("-o"),
+                QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
+                QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-i"), names.key_file,
+                names.user_at_hostname });
+}

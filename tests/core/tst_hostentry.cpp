@@ -1,0 +1,345 @@
+// The host entry text and its refusals. Where ssh itself can judge
+// an entry, it does: `ssh -G -F FILE ALIAS` prints what the client resolves.
+
+#include "core/entry/hostentry.h"
+#include "core/entry/savedhosts.h"
+#include "lib/sshresolve.h"
+#include "core/sshconfig/sshsyntax.h"
+
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+QString visible(const QString &value)
+{
+    QString shown;
+    for (const QChar c : value)
+        shown += c.category() == QChar::Other_Control
+                     ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                     : QString(c);
+    return QLatin1Char('[') + shown + QLatin1Char(']');
+}
+
+const QStringList entryKeywords = { "hostname", "user", "port", "identityfile", "identitiesonly" };
+
+} // namespace
+
+class TestHostEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void entryText_data();
+    void entryText();
+    void problems_data();
+    void problems();
+    void patternsMatchWholeValues_data();
+    void patternsMatchWholeValues();
+    void roundTripThroughSsh_data();
+    void roundTripThroughSsh();
+    void randomValuesRoundTripOrAreRefused();
+
+private:
+    QString roundTripFailure(const QString &alias, const QString &hostname, const QString &user, const QString &port,
+        const QString &identityFile);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    Resolution baseline;
+    int resolvedThroughAlias = 0;
+};
+
+void TestHostEntry::initTestCase()
+{
+    QString error;
+    baseline = sshResolve(QStringLiteral("/dev/null"), QStringLiteral("kestrune-probe"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(baseline.contains(QStringLiteral("hostname")));
+}
+
+void TestHostEntry::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestHostEntry::entryText_data()
+{
+    QTest::addColumn<QStringList>("values"); // alias, hostname, user, port, identity file
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain values are written bare") << QStringList { "alice-gateway", "gateway", "alice", "922",
+        "" } << "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n";
+    QTest::newRow("key adds IdentityFile and IdentitiesOnly last")
+        << QStringList { "alice-gateway", "gateway", "alice", "922", "/home/alice/.ssh/alice-gateway" }
+        << "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"
+           "    IdentityFile /home/alice/.ssh/alice-gateway\n    IdentitiesOnly yes\n";
+    QTest::newRow("spaces are quoted") << QStringList { " -my host", "my host", " ", "22", "/home/a b/.ssh/ -my host" }
+                                       << "Host \" -my host\"\n    Hostname \"my host\"\n    User \" \"\n    Port 22\n"
+                                          "    IdentityFile \"/home/a b/.ssh/ -my host\"\n    IdentitiesOnly yes\n";
+    QTest::newRow("quote and backslash are escaped inside quotes") << QStringList { "a\"b\\c-h", "h", "a\"b\\c", "22",
+        "" } << "Host \"a\\\"b\\\\c-h\"\n    Hostname h\n    User \"a\\\"b\\\\c\"\n    Port 22\n";
+    QTest::newRow("percent is doubled where ssh expands it")
+        << QStringList { "u%x-fe80::1%eth0", "fe80::1%eth0", "u%x", "22", "/h/.ssh/u%x-fe80::1%eth0" }
+        << "Host u%x-fe80::1%eth0\n    Hostname fe80::1%%eth0\n    User u%x\n    Port 22\n"
+           "    IdentityFile /h/.ssh/u%%x-fe80::1%%eth0\n    IdentitiesOnly yes\n";
+    QTest::newRow("comment and separator characters are quoted") << QStringList { "#a-=b", "=b", "#a", "22",
+        "" } << "Host \"#a-=b\"\n    Hostname \"=b\"\n    User \"#a\"\n    Port 22\n";
+    QTest::newRow("single quote and non-ASCII are quoted") << QStringList { "it's-h\u00f4te", "h\u00f4te", "it's", "22",
+        "" } << "Host \"it's-h\u00f4te\"\n    Hostname \"h\u00f4te\"\n    User \"it's\"\n    Port 22\n";
+}
+
+void TestHostEntry::entryText()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, expected);
+    QCOMPARE(hostEntryProblem(values[0], values[1], values[2], values[3], values[4]), QString());
+    QCOMPARE(hostEntryText(values[0], values[1], values[2], values[3], values[4]), expected);
+}
+
+void TestHostEntry::problems_data()
+{
+    QTest::addColumn<QStringList>("values"); // user, hostname, port, identity file; the alias is user-hostname
+    QTest::addColumn<QString>("problem"); // empty: the values are accepted
+
+    QTest::newRow("ordinary values") << QStringList { "alice", "gateway", "922", "/h/.ssh/alice-gateway" } << "";
+    QTest::newRow("newline in host") << QStringList { "a", "gw\nProxyCommand x", "22", "" }
+                                     << "the host contains a line break.";
+    QTest::newRow("carriage return in user")
+        << QStringList { "a\r", "gw", "22", "" } << "the user contains a line break.";
+    QTest::newRow("tab in user") << QStringList { "a\tb", "gw", "22", "" } << "the user contains a tab.";
+    QTest::newRow("C0 control character")
+        << QStringList { "a", "g\u0001w", "22", "" } << "the host contains the control character U+0001.";
+    QTest::newRow("C1 control character")
+        << QStringList { "a", "g\u0085w", "22", "" } << "the host contains the control character U+0085.";
+    QTest::newRow("newline in port") << QStringList { "a", "gw", "22\n", "" } << "the port contains a line break.";
+    QTest::newRow("control character in key path") << QStringList { "a", "gw", "22", "/h\u007f/.ssh/a-gw" }
+                                                   << "the key path contains the control character U+007F.";
+    QTest::newRow("empty user") << QStringList { "", "gw", "22", "" } << "the user is empty.";
+    QTest::newRow("empty host") << QStringList { "a", "", "22", "" } << "the host is empty.";
+    for (const char *port : { "abc", "0", "65536", "99999999999999999999", "", " 22", "22 ", "+22", "-1", "2 2" }) {
+        QTest::addRow("port [%s] refused", port) << QStringList { "a", "gw", port,
+            "" } << QStringLiteral("the port \"%1\" is not a number from 1 to 65535.").arg(QLatin1String(port));
+    }
+    QTest::newRow("port in other digits refused") << QStringList { "a", "gw", "\u0662\u0662", "" }
+                                                  << "the port \"\u0662\u0662\" is not a number from 1 to 65535.";
+    QTest::newRow("port 1 accepted") << QStringList { "a", "gw", "1", "" } << "";
+    QTest::newRow("port 65535 accepted") << QStringList { "a", "gw", "65535", "" } << "";
+    QTest::newRow("port with leading zero accepted") << QStringList { "a", "gw", "022", "" } << "";
+    QTest::newRow("star in host") << QStringList { "a", "*", "22", "" }
+                                  << "the alias \"a-*\" contains \"*\", which ssh reads as a wildcard.";
+    QTest::newRow("question mark in user")
+        << QStringList { "a?", "gw", "22", "" } << "the alias \"a?-gw\" contains \"?\", which ssh reads as a wildcard.";
+    QTest::newRow("leading exclamation mark") << QStringList { "!a", "gw", "22",
+        "" } << "the alias \"!a-gw\" begins with \"!\", which ssh reads as a negation.";
+    QTest::newRow("inner exclamation mark accepted") << QStringList { "a!", "!gw", "22", "" } << "";
+    QTest::newRow("comma accepted") << QStringList { "a,b", "gw", "22", "" } << "";
+    QTest::newRow("environment reference in key path")
+        << QStringList { "a", "${HOME}", "22", "/h/.ssh/a-${HOME}" }
+        << "the key path \"/h/.ssh/a-${HOME}\" contains \"${\", which ssh would expand as an environment variable.";
+    QTest::newRow("environment reference without a key accepted") << QStringList { "a", "${HOME}", "22", "" } << "";
+    QTest::newRow("dollar without brace in key path accepted")
+        << QStringList { "a", "$HOME", "22", "/h/.ssh/a-$HOME" } << "";
+    QTest::newRow("percent accepted") << QStringList { "a%d", "gw%h", "22", "/h/.ssh/a%d-gw%h" } << "";
+}
+
+void TestHostEntry::problems()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, problem);
+    const QString alias = values[0] + QLatin1Char('-') + values[1];
+    QCOMPARE(hostEntryProblem(alias, values[1], values[0], values[2], values[3]), problem);
+}
+
+void TestHostEntry::patternsMatchWholeValues_data()
+{
+    QTest::addColumn<QString>("check"); // "port" or "plain word"
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("port 22") << "port"
+                             << "22" << true;
+    QTest::newRow("port with a line break after it") << "port"
+                                                     << "22\n"
+                                                     << false;
+    QTest::newRow("port with a line break before it") << "port"
+                                                      << "\n22" << false;
+    QTest::newRow("plain word") << "plain word"
+                                << "gw" << true;
+    QTest::newRow("word with a line break after it") << "plain word"
+                                                     << "gw\n"
+                                                     << false;
+    QTest::newRow("word with a line break inside") << "plain word"
+                                                   << "g\nw" << false;
+}
+
+// The checks themselves, which the control-character check would hide.
+void TestHostEntry::patternsMatchWholeValues()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, value);
+    QFETCH(bool, matches);
+    QCOMPARE(check == QLatin1String("port") ? isValidPort(value) : isPlainConfigWord(value), matches);
+}
+
+QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hostname, const QString &user,
+    const QString &port, const QString &identityFile)
+{
+    const QString what
+        = QStringLiteral("alias %1 host %2 user %3 port %4 key %5")
+              .arg(visible(alias), visible(hostname), visible(user), visible(port), visible(identityFile));
+    const QString text = hostEntryText(alias, hostname, user, port, identityFile);
+    const QString path = dir->filePath(QStringLiteral("entry"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0 || !file.flush())
+        return QStringLiteral("cannot write the test entry");
+    file.close();
+
+    // Resolve through the alias where ssh takes it as a destination; an alias
+    // it refuses (or splits at "@", or takes for an option) can still break or leak into other hosts,
+    // so a probe name must then resolve exactly as with no entry at all.
+    QString error;
+    bool throughAlias = !alias.contains(QLatin1Char('@')) && !alias.startsWith(QLatin1Char('-'));
+    Resolution resolved;
+    if (throughAlias) {
+        resolved = sshResolve(path, alias, &error);
+        if (error.contains(QLatin1String("hostname contains invalid characters"))) {
+            throughAlias = false;
+            error.clear();
+        }
+    }
+    if (!throughAlias)
+        resolved = sshResolve(path, QStringLiteral("kestrune-probe"), &error);
+    if (!error.isEmpty())
+        return what + QStringLiteral(": ") + error + QStringLiteral("\n") + text;
+
+    // The host field's list reads the entry back as typed, and as ssh does;
+    // for an alias ssh does not take, ssh gives nothing, and so does the list.
+    const QVector<SavedHost> offered = parseSavedHosts(text.toUtf8(), QStringLiteral("local-user"));
+    // A numeric address in ssh's own form, any other host as typed.
+    const QString offeredHost = sshNumericForm(hostname).isEmpty() ? hostname : sshNumericForm(hostname);
+    if (offered
+        != (throughAlias ? QVector<SavedHost> { { offeredHost, user, port, QString() } } : QVector<SavedHost> {})) {
+        QStringList got;
+        for (const SavedHost &host : offered)
+            got << QStringLiteral("host %1 user %2 port %3")
+                       .arg(visible(host.host), visible(host.user), visible(host.port));
+        return QStringLiteral("%1: the saved entries read back as [%2]\n%3")
+            .arg(what, got.join(QLatin1String("; ")), text);
+    }
+    if (throughAlias
+        && (resolved.value(QStringLiteral("hostname")) != sshHostForm(offered[0].host)
+            || resolved.value(QStringLiteral("user")) != offered[0].user
+            || resolved.value(QStringLiteral("port")).toInt() != offered[0].port.toInt())) {
+        return QStringLiteral("%1: the saved entry reads back otherwise than ssh reads it\n%2").arg(what, text);
+    }
+
+    Resolution expected = baseline;
+    if (throughAlias) {
+        ++resolvedThroughAlias;
+        expected.replace(QStringLiteral("hostname"), sshHostForm(hostname));
+        expected.replace(QStringLiteral("user"), user);
+        expected.replace(QStringLiteral("port"), QString::number(port.toInt()));
+        if (!identityFile.isEmpty()) {
+            // ssh -G prints IdentityFile before it expands %-tokens.
+            expected.remove(QStringLiteral("identityfile"));
+            expected.insert(QStringLiteral("identityfile"), QString(identityFile).replace("%", "%%"));
+            // That key alone, whatever an agent holds.
+            expected.replace(QStringLiteral("identitiesonly"), QStringLiteral("yes"));
+        }
+    }
+    const QStringList keys = resolved.uniqueKeys() + expected.uniqueKeys();
+    for (const QString &key : keys) {
+        if (key == QLatin1String("host"))
+            continue;
+        if (resolved.values(key) != expected.values(key)) {
+            return QStringLiteral("%1: %2 resolves to %3, expected %4 (%5)\n%6")
+                .arg(what, key, resolved.values(key).join(QLatin1Char('|')),
+                    expected.values(key).join(QLatin1Char('|')),
+                    entryKeywords.contains(key) ? QStringLiteral("entry keyword") : QStringLiteral("not in the entry"),
+                    text);
+        }
+    }
+    return {};
+}
+
+void TestHostEntry::roundTripThroughSsh_data()
+{
+    QTest::addColumn<QStringList>("values"); // user, hostname, port, identity file
+
+    QTest::newRow("ordinary") << QStringList { "alice", "gateway", "922", "/home/alice/.ssh/alice-gateway" };
+    QTest::newRow("mixed-case host") << QStringList { "Alice", "GW.Example.org", "22", "" };
+    QTest::newRow("IPv6 with zone") << QStringList { "root", "fe80::1%eth0", "22", "/h/.ssh/root-fe80::1%eth0" };
+    QTest::newRow("host with spaces and quotes") << QStringList { "a", "my 'big' \"host\"", "22", "/h/.ssh/a-x y" };
+    QTest::newRow("user with comment and separator characters") << QStringList { "#u=s er", "gw", "22", "" };
+    QTest::newRow("backslashes") << QStringList { "a\\", "\\gw\\", "2222", "/h\\/.ssh/a\\-\\gw\\" };
+    QTest::newRow("value starting with equals") << QStringList { "=a", "=gw", "22", "/=h/.ssh/=a-=gw" };
+    QTest::newRow("dollar and braces") << QStringList { "$USER", "{gw}", "22", "/h/.ssh/$USER-{gw}" };
+    QTest::newRow("percent tokens stay literal") << QStringList { "%u", "%h%d%%", "22", "/h/.ssh/%u-%h%d%%" };
+    QTest::newRow("non-ASCII") << QStringList { "\u00e9l\u00e8ve", "\u65e5\u672c.example", "65535",
+        "/h/.ssh/\U0001F511" };
+    QTest::newRow("spaces only") << QStringList { "   ", "  ", "1", "" };
+    QTest::newRow("exclamation mark and comma inside") << QStringList { "a!b", "c,d", "22", "" };
+}
+
+void TestHostEntry::roundTripThroughSsh()
+{
+    QFETCH(QStringList, values);
+    const QString alias = values[0] + QLatin1Char('-') + values[1];
+    QCOMPARE(hostEntryProblem(alias, values[1], values[0], values[2], values[3]), QString());
+    const QString failure = roundTripFailure(alias, values[1], values[0], values[2], values[3]);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestHostEntry::randomValuesRoundTripOrAreRefused()
+{
+    // Replay a failure with KESTRUNE_ROUNDTRIP_SEED set to the seed it reports.
+    bool seeded = false;
+    const unsigned seed = qEnvironmentVariableIntValue("KESTRUNE_ROUNDTRIP_SEED", &seeded);
+    std::mt19937 random(seeded ? seed : 20261215u);
+    // Characters an entry must carry through quoting and escaping, and, less
+    // often so that most values stay acceptable, characters it must refuse.
+    const QStringList pieces = { " ", "'", "\"", "\\", "%", "#", "=", "!", ",", "$", "{", "}", "${", "%h", "\u00e9",
+        "\u65e5", "\U0001F511", "@", ":", "-", ".", "_", "~", "a", "b", "Z", "0", "9", "gw", "host" };
+    const QStringList refused = { "\n", "\t", "\r", "\u0001", "\u0085", "*", "?" };
+    const QStringList ports = { "22", "922", "1", "65535", "022", "0", "65536", "abc", "", " 22", "2 2", "-1" };
+    const auto pick
+        = [&](const QStringList &from) { return from[std::uniform_int_distribution<int>(0, from.size() - 1)(random)]; };
+    const auto word = [&] {
+        QString text;
+        for (int length = std::uniform_int_distribution<int>(1, 8)(random); length > 0; --length)
+            text += pick(std::bernoulli_distribution(0.02)(random) ? refused : pieces);
+        return text;
+    };
+
+    const int rounds = 1200;
+    int accepted = 0;
+    resolvedThroughAlias = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QString user = word();
+        const QString hostname = word();
+        const QString port = std::bernoulli_distribution(0.1)(random) ? pick(ports) : QString::number(random() % 66000);
+        // Half the rounds write the alias the dialog would derive, which must
+        // parse and stay within its own alias; the other half a plain alias,
+        // through which ssh shows how it reads the hostile values.
+        const QString alias = round % 2 ? user + QLatin1Char('-') + hostname : QStringLiteral("entry-%1").arg(round);
+        const QString identityFile
+            = std::bernoulli_distribution(0.5)(random) ? QStringLiteral("/home/a b/.ssh/") + alias : QString();
+        if (!hostEntryProblem(alias, hostname, user, port, identityFile).isEmpty())
+            continue;
+        ++accepted;
+        const QString failure = roundTripFailure(alias, hostname, user, port, identityFile);
+        QVERIFY2(failure.isEmpty(),
+            qPrintable(QStringLiteral("seed %1, round %2: %3").arg(seeded ? seed : 20261215u).arg(round).arg(failure)));
+    }
+    // The generator must reach both outcomes for the round trip to mean anything.
+    QVERIFY2(accepted > rounds / 2 && accepted < rounds, qPrintable(QString::number(accepted)));
+    QVERIFY2(resolvedThroughAlias > accepted / 2, qPrintable(QString::number(resolvedThroughAlias)));
+}
+
+QTEST_GUILESS_MAIN(TestHostEntry)
+#include "tst_hostentry.moc"

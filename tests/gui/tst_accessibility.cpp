@@ -1,0 +1,268 @@
+// The program as a screen reader and the keyboard meet it: every outcome is
+// announced, Enter in a field runs the form's default, each dialog opens on a
+// visible default, and every control has a name of its own. Every
+// accessibility event is recorded; Qt sends them only where its bridge to
+// assistive technology is on, so ctest runs this again on X11 with the AT-SPI
+// bus, where the rows about events run.
+
+#include "gui/kestrunefixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// What the screen reader was told: the names of the notifications that were
+// announced, or shown.
+QStringList announced;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    bool announcement = event->type() == QAccessible::ObjectShow;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announcement = announcement || event->type() == QAccessible::Announcement;
+#endif
+    QAccessibleInterface *accessible = event->accessibleInterface();
+    if (announcement && accessible && accessible->role() == QAccessible::Notification)
+        announced << accessible->text(QAccessible::Name);
+}
+
+// Whether text holds a letter or a digit, rather than punctuation alone.
+bool isWord(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup() { fixture.tearDown(); }
+
+    void statusLabelsAreNotifications();
+    void everyStatusIsAnnounced_data();
+    void everyStatusIsAnnounced();
+    void theWaitIsAnnounced();
+    void statusLineIsReachedByTheKeyboard();
+
+    void enterInAFieldRunsConnect_data();
+    void enterInAFieldRunsConnect();
+    void dialogsOpenOnAVisibleDefault_data();
+    void dialogsOpenOnAVisibleDefault();
+    void everyControlHasANameOfItsOwn_data() { KestruneFixture::addWindowRows(); }
+    void everyControlHasANameOfItsOwn();
+
+private:
+    KestruneFixture fixture;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+void TestAccessibility::initTestCase()
+{
+    // Qt sends accessibility events only while its bridge to assistive
+    // technology is active, which it becomes once it has found the AT-SPI bus.
+    if (qEnvironmentVariableIsSet("KESTRUNE_ACCESSIBILITY_BUS"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    previousHandler = QAccessible::installUpdateHandler(recordEvent);
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(previousHandler);
+}
+
+void TestAccessibility::init()
+{
+    fixture.setUp();
+    announced.clear();
+}
+
+void TestAccessibility::statusLabelsAreNotifications()
+{
+    for (const char *name : { "label_infoBox", "label_launchState" }) {
+        auto *label = fixture.dialog()->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    }
+}
+
+void TestAccessibility::everyStatusIsAnnounced_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("heard"); // HOME stands for the home folder
+    QTest::newRow("Test Config with no entry")
+        << QStringList { "pushButton_testConfig" } << QStringList { "Config file not found." };
+    // The same text again is announced again, though the label's text stays.
+    QTest::newRow("Send Key twice") << QStringList { "pushButton_sendKey", "pushButton_sendKey" }
+                                    << QStringList { "Key file not found.", "Key file not found." };
+    QTest::newRow("Write Config that ssh uses")
+        << QStringList { "pushButton_writeConfig" } << QStringList { "Saved to HOME/.ssh/config.d/alice-gateway" };
+}
+
+void TestAccessibility::everyStatusIsAnnounced()
+{
+    if (!QAccessible::isActive())
+        KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, heard);
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    announced.clear();
+    for (const QString &button : clicks)
+        fixture.click(qPrintable(button));
+    heard.replaceInStrings(QStringLiteral("HOME"), fixture.home());
+    QCOMPARE(announced, heard);
+    // No dialog: ssh uses the entry.
+    QCOMPARE(fixture.openDialogsWith("buttonBox_includeWindow").size(), 0);
+}
+
+void TestAccessibility::theWaitIsAnnounced()
+{
+    if (!QAccessible::isActive())
+        KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
+    fixture.click("pushButton_connectionsMenu");
+    QCOMPARE(announced, QStringList { "Waiting for the terminal window \"SSH: Connections Menu\" to close." });
+}
+
+// A screen reader speaks the focused object's name: Tab reaches the status
+// line, so that the hint before the first action, and the last message after
+// it, can be heard again.
+void TestAccessibility::statusLineIsReachedByTheKeyboard()
+{
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    fixture.button("pushButton_about")->setFocus();
+    QTest::keyClick(fixture.button("pushButton_about"), Qt::Key_Tab, Qt::ShiftModifier);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("label_infoBox"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
+    QVERIFY(accessible->state().focusable && accessible->state().focused);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Fill in user, host and port, then pick an action."));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_sendKey");
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Key file not found."));
+}
+
+void TestAccessibility::enterInAFieldRunsConnect_data()
+{
+    // Keys pressed, from the port field, before Enter in the field they leave focused.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("none") << QList<int>() << "lineEdit_port";
+    // Through the jump host, the check box, the key type, all ten buttons and
+    // the status line, and back.
+    QList<int> round;
+    for (int i = 0; i < 17; ++i)
+        round << Qt::Key_Tab;
+    QTest::newRow("a whole Tab round") << round << "lineEdit_port";
+    QTest::newRow("Shift+Tab") << QList<int> { int(Qt::ShiftModifier | Qt::Key_Tab) } << "lineEdit_hostname";
+    QTest::newRow("Alt+U") << QList<int> { int(Qt::AltModifier | Qt::Key_U) } << "lineEdit_user";
+}
+
+void TestAccessibility::enterInAFieldRunsConnect()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, field);
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    fixture.lineEdit("lineEdit_port")->setFocus();
+    for (const int key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+            Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), field);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    fixture.waitUntilIdle();
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].inner, (QStringList { "ssh", "-p", "922", "alice@gateway" }));
+}
+
+void TestAccessibility::dialogsOpenOnAVisibleDefault_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button"); // the default's text
+    QTest::newRow("notice") << "notice"
+                            << "OK";
+    QTest::newRow("confirmation") << "confirmation"
+                                  << "&Keep";
+    QTest::newRow("about") << "about"
+                           << "Close";
+}
+
+// Enter and Space act on the focused default; each of these closes the
+// dialog and changes nothing else.
+void TestAccessibility::dialogsOpenOnAVisibleDefault()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
+        QWidget *dialog = fixture.openWindow(window);
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *focused = qobject_cast<QPushButton *>(dialog->focusWidget());
+        QVERIFY2(focused, qPrintable(dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString()));
+        QVERIFY(focused->isVisible());
+        QVERIFY(focused->isDefault());
+        QCOMPARE(focused->text(), button);
+        const QByteArray entry = fixture.readFile(QStringLiteral(".ssh/config.d/alice-gateway"));
+        QTest::keyClick(focused, key);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/alice-gateway")), entry);
+        QCOMPARE(fixture.launches().size(), 0);
+    }
+}
+
+// A screen reader says each control by its name: none is empty or mere
+// punctuation, and no two in a window share one.
+void TestAccessibility::everyControlHasANameOfItsOwn()
+{
+    QFETCH(QString, window);
+    QWidget *shown = fixture.openWindow(window);
+    QVERIFY(shown);
+    QStringList problems;
+    QStringList names;
+    QList<QAccessibleInterface *> pending { QAccessible::queryAccessibleInterface(shown) };
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *accessible = pending.takeFirst();
+        // A combo box's list is reached only once it opens; its rows repeat
+        // the box's own name, which is the item chosen.
+        if (accessible->role() != QAccessible::ComboBox) {
+            for (int i = 0; i < accessible->childCount(); ++i)
+                pending << accessible->child(i);
+        }
+        const QAccessible::State state = accessible->state();
+        if (!state.focusable || state.invisible)
+            continue;
+        const QString name = accessible->text(QAccessible::Name);
+        const QString what = accessible->object() ? accessible->object()->objectName() : QString();
+        if (!isWord(name))
+            problems << QStringLiteral("%1 is named \"%2\"").arg(what, name);
+        else if (names.contains(name))
+            problems << QStringLiteral("two controls are named \"%1\"").arg(name);
+        names << name;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    QVERIFY2(!names.isEmpty(), "the walk found no control");
+}
+
+KESTRUNE_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,403 @@
+// The host field offers the saved host entries: what typing and choosing in
+// the real form do, and the completer alone, whose reading runs on a thread
+// of its own. The last test drives the list with real keys on an X server.
+
+#include "core/system/filewriting.h"
+#include "gui/hostcompleter.h"
+#include "core/entry/hostentry.h"
+#include "gui/kestrunefixture.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSemaphore>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Keys typed in a field, as a user types them: with the focus there.
+void typeIn(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestHostCompleter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void typingOffersTheSavedEntries();
+    void downAndEnterFillTheFields();
+    void chosenRowSetsOrEmptiesTheJumpHost_data();
+    void chosenRowSetsOrEmptiesTheJumpHost();
+    void entryWrittenMeanwhileIsOffered();
+    void entryRewrittenInPlaceIsOfferedAnew();
+    void chosenRowIsTheEntryTheButtonsActOn();
+    void textSetFromCodeOpensNoPopup();
+    void readingWaitsForTheWindow();
+    void heldReadingLeavesTheWindowAnswering();
+    void startUpOpensNoEntry();
+
+    void realKeysChooseAnEntry();
+
+private:
+    QCompleter *completer() const { return fixture.lineEdit("lineEdit_hostname")->completer(); }
+    // The rows the popup shows now, as their text.
+    QStringList shownRows() const;
+    void writeEntries() const;
+    void writeManyEntries(int count) const;
+
+    KestruneFixture fixture;
+};
+
+QStringList TestHostCompleter::shownRows() const
+{
+    QStringList shown;
+    QAbstractItemModel *model = completer()->completionModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->index(row, 0).data(Qt::DisplayRole).toString();
+    return shown;
+}
+
+void TestHostCompleter::writeEntries() const
+{
+    fixture.writeFile(
+        QStringLiteral(".ssh/config.d/bob-gateway"), "Host bob-gateway\n  Hostname gateway\n  User bob\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"),
+        "Host alice-gateway\n  Hostname gateway\n  User alice\n  Port 922\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway-2"),
+        "Host alice-gw2\n  Hostname gateway\n  User alice\n  Port 22\n");
+    fixture.writeFile(
+        QStringLiteral(".ssh/config.d/carol-Gamma"), "Host carol-Gamma\n  Hostname Gamma\n  User carol\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/dan-web"), "Host dan-web\n  Hostname web\n  User dan\n");
+}
+
+void TestHostCompleter::typingOffersTheSavedEntries()
+{
+    writeEntries();
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("G"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    // Two users or ports of one host are two rows; by host, user, port.
+    QCOMPARE(shownRows(), (QStringList { "Gamma \u2014 carol, port 22", "gateway \u2014 alice, port 22",
+                              "gateway \u2014 alice, port 922", "gateway \u2014 bob, port 22" }));
+    typeIn(host, QStringLiteral("at"));
+    QCOMPARE(shownRows().size(), 3);
+}
+
+void TestHostCompleter::downAndEnterFillTheFields()
+{
+    writeEntries();
+    fixture.keyBox()->setChecked(false);
+    const QString status = fixture.status();
+    typeIn(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("gat"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QVERIFY(!completer()->popup()->isVisible());
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("gateway"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("alice"));
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("922"));
+    // Choosing only fills the form.
+    QVERIFY(!fixture.keyBox()->isChecked());
+    QCOMPARE(fixture.status(), status);
+    QCOMPARE(fixture.launches().size(), 0);
+    QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config.d/alice-gat"))));
+}
+
+void TestHostCompleter::chosenRowSetsOrEmptiesTheJumpHost_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("jumpHost");
+    QTest::newRow("through a jump host") << QByteArray(
+        "Host alice-db1\n  Hostname db1\n  User alice\n  ProxyJump bastion\n")
+                                         << "db1 \u2014 alice, port 22, through bastion"
+                                         << "bastion";
+    QTest::newRow("through two hops") << QByteArray(
+        "Host alice-db1\n  Hostname db1\n  User alice\n  ProxyJump jo@b1:2222,b2\n")
+                                      << "db1 \u2014 alice, port 22, through jo@b1:2222,b2"
+                                      << "jo@b1:2222,b2";
+    // The field held another jump host, which the entry does not use.
+    QTest::newRow("directly") << QByteArray("Host alice-db1\n  Hostname db1\n  User alice\n")
+                              << "db1 \u2014 alice, port 22"
+                              << "";
+}
+
+void TestHostCompleter::chosenRowSetsOrEmptiesTheJumpHost()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, row);
+    QFETCH(QString, jumpHost);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-db1"), entry);
+    fixture.lineEdit("lineEdit_jumpHost")->setText(QStringLiteral("old-bastion"));
+    typeIn(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("db"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(shownRows(), QStringList { row });
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("db1"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("alice"));
+    QCOMPARE(fixture.lineEdit("lineEdit_jumpHost")->text(), jumpHost);
+}
+
+void TestHostCompleter::entryWrittenMeanwhileIsOffered()
+{
+    writeEntries();
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 22" });
+    completer()->popup()->hide();
+
+    fixture.fill(QStringLiteral("erin"), QStringLiteral("wiki"), QStringLiteral("2200"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status().left(9), QStringLiteral("Saved to "));
+    host->clear();
+    typeIn(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), (QStringList { "web \u2014 dan, port 22", "wiki \u2014 erin, port 2200" }));
+}
+
+// Saved as nano saves: the same file, opened with O_TRUNC and written, which
+// changes nothing in the folder itself.
+void TestHostCompleter::entryRewrittenInPlaceIsOfferedAnew()
+{
+    writeEntries();
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 22" });
+    completer()->popup()->hide();
+
+    QFile entry(fixture.homePath(QStringLiteral(".ssh/config.d/dan-web")));
+    QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    entry.write("Host dan-web\n  Hostname web\n  User dan\n  Port 2222\n");
+    entry.close();
+    host->clear();
+    typeIn(host, QStringLiteral("w"));
+    QTRY_COMPARE(shownRows(), QStringList { "web \u2014 dan, port 2222" });
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("2222"));
+}
+
+// Two entries written; the one chosen in the list, not the one written
+// last, is where Test Config connects.
+void TestHostCompleter::chosenRowIsTheEntryTheButtonsActOn()
+{
+    fixture.fill(QStringLiteral("proberem"), QStringLiteral("127.0.0.1"), QStringLiteral("2299"));
+    fixture.click("pushButton_writeConfig");
+    fixture.fill(QStringLiteral("proberem"), QStringLiteral("127.0.0.2"), QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    host->clear();
+    fixture.lineEdit("lineEdit_port")->clear();
+    typeIn(host, QStringLiteral("127"));
+    QTRY_COMPARE(
+        shownRows(), (QStringList { "127.0.0.1 \u2014 proberem, port 2299", "127.0.0.2 \u2014 proberem, port 22" }));
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("2299"));
+    fixture.click("pushButton_testConfig");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].argv.value(3), QStringLiteral("SSH: proberem-127.0.0.1"));
+    QCOMPARE(launches[0].inner, (QStringList { "ssh", "proberem-127.0.0.1" }));
+}
+
+void TestHostCompleter::textSetFromCodeOpensNoPopup()
+{
+    writeEntries();
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    QTest::qWait(200);
+    QVERIFY(!completer()->popup()->isVisible());
+}
+
+void TestHostCompleter::writeManyEntries(int count) const
+{
+    for (int i = 0; i < count; ++i) {
+        const QString alias = QStringLiteral("user%1-host%2.example.org").arg(i % 50).arg(i);
+        QString error;
+        QVERIFY2(replaceFileDurably(fixture.homePath(QStringLiteral(".ssh/config.d/") + alias),
+                     hostEntryText(alias, QStringLiteral("host%1.example.org").arg(i),
+                         QStringLiteral("user%1").arg(i % 50), QString::number(1000 + i), QString())
+                         .toUtf8(),
+                     &error),
+            qPrintable(error));
+    }
+}
+
+// The completer alone: nothing is read before its window is shown, then
+// the hosts are read once and reported.
+void TestHostCompleter::readingWaitsForTheWindow()
+{
+    writeEntries();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QLineEdit *host = new QLineEdit;
+    QLineEdit *user = new QLineEdit;
+    QLineEdit *port = new QLineEdit;
+    for (QLineEdit *edit : { host, user, port })
+        layout->addWidget(edit);
+    HostCompleter completer(host, user, port);
+    HostSources sources;
+    sources.entryFolder = fixture.homePath(QStringLiteral(".ssh/config.d"));
+    completer.setSources(sources);
+    QAtomicInt readings = 0;
+    completer.setReading([&readings](SavedHostsReader &reader, const HostSources &from) {
+        readings.fetchAndAddOrdered(1);
+        return reader.read(from);
+    });
+    QSignalSpy read(&completer, &HostCompleter::hostsRead);
+    QTest::qWait(300);
+    QCOMPARE(readings.loadAcquire(), 0);
+    window.show();
+    QTRY_COMPARE(read.size(), 1);
+    QCOMPARE(read.first().value(0).toInt(), 5);
+    QCOMPARE(readings.loadAcquire(), 1);
+    // Typed, the list is there at once, and the hosts are read again.
+    typeIn(host, QStringLiteral("g"));
+    QVERIFY(completer.completer()->popup()->isVisible());
+    QTRY_COMPARE(read.size(), 2);
+    QCOMPARE(readings.loadAcquire(), 2);
+}
+
+// With 10,000 entries and the reading held back, the window goes on handling
+// events, and the key typed meanwhile gets its list when the reading ends.
+void TestHostCompleter::heldReadingLeavesTheWindowAnswering()
+{
+    auto *completer = fixture.dialog()->findChild<HostCompleter *>();
+    QVERIFY(completer);
+    QSignalSpy read(completer, &HostCompleter::hostsRead);
+    // The reading of the shown window, before any entry.
+    QTRY_VERIFY(read.size() > 0 || completer->completer()->model()->rowCount() == 0);
+    QTest::qWait(100);
+    read.clear();
+    writeManyEntries(10000);
+    QSemaphore release;
+    completer->setReading([&release](SavedHostsReader &reader, const HostSources &sources) {
+        release.acquire();
+        return reader.read(sources);
+    });
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(20);
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("host1"));
+    QTest::qWait(600);
+    QVERIFY2(ticks >= 20, qPrintable(QStringLiteral("the timer fired %1 times in 600 ms").arg(ticks)));
+    QVERIFY(!completer->completer()->popup()->isVisible());
+    QCOMPARE(read.size(), 0);
+    release.release(100);
+    QTRY_VERIFY(read.size() > 0);
+    QCOMPARE(read.first().value(0).toInt(), 10000);
+    QTRY_VERIFY(completer->completer()->popup()->isVisible());
+    // host1, host10 to host19, host100 to host199, host1000 to host1999.
+    QCOMPARE(completer->completer()->completionCount(), 1111);
+    QCOMPARE(host->text(), QStringLiteral("host1"));
+}
+
+// Start-up, up to the window shown, opens no entry; the reading once the
+// event loop runs does. strace watches this process, with a mark where the
+// window has been shown.
+void TestHostCompleter::startUpOpensNoEntry()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        KESTRUNE_SKIP("strace is not installed");
+    writeEntries();
+    // Let strace, a child, trace this process where Yama allows parents only.
+    ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("trace"));
+    QProcess strace;
+    strace.start(QStringLiteral("strace"), { QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                                               QStringLiteral("trace=open,openat,openat2"), QStringLiteral("-o"), log,
+                                               QStringLiteral("-p"), QString::number(::getpid()) });
+    QVERIFY(strace.waitForStarted());
+    // Attached once a marked open shows in the trace.
+    const QByteArray attached = QFile::encodeName(dir.filePath(QStringLiteral("attached")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            ::close(::open(attached.constData(), O_RDONLY));
+            QFile trace(log);
+            return trace.open(QIODevice::ReadOnly) && trace.readAll().contains(attached);
+        }(),
+        10000);
+    {
+        // The window shows itself as it is made: start-up ends there.
+        Kestrune dialog;
+        QVERIFY(dialog.isFormLoaded());
+        QVERIFY(dialog.isVisible());
+        const QByteArray shown = QFile::encodeName(dir.filePath(QStringLiteral("shown")));
+        ::close(::open(shown.constData(), O_RDONLY));
+        auto *completer = dialog.findChild<HostCompleter *>();
+        QVERIFY(completer);
+        QSignalSpy read(completer, &HostCompleter::hostsRead);
+        QTRY_COMPARE(read.size(), 1);
+        QCOMPARE(read.first().value(0).toInt(), 5);
+        strace.terminate();
+        QVERIFY(strace.waitForFinished(10000));
+        QFile trace(log);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QByteArray lines = trace.readAll();
+        const int mark = lines.indexOf(shown);
+        QVERIFY(mark > 0);
+        const QByteArray entries = QFile::encodeName(fixture.homePath(QStringLiteral(".ssh/config.d/")));
+        const int first = lines.indexOf(entries, lines.indexOf(attached));
+        QVERIFY2(first > mark, "an entry was opened before the window was shown");
+    }
+}
+
+void TestHostCompleter::realKeysChooseAnEntry()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        KESTRUNE_SKIP("needs an X server (QT_QPA_PLATFORM=xcb); ctest runs it on Xvfb");
+    writeEntries();
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    fixture.lineEdit("lineEdit_hostname")->setFocus();
+    QProcess keys;
+    keys.start(QStringLiteral("sh"),
+        { QStringLiteral("-c"),
+            QStringLiteral("xdotool type --delay 50 wE; sleep 0.3; xdotool key Down; sleep 0.2; xdotool key Return") });
+    QVERIFY(keys.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(keys.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(keys.exitCode(), 0);
+    QTRY_COMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("dan"));
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("web"));
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("22"));
+
+    // Escape with the list open closes the list; Escape again does nothing,
+    // and the window keeps its form as typed.
+    const auto press = [](const QString &script) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("sh"), { QStringLiteral("-c"), script });
+        return xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
+    };
+    QVERIFY(press(QStringLiteral("xdotool key ctrl+a BackSpace; xdotool type --delay 50 g")));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QVERIFY(press(QStringLiteral("xdotool key Escape")));
+    QTRY_VERIFY(!completer()->popup()->isVisible());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(press(QStringLiteral("xdotool key Escape; sleep 0.3")));
+    QTest::qWait(200);
+    QVERIFY2(dialog->isVisible(), "Escape closed the main window");
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("g"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("dan"));
+}
+
+KESTRUNE_TEST_MAIN(TestHostCompleter)
+#include "tst_hostcompleter.moc"

@@ -1,0 +1,130 @@
+// A launch lasts as long as the window the user sees, with the real
+// xfce4-terminal and gedit on an X server and a D-Bus session, beside a
+// terminal or an editor window of the user's own, opened before or after
+// Kestrune's. Both programs hand a new window to an instance that runs
+// already, unless told not to; the user's window must neither end Kestrune's
+// wait early nor keep it waiting.
+
+#include "gui/kestrunefixture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <csignal>
+
+class TestRealWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { fixture.setUp(); }
+    void cleanup();
+
+    void launchLastsAsLongAsItsWindow_data();
+    void launchLastsAsLongAsItsWindow();
+
+private:
+    // The visible windows whose title matches the pattern (xdotool's syntax).
+    QStringList windows(const QString &titlePattern) const;
+    void startOwnWindow(const QString &program);
+
+    KestruneFixture fixture;
+    QList<qint64> ownPrograms;
+};
+
+void TestRealWindows::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        KESTRUNE_SKIP("needs an X server (QT_QPA_PLATFORM=xcb); ctest runs it on Xvfb");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        KESTRUNE_SKIP("needs a D-Bus session, on which the programs find their running instances");
+}
+
+void TestRealWindows::cleanup()
+{
+    for (const qint64 pid : qAsConst(ownPrograms))
+        ::kill(pid_t(pid), SIGTERM);
+    ownPrograms.clear();
+    fixture.tearDown();
+}
+
+QStringList TestRealWindows::windows(const QString &titlePattern) const
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern });
+    search.waitForFinished(10000);
+    return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestRealWindows::startOwnWindow(const QString &program)
+{
+    // As the user starts them from the desktop: no option of Kestrune's.
+    const QStringList arguments = program == QLatin1String("xfce4-terminal")
+                                      ? QStringList { QStringLiteral("-T"), QStringLiteral("My own terminal"),
+                                            QStringLiteral("-e"), QStringLiteral("sleep 600") }
+                                      : QStringList { fixture.homePath(QStringLiteral("my-notes.txt")) };
+    qint64 pid = 0;
+    QVERIFY(QProcess::startDetached(program, arguments, fixture.home(), &pid));
+    ownPrograms << pid;
+    const QString title = program == QLatin1String("xfce4-terminal") ? QStringLiteral("^My own terminal$")
+                                                                     : QStringLiteral("my-notes.txt");
+    QTRY_VERIFY_WITH_TIMEOUT(!windows(title).isEmpty(), 20000);
+}
+
+void TestRealWindows::launchLastsAsLongAsItsWindow_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("ownFirst"); // the user's own window opens before Kestrune's
+    QTest::newRow("own terminal opened before") << "xfce4-terminal" << true;
+    QTest::newRow("own terminal opened after") << "xfce4-terminal" << false;
+    QTest::newRow("own editor opened before") << "gedit" << true;
+    QTest::newRow("own editor opened after") << "gedit" << false;
+}
+
+void TestRealWindows::launchLastsAsLongAsItsWindow()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, ownFirst);
+    fixture.useRealPrograms();
+    fixture.writeFile(QStringLiteral("my-notes.txt"), "notes\n");
+    fixture.writeFile(QStringLiteral("bin/kestrune-menu.sh"), "#!/bin/sh\necho 'the menu'\n");
+    QVERIFY(QFile::setPermissions(fixture.homePath(QStringLiteral("bin/kestrune-menu.sh")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString entry = fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway"));
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), "Host alice-gateway\n    Hostname gateway\n");
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    const bool terminal = program == QLatin1String("xfce4-terminal");
+    // Kestrune's window, by its title: the terminal's is Kestrune's own; gedit's names the file.
+    const QString kestrunes = terminal ? QStringLiteral("^SSH: Connections Menu$") : QStringLiteral("alice-gateway");
+    const QString owns = terminal ? QStringLiteral("^My own terminal$") : QStringLiteral("my-notes.txt");
+
+    if (ownFirst)
+        startOwnWindow(program);
+    Kestrune *dialog = fixture.dialog();
+    QTest::mouseClick(
+        fixture.button(terminal ? "pushButton_connectionsMenu" : "pushButton_editConfig"), Qt::LeftButton);
+    QVERIFY(!dialog->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(windows(kestrunes).size(), 1, 20000);
+    if (!ownFirst)
+        startOwnWindow(program);
+    // A launch handed to another instance would have ended by now.
+    QTest::qWait(1500);
+    QVERIFY2(!dialog->isEnabled(), "Kestrune was enabled again while its window was open");
+
+    const QString window = windows(kestrunes).value(0);
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    QVERIFY(QProcess::startDetached(QStringLiteral(XWINDOW_SCRIPT), { QStringLiteral("close"), window }));
+    QTRY_VERIFY_WITH_TIMEOUT(windows(kestrunes).isEmpty(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(dialog->isEnabled(), "Kestrune stayed disabled after its window closed", 5000);
+    qInfo("%s: enabled %lld ms after the close was asked for", QTest::currentDataTag(), sinceClose.elapsed());
+    QCOMPARE(windows(owns).size(), 1);
+    QVERIFY(QFileInfo::exists(entry));
+}
+
+KESTRUNE_TEST_MAIN(TestRealWindows)
+#include "tst_realwindows.moc"
