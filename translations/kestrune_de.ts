@@ -121,7 +121,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+63"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+56"/>
         <source>the user contains a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
@@ -240,12 +240,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+69"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Was der Eintrag jetzt enthält, lässt sich nicht so lesen, wie ssh ihn liest.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>Der Host ist im Eintrag jetzt %1 und wäre dann %2.</translation>
@@ -263,7 +263,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Port ist im Eintrag jetzt %1 und wäre dann %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The entry names the key %1 now, and would name none.</source>
         <extracomment>%1 is the path of the key that the entry names now.</extracomment>
         <translation>Der Eintrag gibt jetzt den Schlüssel %1 an und würde dann keinen angeben.</translation>
@@ -299,7 +299,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Eintrag führt jetzt über %1 und würde dann über %2 führen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+16"/>
         <source>The entry holds these same values now.</source>
         <translation>Der Eintrag enthält jetzt schon dieselben Werte.</translation>
     </message>
@@ -307,7 +307,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/core/entry/hostform.cpp" line="+31"/>
+        <location filename="../src/core/entry/hostform.cpp" line="+30"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>Das Feld „Jump-Host“ enthält ein Steuerzeichen, das in keinem Hostnamen vorkommt.</translation>
     </message>
@@ -689,41 +689,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+28"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+29"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>kestrune: the overwrite form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+34"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>The file %1 would be replaced.</source>
-        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
-        <translation>Die Datei %1 würde ersetzt.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Replace</source>
-        <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Keep</source>
-        <translation>&amp;Behalten</translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert unter %1</translation>
@@ -748,7 +726,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+68"/>
+        <location filename="../src/gui/maindialog.cpp" line="+69"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
@@ -797,14 +775,14 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+62"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+63"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
     </message>
@@ -857,6 +835,46 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
         <translation>Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceConfirmation</name>
+    <message>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="-55"/>
+        <source>kestrune: the overwrite form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Replacing it removes these lines, which the new entry does not hold:</source>
+        <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
+        <translation>Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>… and %n more line(s).</source>
+        <extracomment>After the first ten lines that Replace would remove: how many more it would remove.</extracomment>
+        <translation>
+            <numerusform>… und %n weitere Zeile.</numerusform>
+            <numerusform>… und %n weitere Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file %1 would be replaced.</source>
+        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
+        <translation>Die Datei %1 würde ersetzt.</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+63"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+56"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -240,12 +240,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+69"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Lo que contiene ahora la entrada no se puede leer como lo lee ssh.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>El equipo es ahora %1 en la entrada, y pasaría a ser %2.</translation>
@@ -263,7 +263,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El puerto es ahora %1 en la entrada, y pasaría a ser %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The entry names the key %1 now, and would name none.</source>
         <extracomment>%1 is the path of the key that the entry names now.</extracomment>
         <translation>La entrada indica ahora la clave %1, y no indicaría ninguna.</translation>
@@ -299,7 +299,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>La entrada pasa ahora por %1, y pasaría por %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+16"/>
         <source>The entry holds these same values now.</source>
         <translation>La entrada ya contiene estos mismos valores.</translation>
     </message>
@@ -307,7 +307,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/core/entry/hostform.cpp" line="+31"/>
+        <location filename="../src/core/entry/hostform.cpp" line="+30"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>El campo «Equipo de salto» contiene un carácter de control, que ningún nombre de equipo contiene.</translation>
     </message>
@@ -689,41 +689,19 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+28"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+29"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrada no guardada: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>kestrune: the overwrite form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: el formulario de reemplazo no tiene la caja de botones %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+34"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrada no guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>The file %1 would be replaced.</source>
-        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
-        <translation>Se reemplazaría el archivo %1.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Replace</source>
-        <translation>&amp;Reemplazar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Keep</source>
-        <translation>&amp;Conservar</translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrada guardada en %1</translation>
@@ -748,7 +726,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se encontró la entrada de equipo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+68"/>
+        <location filename="../src/gui/maindialog.cpp" line="+69"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -797,14 +775,14 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+62"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+63"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Clave no generada: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Key file not found.</source>
         <translation>No se encontró el archivo de clave.</translation>
     </message>
@@ -857,6 +835,46 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
         <translation>Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceConfirmation</name>
+    <message>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="-55"/>
+        <source>kestrune: the overwrite form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune: el formulario de reemplazo no tiene la caja de botones %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Replacing it removes these lines, which the new entry does not hold:</source>
+        <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
+        <translation>Al reemplazarla se eliminan estas líneas, que la nueva entrada no contiene:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>… and %n more line(s).</source>
+        <extracomment>After the first ten lines that Replace would remove: how many more it would remove.</extracomment>
+        <translation>
+            <numerusform>… y %n línea más.</numerusform>
+            <numerusform>… y %n líneas más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file %1 would be replaced.</source>
+        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
+        <translation>Se reemplazaría el archivo %1.</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+63"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+56"/>
         <source>the user contains a line break.</source>
         <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
@@ -240,12 +240,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+69"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Le contenu actuel de l&apos;entrée ne peut pas être lu comme ssh le lit.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>L&apos;hôte est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
@@ -263,7 +263,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le port est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The entry names the key %1 now, and would name none.</source>
         <extracomment>%1 is the path of the key that the entry names now.</extracomment>
         <translation>L&apos;entrée indique actuellement la clé %1, et n&apos;en indiquerait plus aucune.</translation>
@@ -299,7 +299,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;entrée passe actuellement par %1, et passerait par %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+16"/>
         <source>The entry holds these same values now.</source>
         <translation>L&apos;entrée contient déjà ces mêmes valeurs.</translation>
     </message>
@@ -307,7 +307,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/core/entry/hostform.cpp" line="+31"/>
+        <location filename="../src/core/entry/hostform.cpp" line="+30"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un caractère de contrôle, qu&apos;aucun nom d&apos;hôte ne contient.</translation>
     </message>
@@ -689,41 +689,19 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la description et la version de Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+28"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+29"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>kestrune: the overwrite form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune&#xa0;: le formulaire de remplacement n&apos;a pas de zone de boutons %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+34"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>The file %1 would be replaced.</source>
-        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
-        <translation>Le fichier %1 serait remplacé.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Replace</source>
-        <translation>&amp;Remplacer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Keep</source>
-        <translation>&amp;Conserver</translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrée enregistrée dans %1</translation>
@@ -748,7 +726,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée d&apos;hôte introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+68"/>
+        <location filename="../src/gui/maindialog.cpp" line="+69"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
@@ -797,14 +775,14 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+62"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+63"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Clé non générée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Key file not found.</source>
         <translation>Fichier de clé introuvable.</translation>
     </message>
@@ -857,6 +835,46 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
         <translation>Une entrée d&apos;hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceConfirmation</name>
+    <message>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="-55"/>
+        <source>kestrune: the overwrite form has no button box %1</source>
+        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
+        <translation>kestrune&#xa0;: le formulaire de remplacement n&apos;a pas de zone de boutons %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conserver</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Replacing it removes these lines, which the new entry does not hold:</source>
+        <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
+        <translation>Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>… and %n more line(s).</source>
+        <extracomment>After the first ten lines that Replace would remove: how many more it would remove.</extracomment>
+        <translation>
+            <numerusform>… et %n autre ligne.</numerusform>
+            <numerusform>… et %n autres lignes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The file %1 would be replaced.</source>
+        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
+        <translation>Le fichier %1 serait remplacé.</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,12 @@
 #include "gui/kestrune.h"
 
 #include "core/entry/entrycheck.h"
-#include "core/system/filewriting.h"
-#include "gui/formloader.h"
-#include "core/system/homefolder.h"
 #include "core/entry/hostentry.h"
+#include "core/system/filewriting.h"
+#include "core/system/homefolder.h"
+#include "gui/formloader.h"
 #include "gui/includedialog.h"
+#include "gui/replaceconfirmation.h"
 #include "gui/statuslabel.h"
 
 #include <QCheckBox>
@@ -38,96 +39,62 @@ QString Kestrune::entryIdentityFile() const
 
 void Kestrune::pushButtonWriteConfig()
 {
-    // The verdict of a check still running would come after this write began.
-    entryCheck->cancel();
     const HostForm form = this->form();
     if (!checkForm(form))
         return;
     names = form.derivedNames();
     if (!QFileInfo(names.config_file).isFile()) {
-        writeConfig(form);
+        writeConfig(form.entry(entryIdentityFile()));
         return;
     }
     // A value that cannot be written is reported now, not after a confirmation.
-    const QStringList problems = form.problemTexts(FormProblem::Entry, entryIdentityFile());
-    if (!problems.isEmpty()) {
-        showStatus(notSaved(problems.first()));
+    const HostEntry entry = form.entry(entryIdentityFile());
+    const QString problem = entry.problem();
+    if (!problem.isEmpty()) {
+        showStatus(notSaved(problem));
         return;
     }
-
-    configOverwriteWindow = loadDialog(QStringLiteral("ui/overwrite_config-dialog.ui"));
-    auto *buttons = configOverwriteWindow
-                        ? configOverwriteWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"))
-                        : nullptr;
-    if (!buttons) {
+    auto confirmation = std::make_unique<ReplaceConfirmation>(entry, names.config_file);
+    if (!confirmation->isLoaded()) {
         // Replacing the entry unasked could lose the user's edits.
-        if (configOverwriteWindow)
-            //: A message on standard error; %1 is the object name of the widget the form lacks.
-            qWarning("%s", qPrintable(tr("kestrune: the overwrite form has no button box %1")
-                                          .arg(QStringLiteral("buttonBox_configWindow"))));
         configOverwriteWindow.reset();
         //: "Not saved" qualifies the host entry; %1 is the path of the entry file that exists.
         showStatus(
             tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(names.config_file));
         return;
     }
-    if (auto *file = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configFile")))
-        file->setText(names.config_file);
-    // What a replacement would change, for each value that differs; the same
-    // entry serves two servers on one address with different ports, say.
-    QFile existing(names.config_file);
-    const QStringList changes = hostEntryChanges(existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray(),
-        names, entryIdentityFile(), accountName());
-    if (auto *label = configOverwriteWindow->findChild<QLabel *>(QStringLiteral("label_configChanges")))
-        label->setText(changes.join(QLatin1Char('\n')));
-    // A screen reader reads the sentence and the buttons, not the labels beside them.
-    //: Read by a screen reader with the confirmation; %1 is the path of the entry file.
-    configOverwriteWindow->setAccessibleDescription(
-        (QStringList { tr("The file %1 would be replaced.").arg(names.config_file) } + changes).join(QLatin1Char(' ')));
-    fitHeightToTexts(configOverwriteWindow.get());
-    // Named by what they do, and the harmless one the default: Enter keeps
-    // a file that may hold the user's own edits.
-    QPushButton *keep = buttons->button(QDialogButtonBox::Cancel);
-    if (QPushButton *replace = buttons->button(QDialogButtonBox::Ok))
-        replace->setText(tr("&Replace"));
-    if (keep) {
-        keep->setText(tr("&Keep"));
-        keep->setDefault(true);
-        keep->setFocus();
-    }
-    // The confirmation writes the form it was shown for, whatever the form
+    configOverwriteWindow = std::move(confirmation);
+    // The confirmation writes the entry it was shown for, whatever the form
     // holds when it is answered.
-    connectAction(buttons, &QDialogButtonBox::accepted, [this, form] { configOverwriteOk(form); });
-    connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::configOverwriteCancel);
-    configOverwriteWindow->show();
+    connectAction(configOverwriteWindow.get(), &ReplaceConfirmation::confirmed,
+        [this] { configOverwriteOk(configOverwriteWindow->entry()); });
+    // What a replacement would change, for each value that differs, and
+    // every line of the user's that would go.
+    QFile existing(names.config_file);
+    configOverwriteWindow->show(existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray(), accountName());
 }
 
-void Kestrune::configOverwriteOk(const HostForm &confirmed)
+void Kestrune::configOverwriteOk(const HostEntry &confirmed)
 {
-    configOverwriteWindow->close();
     // Other actions may have derived names for another host since the
     // confirmation opened; the write is for the entry that was confirmed.
-    names = confirmed.derivedNames();
+    names = derivedNames(confirmed.user, confirmed.hostname, confirmed.port, confirmed.jumpHost);
     writeConfig(confirmed);
 }
 
-void Kestrune::configOverwriteCancel()
+void Kestrune::writeConfig(HostEntry entry)
 {
-    configOverwriteWindow->close();
-}
-
-void Kestrune::writeConfig(const HostForm &form)
-{
-    const QString identityFile = entryIdentityFile();
-    const QStringList problems = form.problemTexts(FormProblem::Entry, identityFile);
-    if (!problems.isEmpty()) {
-        showStatus(notSaved(problems.first()));
+    // The key box is read as the entry is written.
+    entry.identityFile = entryIdentityFile();
+    const QString problem = entry.problem();
+    if (!problem.isEmpty()) {
+        showStatus(notSaved(problem));
         return;
     }
-    const QString text
-        = hostEntryText(names.user_hostname, names.hostname, names.user, names.port, identityFile, names.jumpHost);
+    // The verdict of a check still running would come after this write began.
+    entryCheck->cancel();
     QString error;
-    if (!replaceFileDurably(names.config_file, text.toUtf8(), &error)) {
+    if (!replaceFileDurably(names.config_file, entry.text().toUtf8(), &error)) {
         showStatus(notSaved(error));
         return;
     }
@@ -136,7 +103,7 @@ void Kestrune::writeConfig(const HostForm &form)
     // A dialog about an earlier entry would act on this one: it goes, and
     // the check of this entry opens its own where needed.
     includeConfigWindow.reset();
-    entryCheck->start(names.user_hostname, names.config_file);
+    entryCheck->start(entry, names.config_file);
 }
 
 // The verdict of ssh on the entry just written, or on the entry of the

@@ -12,6 +12,7 @@
 class EntryCheck;
 class QComboBox;
 class IncludeDialog;
+class ReplaceConfirmation;
 class StatusLabel;
 struct AliasReading;
 
@@ -52,8 +53,7 @@ private slots:
     void pushButtonTestConfig();
     void pushButtonViewConfig();
     void pushButtonEditConfig();
-    void configOverwriteOk(const HostForm &confirmed);
-    void configOverwriteCancel();
+    void configOverwriteOk(const HostEntry &confirmed);
     void includeConfigOk();
     void entryChecked(const AliasReading &reading);
 
@@ -78,8 +78,10 @@ private:
     void hideLaunch();
 
     // Host entry configuration
+    // The key that an entry of the derived names names: none unless the box
+    // is ticked and the key exists, read when the entry is written.
     QString entryIdentityFile() const;
-    void writeConfig(const HostForm &form);
+    void writeConfig(HostEntry entry);
     // The entry the saved-entry actions act on: the form's where it is
     // complete, else the one derived last.
     const DerivedNames &savedEntry();
@@ -94,7 +96,7 @@ private:
     DerivedNames names;
 
     std::unique_ptr<QDialog> userHostnameWindow;
-    std::unique_ptr<QDialog> configOverwriteWindow;
+    std::unique_ptr<ReplaceConfirmation> configOverwriteWindow;
     std::unique_ptr<QDialog> aboutWindow;
     std::unique_ptr<IncludeDialog> includeConfigWindow;
 };

@@ -3,12 +3,13 @@
 
 #include "gui/kestrune.h"
 
-#include "core/system/datafiles.h"
 #include "core/entry/entrycheck.h"
+#include "core/system/datafiles.h"
 #include "gui/formloader.h"
 #include "gui/hostcompleter.h"
 #include "gui/includedialog.h"
 #include "gui/lineeditaccessible.h"
+#include "gui/replaceconfirmation.h"
 #include "gui/statuslabel.h"
 
 #include <QCheckBox>

@@ -32,7 +32,8 @@ void Kestrune::pushButtonConnectSsh()
     const HostForm form = this->form();
     if (!checkForm(form))
         return;
-    // Connect derives nothing: the saved-entry actions keep their entry.
+    // Connect keeps no derived names: with the form incomplete, the
+    // saved-entry actions still act on the entry that was used last.
     const QString destination = form.derivedNames().user_at_hostname;
     launcher->startInTerminal(
         QStringLiteral("SSH: ") + destination, QStringList { QStringLiteral("ssh") } + form.jumpOptions()
@@ -75,15 +76,12 @@ void Kestrune::pushButtonSendKey()
     names = form.derivedNames();
     if (!requireRegularFile(names.key_file, tr("Key file not found.")))
         return;
-    // ssh-copy-id has no -J, and hands each -o on to ssh.
-    const QStringList jump = form.jumpHost.isEmpty()
-                                 ? QStringList()
-                                 : QStringList { QStringLiteral("-o"), QStringLiteral("ProxyJump=") + form.jumpHost };
     // The password first: an agent's keys, offered first otherwise, can use
     // up the host's tries before the password prompt that installs a new
     // key. A host that takes no password still gets the agent's keys.
     launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
-        QStringList { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file } + jump
+        QStringList { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), names.key_file }
+            + form.jumpOptions(HostForm::JumpSpelling::ProxyJumpOption)
             + QStringList { QStringLiteral("-o"),
                 QStringLiteral(
                     "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey"),

@@ -3,8 +3,8 @@
 
 #include "core/entry/hostentry.h"
 #include "core/entry/savedhosts.h"
-#include "lib/sshresolve.h"
 #include "core/sshconfig/sshsyntax.h"
+#include "lib/sshresolve.h"
 
 #include <QtTest>
 
@@ -43,6 +43,12 @@ private slots:
     void roundTripThroughSsh_data();
     void roundTripThroughSsh();
     void randomValuesRoundTripOrAreRefused();
+    void entryReadsBackAsWritten_data();
+    void entryReadsBackAsWritten();
+    void readingNamesTheLinesTheEntryDoesNotHold_data();
+    void readingNamesTheLinesTheEntryDoesNotHold();
+    void changesAreComparedAsSshReadsThem_data();
+    void changesAreComparedAsSshReadsThem();
 
 private:
     QString roundTripFailure(const QString &alias, const QString &hostname, const QString &user, const QString &port,
@@ -238,6 +244,20 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
         return QStringLiteral("%1: the saved entry reads back otherwise than ssh reads it\n%2").arg(what, text);
     }
 
+    // Reading the file gives the same entry back, with no line of its own.
+    HostEntry written;
+    written.alias = alias;
+    written.hostname = hostname;
+    written.user = user;
+    written.port = port;
+    written.identityFile = identityFile;
+    const ReadEntry back = readHostEntry(text.toUtf8(), alias, QStringLiteral("local-user"));
+    if (!(back.entry == written) || !back.otherLines.isEmpty() || (throughAlias && !back.readable))
+        return QStringLiteral("%1: the entry reads back as host %2 user %3 port %4 key %5, readable %6, lines [%7]\n%8")
+            .arg(what, visible(back.entry.hostname), visible(back.entry.user), visible(back.entry.port),
+                visible(back.entry.identityFile), back.readable ? QStringLiteral("yes") : QStringLiteral("no"),
+                back.otherLines.join(QLatin1String("; ")), text);
+
     Resolution expected = baseline;
     if (throughAlias) {
         ++resolvedThroughAlias;
@@ -342,4 +362,153 @@ void TestHostEntry::randomValuesRoundTripOrAreRefused()
 }
 
 QTEST_GUILESS_MAIN(TestHostEntry)
+namespace {
+
+HostEntry entryOf(const QStringList &values)
+{
+    // alias, host, user, port, jump host, key
+    HostEntry entry;
+    entry.alias = values.value(0);
+    entry.hostname = values.value(1);
+    entry.user = values.value(2);
+    entry.port = values.value(3);
+    entry.jumpHost = values.value(4);
+    entry.identityFile = values.value(5);
+    return entry;
+}
+
+} // namespace
+
+void TestHostEntry::entryReadsBackAsWritten_data()
+{
+    QTest::addColumn<QStringList>("values"); // alias, host, user, port, jump host, key
+    QTest::newRow("plain") << QStringList { "alice-gateway", "gateway", "alice", "922", "", "" };
+    QTest::newRow("a jump host and a key")
+        << QStringList { "alice-db1", "db1", "alice", "22", "bastion", "/home/alice/.ssh/alice-db1" };
+    QTest::newRow("two hops with a user, a port and an IPv6 hop")
+        << QStringList { "bob-10.0.0.5", "10.0.0.5", "bob", "2222", "jo@b1:2222,[2001:db8::1]:22", "" };
+    QTest::newRow("a numeric host that ssh spells otherwise")
+        << QStringList { "alice-127.1", "127.1", "alice", "22", "", "" };
+    QTest::newRow("quoted values and a percent")
+        << QStringList { "ab-h%st", "h%st", "ab", "22", "", "/home/a b/.ssh/ab-h%st" };
+}
+
+void TestHostEntry::entryReadsBackAsWritten()
+{
+    QFETCH(QStringList, values);
+    const HostEntry entry = entryOf(values);
+    QCOMPARE(entry.problem(), QString());
+    const QString path = dir->filePath(QStringLiteral("entry"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(entry.text().toUtf8()) > 0);
+    file.close();
+
+    const ReadEntry back = readHostEntry(entry.text().toUtf8(), entry.alias, QStringLiteral("local-user"));
+    QVERIFY(back.readable);
+    QCOMPARE(back.otherLines, QStringList());
+    QVERIFY(back.entry == entry);
+    QCOMPARE(entryChanges(back.entry, entry), QStringList());
+
+    // ssh reads the same values from the file as from the command line.
+    QString error;
+    const Resolution resolved = sshResolve(path, entry.alias, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(resolved.value(QStringLiteral("hostname")), sshHostForm(entry.hostname));
+    QCOMPARE(resolved.value(QStringLiteral("user")), entry.user);
+    QCOMPARE(resolved.value(QStringLiteral("port")), entry.port);
+    if (entry.jumpHost.isEmpty()) {
+        QVERIFY(!resolved.contains(QStringLiteral("proxyjump")));
+    } else {
+        QProcess ssh;
+        ssh.start(
+            QStringLiteral("/usr/bin/ssh"), { QStringLiteral("-G"), QStringLiteral("-F"), QStringLiteral("/dev/null"),
+                                                QStringLiteral("-J"), entry.jumpHost, QStringLiteral("probe") });
+        QVERIFY(ssh.waitForFinished(10000) && ssh.exitCode() == 0);
+        const QByteArray out = ssh.readAllStandardOutput();
+        const int at = out.indexOf("\nproxyjump ");
+        QVERIFY(at >= 0);
+        const QByteArray jump = out.mid(at + 11, out.indexOf('\n', at + 1) - at - 11);
+        QCOMPARE(resolved.value(QStringLiteral("proxyjump")), QString::fromUtf8(jump));
+    }
+    if (!entry.identityFile.isEmpty())
+        QCOMPARE(resolved.value(QStringLiteral("identityfile")), QString(entry.identityFile).replace("%", "%%"));
+}
+
+void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QStringList>("otherLines");
+    const QByteArray own = "Host a-h\n    Hostname h\n    User a\n    Port 22\n";
+    QTest::newRow("exactly an entry") << own << true << QStringList();
+    QTest::newRow("blank lines and CRLF") << QByteArray("\r\nHost a-h\r\n\n  Hostname h\r\n") << true << QStringList();
+    QTest::newRow("a keyword of the user's")
+        << QByteArray(own + "\tForwardAgent yes  \n") << true << QStringList { "ForwardAgent yes" };
+    QTest::newRow("a comment before, a comment after")
+        << QByteArray("# lab\n" + own + "    # end\n") << true << QStringList { "# lab", "# end" };
+    QTest::newRow("a keyword twice: ssh takes the first")
+        << QByteArray(own + "    User b\n") << true << QStringList { "User b" };
+    QTest::newRow("lines before the Host line")
+        << QByteArray("Compression yes\n" + own) << true << QStringList { "Compression yes" };
+    QTest::newRow("another Host block, a Match block")
+        << QByteArray(own + "Host x\n  User y\nMatch all\n  Port 2\n") << true
+        << QStringList { "Host x", "User y", "Match all", "Port 2" };
+    QTest::newRow("the entry's keywords in another block")
+        << QByteArray("Host x\n  Hostname y\n" + own) << true << QStringList { "Host x", "Hostname y" };
+    QTest::newRow("an Include") << QByteArray(own + "    Include other\n") << true << QStringList { "Include other" };
+    QTest::newRow("IdentitiesOnly no") << QByteArray(own + "    IdentitiesOnly no\n") << true
+                                       << QStringList { "IdentitiesOnly no" };
+    QTest::newRow("a Host line with other names")
+        << QByteArray("Host a-h b\n  User a\n") << false << QStringList { "Host a-h b", "User a" };
+    QTest::newRow("a keyword ssh does not know")
+        << QByteArray(own + "    Frobnicate yes\n") << false << QStringList { "Frobnicate yes" };
+    QTest::newRow("a bad value") << QByteArray(own + "    Compression maybe\n") << false
+                                 << QStringList { "Compression maybe" };
+    QTest::newRow("a line that only ssh can judge") << QByteArray(own + "    LocalForward 8080 localhost:80\n") << true
+                                                    << QStringList { "LocalForward 8080 localhost:80" };
+}
+
+void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QFETCH(QStringList, otherLines);
+    const ReadEntry read = readHostEntry(content, QStringLiteral("a-h"), QStringLiteral("local"));
+    QCOMPARE(read.readable, readable);
+    QCOMPARE(read.otherLines, otherLines);
+}
+
+void TestHostEntry::changesAreComparedAsSshReadsThem_data()
+{
+    QTest::addColumn<QStringList>("now"); // alias, host, user, port, jump host, key
+    QTest::addColumn<QStringList>("next");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("the same") << QStringList { "a-h", "h", "a", "22" } << QStringList { "a-h", "h", "a", "22" }
+                              << QStringList();
+    QTest::newRow("127.1 is 127.0.0.1") << QStringList { "a-127.1", "127.0.0.1", "a", "22" }
+                                        << QStringList { "a-127.1", "127.1", "a", "22" } << QStringList();
+    QTest::newRow("a host in another case")
+        << QStringList { "a-h", "GW", "a", "22" } << QStringList { "a-h", "gw", "a", "22" } << QStringList();
+    QTest::newRow("0922 is 922") << QStringList { "a-h", "h", "a", "0922" } << QStringList { "a-h", "h", "a", "922" }
+                                 << QStringList();
+    QTest::newRow("127.2 is not 127.0.0.1")
+        << QStringList { "a-h", "127.0.0.1", "a", "22" } << QStringList { "a-h", "127.2", "a", "22" }
+        << QStringList { "The host is 127.0.0.1 in the entry now, and would be 127.2." };
+    QTest::newRow("every value") << QStringList { "a-h", "h", "a", "22", "j1", "/k1" }
+                                 << QStringList { "a-h", "g", "b", "23", "j2", "/k2" }
+                                 << QStringList { "The host is h in the entry now, and would be g.",
+                                        "The user is a in the entry now, and would be b.",
+                                        "The port is 22 in the entry now, and would be 23.",
+                                        "The entry names the key /k1 now, and would name /k2.",
+                                        "The entry goes through j1 now, and would go through j2." };
+}
+
+void TestHostEntry::changesAreComparedAsSshReadsThem()
+{
+    QFETCH(QStringList, now);
+    QFETCH(QStringList, next);
+    QFETCH(QStringList, changes);
+    QCOMPARE(entryChanges(entryOf(now), entryOf(next)), changes);
+}
+
 #include "tst_hostentry.moc"

@@ -2,14 +2,15 @@
 // the real form do, and the completer alone, whose reading runs on a thread
 // of its own. The last test drives the list with real keys on an X server.
 
+#include "core/entry/hostentry.h"
 #include "core/system/filewriting.h"
 #include "gui/hostcompleter.h"
-#include "core/entry/hostentry.h"
 #include "gui/kestrunefixture.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSemaphore>
 #include <QVBoxLayout>
@@ -45,6 +46,8 @@ private slots:
     void entryWrittenMeanwhileIsOffered();
     void entryRewrittenInPlaceIsOfferedAnew();
     void chosenRowIsTheEntryTheButtonsActOn();
+    void numericHostComesBackAsWritten_data();
+    void numericHostComesBackAsWritten();
     void textSetFromCodeOpensNoPopup();
     void readingWaitsForTheWindow();
     void heldReadingLeavesTheWindowAnswering();
@@ -214,6 +217,53 @@ void TestHostCompleter::chosenRowIsTheEntryTheButtonsActOn()
     QCOMPARE(launches.size(), 1);
     QCOMPARE(launches[0].argv.value(3), QStringLiteral("SSH: proberem-127.0.0.1"));
     QCOMPARE(launches[0].inner, (QStringList { "ssh", "proberem-127.0.0.1" }));
+}
+
+void TestHostCompleter::numericHostComesBackAsWritten_data()
+{
+    // The host as typed, which ssh reports in another form, and what to type
+    // in the host field to find it.
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("127.1, which ssh reports as 127.0.0.1") << "127.1"
+                                                           << "127";
+    QTest::newRow("0x7f.1, which ssh reports as 127.0.0.1") << "0x7f.1"
+                                                            << "0x";
+    QTest::newRow("0022, which ssh reports as 0.0.0.18") << "0022"
+                                                         << "00";
+}
+
+void TestHostCompleter::numericHostComesBackAsWritten()
+{
+    // The row of an entry that Write Config wrote fills the host as the
+    // entry spells it, so that the buttons derive that entry's name again.
+    QFETCH(QString, host);
+    QFETCH(QString, typed);
+    fixture.keyBox()->setChecked(false);
+    fixture.fill(QStringLiteral("alice"), host, QStringLiteral("22"));
+    fixture.click("pushButton_writeConfig");
+    const QString entry = fixture.homePath(QStringLiteral(".ssh/config.d/alice-") + host);
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entry);
+    fixture.fill(QString(), QString(), QString());
+    typeIn(fixture.lineEdit("lineEdit_hostname"), typed);
+    QTRY_COMPARE(shownRows(), QStringList { host + QStringLiteral(" \u2014 alice, port 22") });
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), host);
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("alice"));
+    fixture.click("pushButton_viewConfig");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].inner, (QStringList { "cat", entry }));
+    fixture.waitUntilIdle();
+
+    // Written again from the chosen row: the host is the same host.
+    fixture.click("pushButton_writeConfig");
+    const QList<QWidget *> confirmations = fixture.openDialogsWith("buttonBox_configWindow");
+    QCOMPARE(confirmations.size(), 1);
+    auto *changes = confirmations.first()->findChild<QLabel *>(QStringLiteral("label_configChanges"));
+    QVERIFY(changes);
+    QCOMPARE(changes->text(), QStringLiteral("The entry holds these same values now."));
 }
 
 void TestHostCompleter::textSetFromCodeOpensNoPopup()

@@ -282,7 +282,44 @@ void TestHostEntryActions::confirmationShowsWhatWouldChange_data()
                "The entry reaches the host directly now, and would go through bastion." };
     QTest::newRow("an entry that ssh refuses")
         << QByteArray("Host alice-gateway\n    Bogus yes\n") << QStringList { "alice", "gateway", "22", "" }
-        << QStringList { "What the entry holds now cannot be read as ssh reads it." };
+        << QStringList { "What the entry holds now cannot be read as ssh reads it.",
+               "Replacing it removes these lines, which the new entry does not hold:", "    Bogus yes" };
+
+    // What Replace removes of the user's, named line by line.
+    const QString removes = QStringLiteral("Replacing it removes these lines, which the new entry does not hold:");
+    const QByteArray own = "Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 2201\n";
+    const QStringList same { "alice", "gateway", "2201", "" };
+    QTest::newRow("one hand-written line")
+        << QByteArray(own + "    ForwardAgent yes\n") << same << QStringList { removes, "    ForwardAgent yes" };
+    QByteArray eleven = own;
+    QStringList firstTen { removes };
+    for (int i = 1; i <= 11; ++i) {
+        eleven += QByteArray("    ServerAliveInterval ") + QByteArray::number(i) + '\n';
+        if (i <= 10)
+            firstTen << QStringLiteral("    ServerAliveInterval %1").arg(i);
+    }
+    QTest::newRow("eleven hand-written lines") << eleven << same << (firstTen << "… and 1 more line.");
+    QTest::newRow("a comment") << QByteArray("# the lab's gateway\n" + own) << same
+                               << QStringList { removes, "    # the lab's gateway" };
+    QTest::newRow("a second Host block") << QByteArray(own + "\nHost other\n  User bob\n") << same
+                                         << QStringList { removes, "    Host other", "    User bob" };
+    QTest::newRow("an Include") << QByteArray(own + "    Include extra.conf\n") << same
+                                << QStringList { removes, "    Include extra.conf" };
+    QTest::newRow("a keyword twice, and a change")
+        << QByteArray(own + "    Port 2202\n") << QStringList { "alice", "gateway", "2203", "" }
+        << QStringList { "The port is 2201 in the entry now, and would be 2203.", removes, "    Port 2202" };
+    QTest::newRow("a line that only ssh can judge")
+        << QByteArray(own + "    LocalForward 8080 localhost:80\n") << QStringList { "alice", "gateway", "2202", "" }
+        << QStringList { "The port is 2201 in the entry now, and would be 2202.", removes,
+               "    LocalForward 8080 localhost:80" };
+    QTest::newRow("exactly what Kestrune writes, a key and a jump host too")
+        << QByteArray(own + "    ProxyJump bastion\n    IdentityFile KEY\n    IdentitiesOnly yes\n")
+        << QStringList { "alice", "gateway", "2201", "bastion" }
+        << QStringList { "The entry holds these same values now." };
+    // ssh takes 127.1 and 127.0.0.1 for one host, and 0922 for port 922.
+    QTest::newRow("a host and a port spelt otherwise")
+        << QByteArray("Host alice-127.1\n    Hostname 127.0.0.1\n    User alice\n    Port 0922\n")
+        << QStringList { "alice", "127.1", "922", "" } << QStringList { "The entry holds these same values now." };
 }
 
 void TestHostEntryActions::confirmationShowsWhatWouldChange()
@@ -291,8 +328,9 @@ void TestHostEntryActions::confirmationShowsWhatWouldChange()
     QFETCH(QStringList, form);
     QFETCH(QStringList, changes);
     const QString alias = form[0] + QLatin1Char('-') + form[1];
-    fixture.writeFile(QStringLiteral(".ssh/config.d/") + alias, existing);
     const QString key = fixture.homePath(QStringLiteral(".ssh/") + alias);
+    existing.replace("KEY", key.toUtf8());
+    fixture.writeFile(QStringLiteral(".ssh/config.d/") + alias, existing);
     if (!form[3].isEmpty())
         fixture.writeFile(QStringLiteral(".ssh/") + alias, "key\n");
     fixture.lineEdit("lineEdit_jumpHost")->setText(form[3]);
@@ -306,8 +344,11 @@ void TestHostEntryActions::confirmationShowsWhatWouldChange()
     QCOMPARE(label->text(), changes.join(QLatin1Char('\n')));
     // A screen reader hears which file, and what would change.
     const QString path = fixture.homePath(QStringLiteral(".ssh/config.d/") + alias);
-    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description),
-        (QStringList { QStringLiteral("The file %1 would be replaced.").arg(path) } + changes).join(QLatin1Char(' ')));
+    QStringList spoken { QStringLiteral("The file %1 would be replaced.").arg(path) };
+    for (const QString &change : qAsConst(changes))
+        spoken << change.trimmed();
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description), spoken.join(QLatin1Char(' ')));
     QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/") + alias), existing);
 }
 

@@ -33,6 +33,8 @@ private slots:
     void checkThatCannotBeMadeShowsNothing();
     void hungSshLeavesNothingRunning();
     void newWriteAbandonsTheRunningCheck();
+    void writeThatStopsEarlyLeavesTheRunningCheck_data();
+    void writeThatStopsEarlyLeavesTheRunningCheck();
     void notNowChangesNothing();
     void dialogThatOpensDuringALaunchWaitsForIt();
     void dialogOpensOnWhatItOffers_data();
@@ -284,6 +286,40 @@ void TestIncludeCheck::newWriteAbandonsTheRunningCheck()
     // Past the second that alice-gateway's check would have taken.
     QTest::qWait(1500);
     QVERIFY2(!includeDialog(), qPrintable(reason()));
+}
+
+void TestIncludeCheck::writeThatStopsEarlyLeavesTheRunningCheck_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the form incomplete") << "empty form";
+    QTest::newRow("the confirmation answered Keep") << "keep";
+}
+
+void TestIncludeCheck::writeThatStopsEarlyLeavesTheRunningCheck()
+{
+    // A Write Config that writes nothing has no reason to end the check of
+    // the entry written before, whose verdict (or the re-check after Add the
+    // Line) would never come.
+    QFETCH(QString, how);
+    fixture.writeFile(QStringLiteral("ssh_config"), "Match exec \"sleep 1\"\n    User zed\nMatch all\nInclude "
+                                                        + QFile::encodeName(fixture.home()) + "/.ssh/config.d/*\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/bob-gateway"), "Host bob-gateway\n    User bob\n");
+    fixture.fill(QStringLiteral("carol"), QStringLiteral("gateway"), QStringLiteral("22"));
+    QTest::mouseClick(fixture.button("pushButton_writeConfig"), Qt::LeftButton);
+    QVERIFY(entryCheck()->isRunning());
+    if (how == QLatin1String("keep")) {
+        fixture.fill(QStringLiteral("bob"), QStringLiteral("gateway"), QStringLiteral("22"));
+        QTest::mouseClick(fixture.button("pushButton_writeConfig"), Qt::LeftButton);
+        const QList<QWidget *> confirmations = fixture.openDialogsWith("buttonBox_configWindow");
+        QCOMPARE(confirmations.size(), 1);
+        QTest::keyClick(confirmations.first(), Qt::Key_Escape);
+    } else {
+        fixture.fill(QString(), QString(), QString());
+        QTest::mouseClick(fixture.button("pushButton_writeConfig"), Qt::LeftButton);
+    }
+    QVERIFY(entryCheck()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(includeDialog(), 5000);
+    QVERIFY2(reason().contains(QStringLiteral("would reach gateway as zed")), qPrintable(reason()));
 }
 
 void TestIncludeCheck::dialogOpensOnWhatItOffers_data()

@@ -22,22 +22,42 @@ void TestLanguages::confirmationIsInOneLanguage_data()
     // which is one of Qt's own.
     QTest::addColumn<QStringList>("texts");
 
-    const QStringList english = { "Kestrune: Replace Host Entry?",
-        "A host entry for this alias exists already. Replacing it writes a new entry from the form and removes "
-        "everything else in the file, including changes made by hand.",
-        "The port is 2201 in the entry now, and would be 22.", "&Replace", "&Keep", "Close" };
-    const QStringList german = { "Kestrune: Host-Eintrag ersetzen?",
+    // The entry holds twelve lines of the user's: ten are named, then how many more.
+    QStringList handWritten;
+    for (int i = 1; i <= 10; ++i)
+        handWritten << QStringLiteral("    ServerAliveInterval %1").arg(i);
+    const auto removed = [&handWritten](const char *heading, const char *more) {
+        return QStringList { QString::fromUtf8(heading) } + handWritten + QStringList { QString::fromUtf8(more) };
+    };
+    const QStringList english
+        = QStringList { "Kestrune: Replace Host Entry?",
+              "A host entry for this alias exists already. Replacing it writes a new entry from the form and removes "
+              "everything else in the file, including changes made by hand.",
+              "The port is 2201 in the entry now, and would be 22." }
+          + removed("Replacing it removes these lines, which the new entry does not hold:", "… and 2 more lines.")
+          + QStringList { "&Replace", "&Keep", "Close" };
+    const QStringList german = QStringList { "Kestrune: Host-Eintrag ersetzen?",
         "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular "
         "geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
-        "Der Port ist im Eintrag jetzt 2201 und wäre dann 22.", "&Ersetzen", "&Behalten", "Schließen" };
-    const QStringList french = { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),
+        "Der Port ist im Eintrag jetzt 2201 und wäre dann 22." }
+                               + removed("Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:",
+                                   "… und 2 weitere Zeilen.")
+                               + QStringList { "&Ersetzen", "&Behalten", "Schließen" };
+    const QStringList french = QStringList { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),
         "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir "
         "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
-        "Le port est actuellement 2201 dans l'entrée, et serait 22.", "&Remplacer", "&Conserver", "Fermer" };
-    const QStringList spanish = { "Kestrune: ¿reemplazar la entrada de equipo?",
+        "Le port est actuellement 2201 dans l'entrée, et serait 22." }
+                               + removed(
+                                   "Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas\u00a0:",
+                                   "… et 2 autres lignes.")
+                               + QStringList { "&Remplacer", "&Conserver", "Fermer" };
+    const QStringList spanish = QStringList { "Kestrune: ¿reemplazar la entrada de equipo?",
         "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del "
         "formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.",
-        "El puerto es ahora 2201 en la entrada, y pasaría a ser 22.", "&Reemplazar", "&Conservar", "Cerrar" };
+        "El puerto es ahora 2201 en la entrada, y pasaría a ser 22." }
+                                + removed("Al reemplazarla se eliminan estas líneas, que la nueva entrada no contiene:",
+                                    "… y 2 líneas más.")
+                                + QStringList { "&Reemplazar", "&Conservar", "Cerrar" };
     QTest::newRow("C: English") << "C.UTF-8"
                                 << "" << english;
     QTest::newRow("German: German") << "de_DE.UTF-8"
@@ -66,6 +86,9 @@ void TestLanguages::confirmationIsInOneLanguage()
     QVERIFY(entry.open(QIODevice::WriteOnly));
     // Another port: the confirmation says so.
     entry.write("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 2201\n");
+    // And twelve lines of the user's own.
+    for (int i = 1; i <= 12; ++i)
+        entry.write("    ServerAliveInterval " + QByteArray::number(i) + '\n');
     entry.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -13,7 +13,10 @@ status=0
 for ts in translations/*.ts; do
     copy=$work/${ts##*/}
     cp "$ts" "$copy"
-    "$lupdate" -locations relative src ui data -ts "$copy" >"$work/lupdate.log" 2>&1 ||
+    # The English catalogue holds the plural forms alone.
+    only=()
+    [[ "$ts" == *_en.ts ]] && only=(-pluralonly)
+    "$lupdate" -locations relative "${only[@]}" src ui data -ts "$copy" >"$work/lupdate.log" 2>&1 ||
         { cat "$work/lupdate.log" >&2; exit 1; }
     if ! cmp -s <(grep -v '<location ' "$ts") <(grep -v '<location ' "$copy"); then
         echo "$ts is not up to date with the sources; run: cmake --build build --target lupdate" >&2

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/entry/hostentry.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -55,6 +57,8 @@ public:
 
     // Checks the entry file at entryPath, written for alias.
     void start(const QString &alias, const QString &entryPath);
+    // Checks the entry just written to entryPath.
+    void start(const HostEntry &entry, const QString &path) { start(entry.alias, path); }
     // Ends the running check, if any; its verdict never comes.
     void cancel();
     bool isRunning() const;

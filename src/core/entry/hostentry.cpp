@@ -2,9 +2,12 @@
 
 #include "core/sshconfig/configreader.h"
 #include "core/sshconfig/sshsyntax.h"
+#include "core/sshconfig/sshvalues.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -40,16 +43,6 @@ QString controlCharacterProblem(const ControlCharacterMessages &messages, const 
 }
 
 } // namespace
-
-bool isValidPort(const QString &port)
-{
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
-    if (!digits.match(port).hasMatch())
-        return false;
-    bool ok = false;
-    const qulonglong number = port.toULongLong(&ok);
-    return ok && number >= 1 && number <= 65535;
-}
 
 QString hostEntryProblem(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile)
@@ -139,50 +132,146 @@ QString hostEntryText(const QString &alias, const QString &hostname, const QStri
     return text;
 }
 
-QStringList hostEntryChanges(
-    const QByteArray &existing, const DerivedNames &names, const QString &identityFile, const QString &localUser)
+QString HostEntry::problem() const
 {
-    AliasSettings now;
-    bool found = false;
-    for (const AliasSettings &alias : aliasesInConfig(existing, localUser)) {
-        if (alias.alias == names.user_hostname) {
-            now = alias;
-            found = true;
-            break;
+    return hostEntryProblem(alias, hostname, user, port, identityFile);
+}
+
+QString HostEntry::text() const
+{
+    return hostEntryText(alias, hostname, user, port, identityFile, jumpHost);
+}
+
+bool HostEntry::operator==(const HostEntry &other) const
+{
+    return alias == other.alias && hostname == other.hostname && user == other.user && port == other.port
+           && jumpHost == other.jumpHost && identityFile == other.identityFile && repeated == other.repeated;
+}
+
+ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const QString &localUser)
+{
+    ReadEntry read;
+    const QByteArray aliasWord = alias.toUtf8();
+    // The values the entry's own block sets, each the first time, as ssh
+    // takes the first value of a keyword.
+    std::optional<QByteArray> hostname, user, port, jumpHost, identityFile;
+    bool identitiesOnly = false;
+    bool entrySeen = false;
+    bool inEntry = false;
+    for (QByteArray line : content.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QString shown = QString::fromUtf8(line).trimmed();
+        if (shown.isEmpty())
+            continue;
+        const ConfigLine split = splitConfigLine(line);
+        bool accounted = false;
+        if (split.kind == ConfigLine::Directive) {
+            const QByteArray &keyword = split.keyword;
+            if (keyword == "host" || keyword == "match") {
+                inEntry = !entrySeen && keyword == "host" && split.arguments == QList<QByteArray> { aliasWord };
+                entrySeen = entrySeen || inEntry;
+                accounted = inEntry;
+            } else if (inEntry && split.arguments.size() == 1) {
+                const auto take = [&](std::optional<QByteArray> &slot, const QByteArray &value) {
+                    if (slot)
+                        return false;
+                    slot = value;
+                    return true;
+                };
+                if (keyword == "hostname")
+                    accounted = take(hostname, split.arguments.first());
+                else if (keyword == "user")
+                    accounted = take(user, split.arguments.first());
+                else if (keyword == "port")
+                    accounted = take(port, split.arguments.first());
+                else if (keyword == "proxyjump")
+                    accounted = take(jumpHost, split.rawValue.trimmed());
+                else if (keyword == "identityfile")
+                    accounted = take(identityFile, split.arguments.first());
+                else if (keyword == "identitiesonly" && lowered(split.arguments.first()) == "yes" && !identitiesOnly)
+                    accounted = identitiesOnly = true;
+            }
         }
+        if (!accounted)
+            read.otherLines << shown;
     }
-    if (!found)
-        return { QCoreApplication::translate("HostEntry", "What the entry holds now cannot be read as ssh reads it.") };
+    // ssh may still refuse the file for this alias (an unknown keyword), or
+    // whatever the alias (a bad value).
+    const ConfigAliases bySsh = ConfigReader::readText(content, localUser);
+    read.readable = entrySeen && bySsh.verdict != ConfigVerdict::Refused
+                    && std::any_of(bySsh.aliases.begin(), bySsh.aliases.end(),
+                        [&alias](const AliasSettings &settings) { return settings.alias == alias; });
+    HostEntry &entry = read.entry;
+    entry.alias = alias;
+    const std::optional<QByteArray> expanded = hostname ? expandHostname(*hostname, aliasWord) : aliasWord;
+    entry.hostname = QString::fromUtf8(expanded ? *expanded : *hostname);
+    entry.user = user ? QString::fromUtf8(*user) : localUser;
+    entry.port = port ? QString::fromUtf8(*port) : QStringLiteral("22");
+    if (jumpHost && lowered(*jumpHost) != "none")
+        entry.jumpHost = QString::fromUtf8(*jumpHost);
+    if (identityFile && lowered(*identityFile) != "none")
+        entry.identityFile = QString::fromUtf8(*identityFile).replace(QLatin1String("%%"), QLatin1String("%"));
+    return read;
+}
+
+namespace {
+
+bool sameHost(const QString &a, const QString &b)
+{
+    return numericHostForm(a).compare(numericHostForm(b), Qt::CaseInsensitive) == 0;
+}
+
+bool samePort(const QString &a, const QString &b)
+{
+    const int number = sshPort(a.toUtf8());
+    return a == b || (number > 0 && number == sshPort(b.toUtf8()));
+}
+
+// Jump hosts as ssh reads them: "bastion:22" and "bastion" are one.
+bool sameJumpHost(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    bool unchecked = false;
+    const std::optional<QByteArray> first = proxyJumpForm(a.toUtf8(), &unchecked);
+    const std::optional<QByteArray> second = proxyJumpForm(b.toUtf8(), &unchecked);
+    return first && second && *first == *second;
+}
+
+} // namespace
+
+QStringList entryChanges(const HostEntry &now, const HostEntry &next)
+{
     QStringList changes;
-    if (now.hostname != names.hostname)
+    if (!sameHost(now.hostname, next.hostname))
         //: %1 is the host the entry names now, %2 the host it would name.
         changes << QCoreApplication::translate("HostEntry", "The host is %1 in the entry now, and would be %2.")
-                       .arg(now.hostname, names.hostname);
-    if (now.user != names.user)
+                       .arg(now.hostname, next.hostname);
+    if (now.user != next.user)
         //: %1 is the user the entry names now, %2 the user it would name.
         changes << QCoreApplication::translate("HostEntry", "The user is %1 in the entry now, and would be %2.")
-                       .arg(now.user, names.user);
-    if (now.port != names.port)
+                       .arg(now.user, next.user);
+    if (!samePort(now.port, next.port))
         //: %1 is the port the entry names now, %2 the port it would name.
         changes << QCoreApplication::translate("HostEntry", "The port is %1 in the entry now, and would be %2.")
-                       .arg(now.port, names.port);
-    const QString key = identityFile.isEmpty() ? QString() : withoutPercentExpansion(identityFile);
-    if (now.identityFile != key) {
-        if (key.isEmpty())
+                       .arg(now.port, next.port);
+    if (now.identityFile != next.identityFile) {
+        if (next.identityFile.isEmpty())
             //: %1 is the path of the key that the entry names now.
             changes << QCoreApplication::translate("HostEntry", "The entry names the key %1 now, and would name none.")
                            .arg(now.identityFile);
         else if (now.identityFile.isEmpty())
             //: %1 is the path of the key that the entry would name.
             changes << QCoreApplication::translate("HostEntry", "The entry names no key now, and would name %1.")
-                           .arg(identityFile);
+                           .arg(next.identityFile);
         else
             //: %1 is the path of the key that the entry names now, %2 the one it would name.
             changes << QCoreApplication::translate("HostEntry", "The entry names the key %1 now, and would name %2.")
-                           .arg(now.identityFile, identityFile);
+                           .arg(now.identityFile, next.identityFile);
     }
-    if (now.jumpHost != names.jumpHost) {
-        if (names.jumpHost.isEmpty())
+    if (!sameJumpHost(now.jumpHost, next.jumpHost)) {
+        if (next.jumpHost.isEmpty())
             //: %1 is the jump host (or hosts) that the entry goes through now.
             changes << QCoreApplication::translate(
                 "HostEntry", "The entry goes through %1 now, and would reach the host directly.")
@@ -191,14 +280,12 @@ QStringList hostEntryChanges(
             //: %1 is the jump host (or hosts) that the entry would go through.
             changes << QCoreApplication::translate(
                 "HostEntry", "The entry reaches the host directly now, and would go through %1.")
-                           .arg(names.jumpHost);
+                           .arg(next.jumpHost);
         else
             //: %1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.
             changes << QCoreApplication::translate(
                 "HostEntry", "The entry goes through %1 now, and would go through %2.")
-                           .arg(now.jumpHost, names.jumpHost);
+                           .arg(now.jumpHost, next.jumpHost);
     }
-    if (changes.isEmpty())
-        changes << QCoreApplication::translate("HostEntry", "The entry holds these same values now.");
     return changes;
 }

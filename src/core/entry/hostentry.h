@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/entry/hostform.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // A host entry is a small SSH client configuration file with one Host section:
 //
@@ -16,8 +15,62 @@
 //       IdentityFile KEY        (these two only when a key is named)
 //       IdentitiesOnly yes
 //
-// These helpers check and build it so that ssh reads back exactly the typed
-// values; filewriting.h writes it.
+// HostEntry is that entry as a value: what the writer renders, what reading
+// the file gives back, and what the confirmation compares. filewriting.h
+// writes it.
+
+// A line that an entry may hold more than once (a forward, say): its keyword
+// as ssh_config spells it, and its value as ssh reads it.
+struct EntryOption {
+    QString keyword;
+    QString value;
+
+    bool operator==(const EntryOption &other) const { return keyword == other.keyword && value == other.value; }
+};
+
+struct HostEntry {
+    QString alias;
+    QString hostname;
+    QString user;
+    QString port;
+    QString jumpHost; // as ssh -J takes it; empty for none
+    QString identityFile; // the private key, an absolute path; empty for none
+    // The lines that may repeat, in order; the writer renders none yet.
+    QVector<EntryOption> repeated;
+
+    // Why the entry cannot be written so that ssh reads back exactly these
+    // values, as the rest of a sentence naming the field; empty when it can.
+    QString problem() const;
+    // The text of the entry file; the entry must have no problem, and its
+    // jump host must have passed the form's check.
+    QString text() const;
+
+    bool operator==(const HostEntry &other) const;
+};
+
+// An entry file as read back: the entry it holds for an alias, and every
+// line of the file that the entry does not account for.
+struct ReadEntry {
+    // The file holds a Host line for the alias alone, and ssh takes the
+    // file: entry holds its values, with ssh's defaults where it sets none.
+    bool readable = false;
+    HostEntry entry;
+    // Every line, other than blank ones, that writing the entry would not
+    // write again: comments, other keywords, a keyword given twice, other
+    // Host or Match blocks, Include lines, lines before the Host line. As
+    // the file has them, white space at either end aside.
+    QStringList otherLines;
+};
+
+// Reads the text of an entry file for alias; localUser is the user where the
+// file names none.
+ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const QString &localUser);
+
+// What writing next in place of now would change, as ssh reads both: a
+// sentence for each value that differs (host, user, port, the key named, the
+// jump host), in that order; none when the values are the same. Hosts are
+// compared as ssh compares them: 127.1 and 127.0.0.1 are one host.
+QStringList entryChanges(const HostEntry &now, const HostEntry &next);
 
 // Returns why the values cannot be written as an entry that ssh reads back as
 // typed, as a sentence naming the field, or an empty string when they can.
@@ -29,15 +82,3 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 // and the jump host (none when empty) the form's check.
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile, const QString &jumpHost = QString());
-
-// Whether port is a port number that an entry can carry as typed: ASCII digits
-// for 1 to 65535.
-bool isValidPort(const QString &port);
-
-// What replacing the entry whose file holds existing would change, as ssh
-// reads both: a sentence for each value that differs (host, user, port, the
-// key named, the jump host), or one that says nothing does. identityFile is
-// the key the new entry would name (none when empty), localUser the user
-// where an entry names none.
-QStringList hostEntryChanges(
-    const QByteArray &existing, const DerivedNames &names, const QString &identityFile, const QString &localUser);

@@ -1,7 +1,6 @@
 #include "core/entry/hostform.h"
 
 #include "core/system/homefolder.h"
-#include "core/entry/hostentry.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -91,8 +90,7 @@ QVector<FormProblem> HostForm::problems(const QString &identityFile) const
     const QString jumpProblem = jumpHostProblem(jumpHost);
     if (!jumpProblem.isEmpty())
         found.append({ FormProblem::EveryAction, jumpProblem });
-    const DerivedNames names = derivedNames();
-    const QString entryProblem = hostEntryProblem(names.user_hostname, hostname, user, port, identityFile);
+    const QString entryProblem = entry(identityFile).problem();
     if (!entryProblem.isEmpty())
         found.append({ FormProblem::Entry, entryProblem });
     return found;
@@ -114,6 +112,23 @@ bool HostForm::namesAnEntry() const
 }
 
 DerivedNames HostForm::derivedNames() const
+{
+    return ::derivedNames(user, hostname, port, jumpHost);
+}
+
+HostEntry HostForm::entry(const QString &identityFile) const
+{
+    HostEntry entry;
+    entry.alias = derivedNames().user_hostname;
+    entry.hostname = hostname;
+    entry.user = user;
+    entry.port = port;
+    entry.jumpHost = jumpHost;
+    entry.identityFile = identityFile;
+    return entry;
+}
+
+DerivedNames derivedNames(const QString &user, const QString &hostname, const QString &port, const QString &jumpHost)
 {
     DerivedNames names;
     names.user = user;
@@ -140,9 +155,11 @@ QStringList HostForm::keyTypeOptions() const
     return { QStringLiteral("-t"), QStringLiteral("rsa"), QStringLiteral("-b"), QStringLiteral("4096") };
 }
 
-QStringList HostForm::jumpOptions() const
+QStringList HostForm::jumpOptions(JumpSpelling spelling) const
 {
     if (jumpHost.isEmpty())
         return {};
+    if (spelling == JumpSpelling::ProxyJumpOption)
+        return { QStringLiteral("-o"), QStringLiteral("ProxyJump=") + jumpHost };
     return { QStringLiteral("-J"), jumpHost };
 }

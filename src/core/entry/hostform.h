@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/entry/hostentry.h"
+
 #include <QString>
 #include <QVector>
 
@@ -33,6 +35,9 @@ enum class KeyType {
     Ed25519SecurityKey, // on a FIDO2 security key
 };
 
+// The names that follow from an entry's values, with the paths below $HOME.
+DerivedNames derivedNames(const QString &user, const QString &hostname, const QString &port, const QString &jumpHost);
+
 // What the main form holds: the connection fields as typed, and the key type.
 struct HostForm {
     QString user;
@@ -40,7 +45,7 @@ struct HostForm {
     QString port;
     KeyType keyType = KeyType::Rsa4096;
     // The hosts to go through, as ssh -J takes them; empty for none. It
-    // takes no part in the derived names.
+    // takes no part in the alias, the entry's path or the key's.
     QString jumpHost;
 
     // Every problem of the form: first, for each field in turn, what stops
@@ -55,9 +60,15 @@ struct HostForm {
 
     // The names that follow from the fields, with the paths below $HOME.
     DerivedNames derivedNames() const;
+    // The entry that Write Config writes for the fields, naming the key at
+    // identityFile (none when empty).
+    HostEntry entry(const QString &identityFile) const;
 
     // ssh-keygen's options for the key type: its -t, and -b where it takes one.
     QStringList keyTypeOptions() const;
-    // For ssh: -J and the jump host, or nothing without one.
-    QStringList jumpOptions() const;
+    // How a program takes the jump host: ssh as -J JUMP; ssh-copy-id, which
+    // has no -J and hands each -o on to ssh, as -o ProxyJump=JUMP.
+    enum class JumpSpelling { DashJ, ProxyJumpOption };
+    // The options that pass the jump host, or nothing without one.
+    QStringList jumpOptions(JumpSpelling spelling = JumpSpelling::DashJ) const;
 };

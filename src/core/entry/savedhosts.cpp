@@ -4,6 +4,7 @@
 #include "core/system/sessionprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -44,7 +45,8 @@ SavedHost savedHost(const AliasSettings &alias)
 }
 
 // ssh -G with the arguments, in a session of its own that ends with it; no
-// answer within 2 s is no verdict.
+// answer within 2 s is no verdict. A thread asked to stop (the window that
+// wants the hosts is closing) ends the session at once and waits no longer.
 bool sshTakes(const QStringList &arguments)
 {
     SessionProcess ssh;
@@ -52,9 +54,16 @@ bool sshTakes(const QStringList &arguments)
     ssh.setStandardOutputFile(QProcess::nullDevice());
     ssh.setStandardErrorFile(QProcess::nullDevice());
     ssh.start(QStringLiteral("ssh"), QStringList { QStringLiteral("-G") } + arguments);
-    const bool finished = ssh.waitForFinished(2000);
+    QElapsedTimer waited;
+    waited.start();
+    if (!ssh.waitForStarted(2000))
+        return false;
+    bool finished = false;
+    while (!finished && waited.elapsed() < 2000 && !QThread::currentThread()->isInterruptionRequested())
+        finished = ssh.waitForFinished(10) || ssh.state() == QProcess::NotRunning;
     const bool took = finished && ssh.exitStatus() == QProcess::NormalExit && ssh.exitCode() == 0;
     if (!finished) {
+        // SIGKILL to the whole session: the program ends at once.
         ssh.endSession();
         ssh.waitForFinished(1000);
     }
@@ -103,11 +112,20 @@ QVector<AliasSettings> SavedHostsReader::takenAliases(const ConfigAliases &read,
     return read.aliases;
 }
 
-QVector<SavedHost> SavedHostsReader::hostsOf(const ConfigAliases &read, const QStringList &sshArguments) const
+QVector<SavedHost> SavedHostsReader::hostsOf(
+    const ConfigAliases &read, const QStringList &sshArguments, const QString &entryName) const
 {
     QVector<SavedHost> hosts;
-    for (const AliasSettings &alias : takenAliases(read, sshArguments))
-        hosts.append(savedHost(alias));
+    for (const AliasSettings &alias : takenAliases(read, sshArguments)) {
+        SavedHost host = savedHost(alias);
+        // An entry of Kestrune's own, as Write Config names it: its host as
+        // the entry spells it, so that the form it fills names this entry
+        // again (127.1, which ssh reports as 127.0.0.1, makes alice-127.1).
+        if (!entryName.isEmpty() && alias.alias == entryName
+            && alias.alias == alias.user + QLatin1Char('-') + alias.spelledHostname)
+            host.host = alias.spelledHostname;
+        hosts.append(host);
+    }
     return hosts;
 }
 
@@ -164,8 +182,6 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
             // As `ssh -G -F FILE` reads it: the file itself unchecked, what
             // it includes checked.
             const QString path = folder + QLatin1Char('/') + name;
-            // The files directly in the entry folder, as the Include of it names them.
-            const QString inFolder = folder + QLatin1Char('/');
             const ConfigAliases read = config.read({ ConfigReader::Root { path, true, false } }, user);
             rows.alone = stamped && read.includesNothing;
             if (known != files.constEnd() && known->stamp == read.stamp) {
@@ -174,7 +190,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
                 continue;
             }
             rows.stamp = read.stamp;
-            rows.hosts = hostsOf(read, { QStringLiteral("-F"), path });
+            rows.hosts = hostsOf(read, { QStringLiteral("-F"), path }, name);
             found.insert(name, rows);
             changed = true;
         }
@@ -192,7 +208,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
             return path.startsWith(inFolder) && path.indexOf(QLatin1Char('/'), inFolder.size()) < 0;
         });
         if (read.stamp != account.stamp) {
-            account = { read.stamp, hostsOf(read, {}) };
+            account = { read.stamp, hostsOf(read, {}, QString()) };
             changed = true;
         }
     } else if (!account.hosts.isEmpty() || !account.stamp.isEmpty()) {

@@ -10,7 +10,10 @@
 
 #include <functional>
 
-// One host that ssh knows: what `ssh -G` reports for an alias.
+// One row of the host list: what `ssh -G` reports for an alias, with the
+// host as the entry spells it where the row is an entry of Kestrune's own.
+// Not an AliasSettings: rows are compared, sorted and shown by these four
+// values alone, and the same four from two aliases are one row.
 struct SavedHost {
     QString host;
     QString user;
@@ -89,7 +92,10 @@ private:
         quint64 inode = 0;
         bool alone = false; // it includes nothing: its own stamp tells all
     };
-    QVector<SavedHost> hostsOf(const ConfigAliases &read, const QStringList &sshArguments) const;
+    // entryName: the name of the file in the entry folder that was read, or
+    // empty for the account's files.
+    QVector<SavedHost> hostsOf(
+        const ConfigAliases &read, const QStringList &sshArguments, const QString &entryName) const;
 
     ConfigReader config;
     SshJudge askSsh;

@@ -6,6 +6,7 @@
 #include "core/sshconfig/sshvalues.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -23,26 +24,6 @@
 #include <vector>
 
 namespace {
-
-// ssh writes a numeric address in its own canonical form (0022 is 0.0.0.18,
-// 127.1 is 127.0.0.1), unless that differs from the text in case alone; any
-// other host stays as it is spelt.
-QString numericForm(const QString &host)
-{
-    const QByteArray encoded = host.toUtf8();
-    addrinfo hints {};
-    hints.ai_flags = AI_NUMERICHOST;
-    addrinfo *address = nullptr;
-    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) != 0)
-        return host;
-    char numeric[NI_MAXHOST];
-    const int failed
-        = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
-    ::freeaddrinfo(address);
-    if (failed || QString::fromLatin1(numeric).compare(host, Qt::CaseInsensitive) == 0)
-        return host;
-    return QString::fromLatin1(numeric);
-}
 
 // Whether ssh takes alias, given as the destination, for that alias itself:
 // not USER@HOST or an ssh:// address, no option, no character it refuses.
@@ -209,6 +190,10 @@ bool securePermissions(const struct stat &info)
     };
     struct passwd *account = nullptr;
     std::vector<char> accountBuffer(16384);
+    // The walk through the password list is one for the whole process: the
+    // reading thread and the confirmation's reading take turns at it.
+    static QMutex passwordList;
+    QMutexLocker walking(&passwordList);
     ::setpwent();
     bool others = false;
     while (::getpwent_r(&accountEntry, accountBuffer.data(), accountBuffer.size(), &account) == 0 && account) {
@@ -394,7 +379,8 @@ std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, 
     }
     AliasSettings result;
     result.alias = QString::fromUtf8(alias);
-    result.hostname = numericForm(QString::fromUtf8(*hostname));
+    result.spelledHostname = QString::fromUtf8(*hostname);
+    result.hostname = numericHostForm(result.spelledHostname);
     result.user = QString::fromUtf8(settings.user.value_or(localUser));
     if (settings.proxyJump) {
         bool unchecked = false;
@@ -409,8 +395,7 @@ std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, 
         result.port = QStringLiteral("22");
     } else {
         const QByteArray &port = *settings.port;
-        const bool digits = std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
-        result.port = digits ? QString::fromLatin1(port) : QString::number(sshPort(port));
+        result.port = isAsciiDigits(port) ? QString::fromLatin1(port) : QString::number(sshPort(port));
     }
     return result;
 }

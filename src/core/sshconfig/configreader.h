@@ -9,11 +9,15 @@
 #include <memory>
 #include <sys/types.h>
 
-// What ssh makes of one alias.
+// What ssh makes of one alias. Not a HostEntry: this is what ssh -G reports
+// for an alias of any configuration, spelt as ssh spells it (a numeric host
+// in its canonical form, a service as its port number, a key as written),
+// where a HostEntry is what Kestrune writes, spelt as the user typed it.
 struct AliasSettings {
     QString alias;
     QString hostname; // as the file spells it, %h and %% expanded, a numeric IPv4 address in its canonical form; ssh
                       // reports it in lower case
+    QString spelledHostname; // as the file spells it, %h and %% expanded
     QString user;
     QString port; // as written when it is a number, else the number of its service
     QString jumpHost; // as ssh -G prints it, unless a ProxyCommand comes first; empty for none

@@ -242,12 +242,23 @@ bool matchesPattern(const QByteArray &text, const QByteArray &pattern)
     return p == pattern.size();
 }
 
+bool isAsciiDigits(const QByteArray &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isValidPort(const QString &port)
+{
+    // No sign, no service name: what the entry carries is what was typed.
+    const QByteArray text = port.toUtf8();
+    return isAsciiDigits(text) && sshPort(text) > 0;
+}
+
 int sshPort(const QByteArray &value)
 {
     // A number as strtoll reads it, an optional sign first; else a service.
-    const int digitsFrom = value.startsWith('+') || value.startsWith('-') ? 1 : 0;
-    if (value.size() > digitsFrom
-        && std::all_of(value.begin() + digitsFrom, value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const bool signed_ = value.startsWith('+') || value.startsWith('-');
+    if (isAsciiDigits(signed_ ? value.mid(1) : value)) {
         bool ok = false;
         const qlonglong port = value.toLongLong(&ok);
         return ok && port >= 1 && port <= 65535 ? int(port) : 0;
@@ -272,4 +283,21 @@ int sshPort(const QByteArray &value)
     if (port > 0)
         services.insert(value, port);
     return port;
+}
+
+QString numericHostForm(const QString &host)
+{
+    const QByteArray encoded = host.toUtf8();
+    addrinfo hints {};
+    hints.ai_flags = AI_NUMERICHOST;
+    addrinfo *address = nullptr;
+    if (::getaddrinfo(encoded.constData(), nullptr, &hints, &address) != 0)
+        return host;
+    char numeric[NI_MAXHOST];
+    const int failed
+        = ::getnameinfo(address->ai_addr, address->ai_addrlen, numeric, sizeof numeric, nullptr, 0, NI_NUMERICHOST);
+    ::freeaddrinfo(address);
+    if (failed || QString::fromLatin1(numeric).compare(host, Qt::CaseInsensitive) == 0)
+        return host;
+    return QString::fromLatin1(numeric);
 }

@@ -71,6 +71,22 @@ bool hostLineMatches(const QList<QByteArray> &patterns, const QByteArray &host);
 // token, at which ssh stops.
 std::optional<QByteArray> expandHostname(const QByteArray &value, const QByteArray &alias);
 
+// Ports: the one parser of them, for what ssh reads and what an entry writes.
+
 // The port ssh reads value as: a number from 1 to 65535, or the number of a
 // TCP service name ("https" is 443); 0 where ssh refuses the value.
 int sshPort(const QByteArray &value);
+
+// Whether port is a port number that an entry can carry as typed: ASCII digits
+// for 1 to 65535.
+bool isValidPort(const QString &port);
+
+// Whether text is one or more ASCII digits.
+bool isAsciiDigits(const QByteArray &text);
+
+// Hosts
+
+// A host as ssh -G reports it: a numeric address in ssh's own canonical form
+// (0022 is 0.0.0.18, 127.1 is 127.0.0.1), unless that differs from the text
+// in case alone; any other host as it is spelt.
+QString numericHostForm(const QString &host);

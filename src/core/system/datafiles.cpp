@@ -56,8 +56,13 @@ QList<QTranslator *> installTranslations(const QString &folder, const QLocale &l
     // language, never English text with French buttons.
     QList<QTranslator *> installed;
     QTranslator *program = install(QStringLiteral("kestrune"), locale, own);
-    if (!program)
+    if (!program) {
+        // English, where the source texts need only their plural forms
+        // ("1 more line", "2 more lines"), which the English catalogue holds.
+        if (QTranslator *english = install(QStringLiteral("kestrune"), QLocale(QLocale::English), own))
+            installed << english;
         return installed;
+    }
     installed << program;
     if (QTranslator *qt = install(QStringLiteral("qtbase"), QLocale(program->language()), qtTranslationsFolder()))
         installed << qt;

@@ -23,7 +23,7 @@ QString formFile(const QString &form);
 
 // Loads the program's translation for the locale, where it has one, and then
 // Qt's own translation for that same language; with no translation of the
-// program, every text stays English. Forms loaded afterwards come out
+// program, every text stays English, with the English plural forms. Forms loaded afterwards come out
 // translated. An empty folder means the program's own places: beside the
 // program, then its data folder. Returns the translators installed, owned by
 // the application; deleting one uninstalls it.

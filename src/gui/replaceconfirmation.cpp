@@ -1,0 +1,110 @@
+#include "gui/replaceconfirmation.h"
+
+#include "gui/formloader.h"
+#include "gui/statuslabel.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The lines that would go are named up to here; past it, how many more.
+constexpr int namedLines = 10;
+
+} // namespace
+
+ReplaceConfirmation::ReplaceConfirmation(const HostEntry &entry, const QString &path, QObject *parent)
+    : QObject(parent)
+    , newEntry(entry)
+    , file(path)
+    , dialog(loadDialog(QStringLiteral("ui/overwrite_config-dialog.ui")))
+{
+    if (!dialog)
+        return;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+    if (!buttons) {
+        //: A message on standard error; %1 is the object name of the widget the form lacks.
+        qWarning("%s",
+            qPrintable(
+                tr("kestrune: the overwrite form has no button box %1").arg(QStringLiteral("buttonBox_configWindow"))));
+        return;
+    }
+    loaded = true;
+    if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configFile")))
+        label->setText(file);
+    // Named by what they do, and the harmless one the default: Enter keeps
+    // a file that may hold the user's own edits.
+    if (QPushButton *replace = buttons->button(QDialogButtonBox::Ok))
+        replace->setText(tr("&Replace"));
+    if (QPushButton *keep = buttons->button(QDialogButtonBox::Cancel)) {
+        keep->setText(tr("&Keep"));
+        keep->setDefault(true);
+        keep->setFocus();
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        close();
+        emit confirmed(newEntry);
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &ReplaceConfirmation::close);
+}
+
+ReplaceConfirmation::~ReplaceConfirmation() = default;
+
+bool ReplaceConfirmation::isLoaded() const
+{
+    return loaded;
+}
+
+QDialog *ReplaceConfirmation::window() const
+{
+    return dialog.get();
+}
+
+QStringList ReplaceConfirmation::replacementTexts(const ReadEntry &now, const HostEntry &next)
+{
+    QStringList texts;
+    if (!now.readable)
+        texts << QCoreApplication::translate("HostEntry", "What the entry holds now cannot be read as ssh reads it.");
+    else
+        texts << entryChanges(now.entry, next);
+    if (!now.otherLines.isEmpty()) {
+        //: Followed by the lines of the entry file that Replace would remove, one a line.
+        texts << tr("Replacing it removes these lines, which the new entry does not hold:");
+        for (const QString &line : now.otherLines.mid(0, namedLines))
+            texts << QStringLiteral("    ") + line;
+        const int more = now.otherLines.size() - namedLines;
+        if (more > 0)
+            //: After the first ten lines that Replace would remove: how many more it would remove.
+            texts << tr("… and %n more line(s).", nullptr, more);
+    }
+    // Only where nothing at all would go.
+    if (texts.isEmpty())
+        texts << QCoreApplication::translate("HostEntry", "The entry holds these same values now.");
+    return texts;
+}
+
+void ReplaceConfirmation::show(const QByteArray &existing, const QString &localUser)
+{
+    if (!loaded)
+        return;
+    const QStringList texts = replacementTexts(readHostEntry(existing, newEntry.alias, localUser), newEntry);
+    if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configChanges")))
+        label->setText(texts.join(QLatin1Char('\n')));
+    // A screen reader reads the sentence and the buttons, not the labels beside them.
+    //: Read by a screen reader with the confirmation; %1 is the path of the entry file.
+    QStringList spoken { tr("The file %1 would be replaced.").arg(file) };
+    for (const QString &text : texts)
+        spoken << text.trimmed();
+    dialog->setAccessibleDescription(spoken.join(QLatin1Char(' ')));
+    fitHeightToTexts(dialog.get());
+    dialog->show();
+}
+
+void ReplaceConfirmation::close()
+{
+    if (dialog)
+        dialog->close();
+}
