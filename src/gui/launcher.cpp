@@ -45,20 +45,23 @@ QStringList Launcher::editorArguments(const QString &path)
     return { QStringLiteral("gedit"), QStringLiteral("--standalone"), path };
 }
 
-void Launcher::startInTerminal(const QString &title, const QStringList &command)
+bool Launcher::startInTerminal(const QString &title, const QStringList &command)
 {
     //: Shown while the program waits for a terminal window that it opened; %1 is the window's title.
-    start(terminalArguments(title, command), tr("Waiting for the terminal window \"%1\" to close.").arg(title));
+    return start(terminalArguments(title, command), tr("Waiting for the terminal window \"%1\" to close.").arg(title));
 }
 
-void Launcher::startEditor(const QString &path)
+bool Launcher::startEditor(const QString &path)
 {
     //: Shown while the program waits for the editor that it opened; %1 is the path of the file in it.
-    start(editorArguments(path), tr("Waiting for the editor window of %1 to close.").arg(path));
+    return start(editorArguments(path), tr("Waiting for the editor window of %1 to close.").arg(path));
 }
 
-void Launcher::start(const QStringList &arguments, const QString &waitingFor)
+bool Launcher::start(const QStringList &arguments, const QString &waitingFor)
 {
+    // A new process in its place would kill the running one, and its session.
+    if (process)
+        return false;
     const QString program = arguments.first();
     // Parentless, so that it is never destroyed with the launcher (see above).
     process = std::make_unique<QProcess>();
@@ -78,12 +81,19 @@ void Launcher::start(const QStringList &arguments, const QString &waitingFor)
     emit started(waitingFor);
     // May fail at once, and then has ended the launch already.
     process->start(program, arguments.mid(1));
+    return true;
 }
 
 void Launcher::disableWindows()
 {
-    while (QWidget *popup = QApplication::activePopupWidget())
+    // Each popup once: one that refuses to close stays, and ends the loop.
+    QWidget *closed = nullptr;
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (popup == closed)
+            break;
+        closed = popup;
         popup->close();
+    }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         disable(window);

@@ -31,10 +31,11 @@ public:
 
     // Opens a terminal window titled title, running command (the program
     // first, then its arguments, each reaching it as one argument), which
-    // stays open after the command ends.
-    void startInTerminal(const QString &title, const QStringList &command);
+    // stays open after the command ends. Like startEditor(), starts nothing
+    // and returns false while a launch runs: the running program goes on.
+    bool startInTerminal(const QString &title, const QStringList &command);
     // Opens the file at path in the text editor.
-    void startEditor(const QString &path);
+    bool startEditor(const QString &path);
 
     // The argument vectors these start, the program first.
     static QStringList terminalArguments(const QString &title, const QStringList &command);
@@ -51,7 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void start(const QStringList &arguments, const QString &waitingFor);
+    bool start(const QStringList &arguments, const QString &waitingFor);
     void disableWindows();
     void disable(QWidget *window);
     void end();

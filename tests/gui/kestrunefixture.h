@@ -60,6 +60,8 @@ public:
     // Closes the main window and opens a new one, from the forms in ui/ of
     // the working directory as they are now.
     void reopenWindow();
+    // Closes the main window and destroys it, as the program does at exit.
+    void closeWindow() { window.reset(); }
 
     Kestrune *dialog() const { return window.get(); }
     QString home() const { return homeDir->path(); }

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSemaphore>
@@ -52,6 +53,7 @@ private slots:
     void readingWaitsForTheWindow();
     void heldReadingLeavesTheWindowAnswering();
     void startUpOpensNoEntry();
+    void closingNeverWaitsForSsh();
 
     void realKeysChooseAnEntry();
 
@@ -408,6 +410,35 @@ void TestHostCompleter::startUpOpensNoEntry()
         const int first = lines.indexOf(entries, lines.indexOf(attached));
         QVERIFY2(first > mark, "an entry was opened before the window was shown");
     }
+}
+
+void TestHostCompleter::closingNeverWaitsForSsh()
+{
+    // An entry with a value that only ssh can judge: the list asks ssh,
+    // which hangs here, as it does behind a slow name service.
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"),
+        "Host alice-gateway\n    Hostname gateway\n    User alice\n    Ciphers aes128-ctr\n");
+    QTemporaryDir standins;
+    QVERIFY(standins.isValid());
+    QVERIFY(QFile::link(QStringLiteral(HANGING_SSH), standins.filePath(QStringLiteral("ssh"))));
+    qputenv("HANG_DIR", QFile::encodeName(standins.path()));
+    qputenv("PATH", QFile::encodeName(standins.path()) + ':' + qgetenv("PATH"));
+    fixture.reopenWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(standins.filePath(QStringLiteral("child.pid"))), 5000);
+    QTRY_VERIFY(QFileInfo::exists(standins.filePath(QStringLiteral("ssh.pid"))));
+    const qint64 ssh = pidInFile(standins.filePath(QStringLiteral("ssh.pid")));
+    const qint64 child = pidInFile(standins.filePath(QStringLiteral("child.pid")));
+    QVERIFY(isProcessRunning(ssh) && isProcessRunning(child));
+
+    QElapsedTimer closing;
+    closing.start();
+    fixture.closeWindow();
+    const qint64 took = closing.elapsed();
+    qInfo("the window closed in %lld ms while ssh hung", took);
+    QVERIFY2(took < 200, qPrintable(QStringLiteral("closing took %1 ms").arg(took)));
+    // ssh and what it started end with the question's session.
+    QTRY_VERIFY(!isProcessRunning(ssh));
+    QTRY_VERIFY(!isProcessRunning(child));
 }
 
 void TestHostCompleter::realKeysChooseAnEntry()

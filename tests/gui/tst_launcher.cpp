@@ -2,9 +2,10 @@
 // program runs (one that opens meanwhile too), and what it starts, with the
 // recording stand-in as the terminal and the editor.
 
-#include "gui/launcher.h"
 #include "core/system/shellquote.h"
+#include "gui/launcher.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ private slots:
     void launchDisablesEveryWindowUntilItEnds();
     void windowShownDuringALaunchIsDisabledToo();
     void programThatCannotStartEndsTheLaunch();
+    void launchDuringALaunchStartsNothing();
+    void popupThatRefusesToCloseEndsNoLaunch();
 
 private:
     // The file that, once it exists, lets the held stand-in end.
@@ -174,6 +177,56 @@ void TestLauncher::programThatCannotStartEndsTheLaunch()
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(!launcher.isRunning());
     QVERIFY(main.isEnabled());
+}
+
+void TestLauncher::launchDuringALaunchStartsNothing()
+{
+    Launcher launcher;
+    QSignalSpy started(&launcher, &Launcher::started);
+    QSignalSpy ended(&launcher, &Launcher::ended);
+    QVERIFY(launcher.startInTerminal(QStringLiteral("SSH: a@b"), { QStringLiteral("ssh"), QStringLiteral("a@b") }));
+    QTRY_COMPARE(QDir(records->path()).entryList({ QStringLiteral("*.argv") }, QDir::Files).size(), 1);
+    // A second start, by any caller, would have killed the first terminal.
+    QVERIFY(!launcher.startInTerminal(QStringLiteral("SSH: c@d"), { QStringLiteral("ssh"), QStringLiteral("c@d") }));
+    QVERIFY(!launcher.startEditor(QStringLiteral("/h/e")));
+    QCOMPARE(started.count(), 1);
+    QTest::qWait(300);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(launcher.isRunning());
+    QCOMPARE(QDir(records->path()).entryList({ QStringLiteral("*.argv") }, QDir::Files).size(), 1);
+    letItEnd();
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.count(), 1);
+}
+
+// A popup that ignores its close event.
+class StubbornPopup final : public QWidget
+{
+public:
+    StubbornPopup()
+        : QWidget(nullptr, Qt::Popup)
+    { }
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+void TestLauncher::popupThatRefusesToCloseEndsNoLaunch()
+{
+    QDialog main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    StubbornPopup popup;
+    popup.show();
+    QTRY_COMPARE(QApplication::activePopupWidget(), &popup);
+    Launcher launcher;
+    QSignalSpy started(&launcher, &Launcher::started);
+    QVERIFY(launcher.startInTerminal(QStringLiteral("SSH: a@b"), { QStringLiteral("ssh"), QStringLiteral("a@b") }));
+    QCOMPARE(started.count(), 1);
+    QVERIFY(!main.isEnabled());
+    letItEnd();
+    QTRY_VERIFY_WITH_TIMEOUT(!launcher.isRunning(), 20000);
+    popup.hide();
 }
 
 QTEST_MAIN(TestLauncher)
