@@ -1,5 +1,6 @@
 #include "core/entry/entrycheck.h"
 
+#include "core/entry/savedhosts.h"
 #include "core/system/homefolder.h"
 #include "core/system/sessionprocess.h"
 
@@ -28,22 +29,12 @@ QString canonicalPath(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
-struct Resolved {
-    QString hostname;
-    QString user;
-    QString port;
-    QString jumpHost; // none where ssh prints no proxyjump
-
-    bool operator==(const Resolved &other) const
-    {
-        return hostname == other.hostname && user == other.user && port == other.port && jumpHost == other.jumpHost;
-    }
-};
-
 // ssh -G prints one option per line, its keyword in lower case first.
-Resolved resolved(const QByteArray &out)
+// The four values that a row of the host list shows, here as ssh -G prints
+// them for the alias checked.
+SavedHost resolved(const QByteArray &out)
 {
-    Resolved values;
+    SavedHost values;
     for (const QByteArray &line : out.split('\n')) {
         const int space = line.indexOf(' ');
         if (space < 0)
@@ -51,7 +42,7 @@ Resolved resolved(const QByteArray &out)
         const QByteArray key = line.left(space);
         const QString value = QString::fromUtf8(line.mid(space + 1)).trimmed();
         if (key == "hostname")
-            values.hostname = value;
+            values.host = value;
         else if (key == "user")
             values.user = value;
         else if (key == "port")
@@ -163,8 +154,8 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
         reading.error = firstMessageLine(asTheUser->err);
         return reading;
     }
-    const Resolved used = resolved(asTheUser->out);
-    reading.hostname = used.hostname;
+    const SavedHost used = resolved(asTheUser->out);
+    reading.hostname = used.host;
     reading.user = used.user;
     reading.port = used.port;
     reading.jumpHost = used.jumpHost;
@@ -174,7 +165,7 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
         return std::nullopt;
     if (entryAlone->exitCode != 0)
         return AliasReading();
-    const Resolved written = resolved(entryAlone->out);
+    const SavedHost written = resolved(entryAlone->out);
     if (used == written) {
         reading.verdict = AliasReading::Reached;
         return reading;
