@@ -240,7 +240,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+69"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+70"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Was der Eintrag jetzt enthält, lässt sich nicht so lesen, wie ssh ihn liest.</translation>
     </message>
@@ -299,7 +299,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Eintrag führt jetzt über %1 und würde dann über %2 führen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+16"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
         <source>The entry holds these same values now.</source>
         <translation>Der Eintrag enthält jetzt schon dieselben Werte.</translation>
     </message>
@@ -674,7 +674,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+13"/>
+        <source>Lets you start more sessions and actions while the terminals and the editor that Kestrune opened stay open.</source>
+        <translation>Damit lassen sich weitere Sitzungen und Aktionen starten, während die von Kestrune geöffneten Terminals und der Editor offen bleiben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Keep the form usable while terminals are open</source>
+        <translation>Formular bei offenen Terminals bedienbar &amp;lassen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Fill in user, host and port, then pick an action.</source>
         <translation>Geben Sie Benutzer, Host und Port ein und wählen Sie dann eine Aktion.</translation>
     </message>
@@ -701,7 +711,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+33"/>
+        <source>Not saved: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Nicht gespeichert: %1 ist noch im Editor geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert unter %1</translation>
@@ -713,7 +729,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Nicht geändert: %1</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+38"/>
+        <source>Not opened: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
+        <translation>Nicht geöffnet: %1 ist noch im Editor geöffnet.</translation>
+    </message>
+    <message>
+        <location line="-55"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
@@ -726,13 +748,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+69"/>
+        <location filename="../src/gui/maindialog.cpp" line="+70"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+26"/>
+        <source>kestrune: cannot save the settings in %1</source>
+        <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -775,16 +802,40 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+63"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+34"/>
+        <source>Open: %1.</source>
+        <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
+        <translation>Offene Fenster: %1.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Nicht erzeugt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Nicht erzeugt: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+24"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Nicht gesendet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
 </context>
 <context>
@@ -806,19 +857,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>ssh;openssh;Schlüssel;Terminal;Fernzugriff;Konfiguration;</translation>
     </message>
     <message>
-        <location filename="../src/gui/launcher.cpp" line="+51"/>
+        <location filename="../src/gui/launcher.cpp" line="+82"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>Warten, bis das Terminalfenster „%1“ geschlossen wird.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Waiting for the editor window of %1 to close.</source>
         <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
         <translation>Warten, bis das Editorfenster von %1 geschlossen wird.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>kestrune: cannot start %1: %2</source>
         <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
         <translation>kestrune: %1 kann nicht gestartet werden: %2</translation>
@@ -840,13 +891,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="-55"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="-53"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
@@ -856,7 +907,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Behalten</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
         <translation>Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:</translation>

@@ -240,7 +240,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+69"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+70"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Lo que contiene ahora la entrada no se puede leer como lo lee ssh.</translation>
     </message>
@@ -299,7 +299,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>La entrada pasa ahora por %1, y pasaría por %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+16"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
         <source>The entry holds these same values now.</source>
         <translation>La entrada ya contiene estos mismos valores.</translation>
     </message>
@@ -674,7 +674,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre la entrada del formulario, ~/.ssh/config.d/USUARIO-EQUIPO, en gedit</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>Lets you start more sessions and actions while the terminals and the editor that Kestrune opened stay open.</source>
+        <translation>Permite iniciar más sesiones y acciones mientras siguen abiertos los terminales y el editor que abrió Kestrune.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Keep the form usable while terminals are open</source>
+        <translation>Mantener el &amp;formulario utilizable con terminales abiertos</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Fill in user, host and port, then pick an action.</source>
         <translation>Indique el usuario, el equipo y el puerto; luego elija una acción.</translation>
     </message>
@@ -701,7 +711,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Entrada no guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+33"/>
+        <source>Not saved: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrada no guardada: %1 sigue abierto en el editor.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrada guardada en %1</translation>
@@ -713,7 +729,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Archivo no modificado: %1</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+38"/>
+        <source>Not opened: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
+        <translation>Entrada no abierta: %1 sigue abierto en el editor.</translation>
+    </message>
+    <message>
+        <location line="-55"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
@@ -726,13 +748,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se encontró la entrada de equipo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+69"/>
+        <location filename="../src/gui/maindialog.cpp" line="+70"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+26"/>
+        <source>kestrune: cannot save the settings in %1</source>
+        <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -775,34 +802,58 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+63"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+34"/>
+        <source>Open: %1.</source>
+        <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
+        <translation>Ventanas abiertas: %1.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clave no generada: %1 sigue en uso en la ventana «%2».</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Clave no generada: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+24"/>
         <source>Key file not found.</source>
         <translation>No se encontró el archivo de clave.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clave no enviada: %1 sigue en uso en la ventana «%2».</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clave no probada: %1 sigue en uso en la ventana «%2».</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../src/gui/launcher.cpp" line="+51"/>
+        <location filename="../src/gui/launcher.cpp" line="+82"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>Esperando a que se cierre la ventana de terminal «%1».</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Waiting for the editor window of %1 to close.</source>
         <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
         <translation>Esperando a que se cierre la ventana del editor de %1.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>kestrune: cannot start %1: %2</source>
         <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
         <translation>kestrune: no se puede iniciar %1: %2</translation>
@@ -840,13 +891,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="-55"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="-53"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: el formulario de reemplazo no tiene la caja de botones %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>&amp;Replace</source>
         <translation>&amp;Reemplazar</translation>
     </message>
@@ -856,7 +907,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Conservar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
         <translation>Al reemplazarla se eliminan estas líneas, que la nueva entrada no contiene:</translation>

@@ -240,7 +240,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+69"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+70"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Le contenu actuel de l&apos;entrée ne peut pas être lu comme ssh le lit.</translation>
     </message>
@@ -299,7 +299,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;entrée passe actuellement par %1, et passerait par %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+16"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
         <source>The entry holds these same values now.</source>
         <translation>L&apos;entrée contient déjà ces mêmes valeurs.</translation>
     </message>
@@ -674,7 +674,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre l&apos;entrée du formulaire, ~/.ssh/config.d/UTILISATEUR-HÔTE, dans gedit</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>Lets you start more sessions and actions while the terminals and the editor that Kestrune opened stay open.</source>
+        <translation>Permet de lancer d&apos;autres sessions et actions pendant que les terminaux et l&apos;éditeur ouverts par Kestrune restent ouverts.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Keep the form usable while terminals are open</source>
+        <translation>Garder le &amp;formulaire actif pendant les sessions</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Fill in user, host and port, then pick an action.</source>
         <translation>Indiquez l&apos;utilisateur, l&apos;hôte et le port, puis choisissez une action.</translation>
     </message>
@@ -701,7 +711,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+33"/>
+        <source>Not saved: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrée non enregistrée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrée enregistrée dans %1</translation>
@@ -713,7 +729,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Fichier non modifié&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+38"/>
+        <source>Not opened: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
+        <translation>Entrée non ouverte&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <location line="-55"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
@@ -726,13 +748,18 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée d&apos;hôte introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+69"/>
+        <location filename="../src/gui/maindialog.cpp" line="+70"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+26"/>
+        <source>kestrune: cannot save the settings in %1</source>
+        <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -775,34 +802,58 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+63"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+34"/>
+        <source>Open: %1.</source>
+        <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
+        <translation>Fenêtres ouvertes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clé non générée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
         <translation>Clé non générée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+24"/>
         <source>Key file not found.</source>
         <translation>Fichier de clé introuvable.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clé non envoyée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../src/gui/launcher.cpp" line="+51"/>
+        <location filename="../src/gui/launcher.cpp" line="+82"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>En attente de la fermeture de la fenêtre de terminal «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Waiting for the editor window of %1 to close.</source>
         <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
         <translation>En attente de la fermeture de la fenêtre de l&apos;éditeur de %1.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>kestrune: cannot start %1: %2</source>
         <extracomment>A message on standard error; %1 is a program&apos;s name, %2 the reason.</extracomment>
         <translation>kestrune&#xa0;: impossible de lancer %1&#xa0;: %2</translation>
@@ -840,13 +891,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="-55"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="-53"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire de remplacement n&apos;a pas de zone de boutons %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
     </message>
@@ -856,7 +907,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Conserver</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
         <translation>Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas&#xa0;:</translation>

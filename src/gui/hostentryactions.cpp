@@ -91,6 +91,10 @@ void Kestrune::writeConfig(HostEntry entry)
         showStatus(notSaved(problem));
         return;
     }
+    // The editor would save its own text over the entry written now.
+    //: "Not saved" qualifies the host entry; %1 is the path of the entry file, which the editor holds.
+    if (isInUse(names.config_file, tr("Not saved: %1 is still open in the editor.")))
+        return;
     // The verdict of a check still running would come after this write began.
     entryCheck->cancel();
     QString error;
@@ -150,7 +154,7 @@ void Kestrune::pushButtonTestConfig()
     if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
         return;
     launcher->startInTerminal(
-        QStringLiteral("SSH: ") + entry.user_hostname, { QStringLiteral("ssh"), entry.user_hostname });
+        QStringLiteral("SSH: ") + entry.user_hostname, { QStringLiteral("ssh"), entry.user_hostname }, launchMode());
 }
 
 void Kestrune::pushButtonViewConfig()
@@ -158,8 +162,8 @@ void Kestrune::pushButtonViewConfig()
     const DerivedNames &entry = savedEntry();
     if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
         return;
-    launcher->startInTerminal(
-        QStringLiteral("View SSH Config File: ") + entry.config_file, { QStringLiteral("cat"), entry.config_file });
+    launcher->startInTerminal(QStringLiteral("View SSH Config File: ") + entry.config_file,
+        { QStringLiteral("cat"), entry.config_file }, launchMode());
 }
 
 void Kestrune::pushButtonEditConfig()
@@ -167,5 +171,8 @@ void Kestrune::pushButtonEditConfig()
     const DerivedNames &entry = savedEntry();
     if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
         return;
-    launcher->startEditor(entry.config_file);
+    //: "Not opened" qualifies the host entry; %1 is the path of the entry file, which an editor holds already.
+    if (isInUse(entry.config_file, tr("Not opened: %1 is still open in the editor.")))
+        return;
+    launcher->startEditor(entry.config_file, launchMode());
 }

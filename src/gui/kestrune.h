@@ -10,6 +10,7 @@
 #include <memory>
 
 class EntryCheck;
+class QCheckBox;
 class QComboBox;
 class IncludeDialog;
 class ReplaceConfirmation;
@@ -66,16 +67,24 @@ private:
     void showStatus(const QString &message);
     bool requireRegularFile(const QString &path, const QString &missingMessage);
 
-    // Runs an action's handler, unless a launch is running: a click, key or
-    // mnemonic that reaches a disabled window must still start nothing.
+    // Runs an action's handler, unless a launch that locks the windows is
+    // running: a click, key or mnemonic that reaches a disabled window must
+    // still start nothing.
     template <typename Sender, typename Signal>
     void connectAction(Sender *sender, Signal signal, std::function<void()> handler);
     template <typename Sender, typename Signal>
     void connectAction(Sender *sender, Signal signal, void (Kestrune::*handler)());
 
     // Terminal actions
-    void showLaunch(const QString &waitingFor);
-    void hideLaunch();
+    // The launch state line: the window a locking launch waits for, else
+    // the windows open, else nothing.
+    void showLaunches();
+    // How the next launch treats the windows: locked, unless the box says
+    // to keep the form usable.
+    Launcher::Mode launchMode() const;
+    // Whether an open window uses file; if one does, shows message with
+    // the file for %1 and that window for %2.
+    bool isInUse(const QString &file, const QString &message);
 
     // Host entry configuration
     // The key that an entry of the derived names names: none unless the box
@@ -87,6 +96,8 @@ private:
     const DerivedNames &savedEntry();
 
     StatusLabel *label_infoBox = nullptr;
+    // Whether launches keep the form usable; optional in the form.
+    QCheckBox *checkBox_keepFormUsable = nullptr;
     // Says, while a launch runs, which window it waits for; optional in the form.
     StatusLabel *label_launchState = nullptr;
     Launcher *launcher = nullptr;
@@ -105,7 +116,7 @@ template <typename Sender, typename Signal>
 void Kestrune::connectAction(Sender *sender, Signal signal, std::function<void()> handler)
 {
     connect(sender, signal, this, [this, handler = std::move(handler)] {
-        if (!launcher->isRunning())
+        if (!launcher->isLocking())
             handler();
     });
 }

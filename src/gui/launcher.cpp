@@ -7,7 +7,15 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
+
+// One program launched, while it runs.
+struct Launcher::Running {
+    Open open;
+    // Parentless, so that it is never destroyed with the launcher (see below).
+    std::unique_ptr<QProcess> process;
+};
 
 Launcher::Launcher(QObject *parent)
     : QObject(parent)
@@ -17,15 +25,38 @@ Launcher::~Launcher()
 {
     // Destroying a QProcess kills its program, and a live session would end
     // with the window that started it.
-    if (process) {
-        process->disconnect(this);
-        (void)process.release();
+    for (const auto &launch : running) {
+        launch->process->disconnect(this);
+        (void)launch->process.release();
     }
 }
 
 bool Launcher::isRunning() const
 {
-    return process != nullptr;
+    return !running.empty();
+}
+
+bool Launcher::isLocking() const
+{
+    return std::any_of(running.begin(), running.end(),
+        [](const std::unique_ptr<Running> &launch) { return launch->open.mode == Mode::LockWindows; });
+}
+
+QList<Launcher::Open> Launcher::openLaunches() const
+{
+    QList<Open> open;
+    for (const auto &launch : running)
+        open << launch->open;
+    return open;
+}
+
+Launcher::Open Launcher::launchUsing(const QString &file) const
+{
+    for (const auto &launch : running) {
+        if (!file.isEmpty() && launch->open.file == file)
+            return launch->open;
+    }
+    return {};
 }
 
 QStringList Launcher::terminalArguments(const QString &title, const QStringList &command)
@@ -45,43 +76,53 @@ QStringList Launcher::editorArguments(const QString &path)
     return { QStringLiteral("gedit"), QStringLiteral("--standalone"), path };
 }
 
-bool Launcher::startInTerminal(const QString &title, const QStringList &command)
+int Launcher::startInTerminal(const QString &title, const QStringList &command, Mode mode, const QString &file)
 {
     //: Shown while the program waits for a terminal window that it opened; %1 is the window's title.
-    return start(terminalArguments(title, command), tr("Waiting for the terminal window \"%1\" to close.").arg(title));
+    return start(terminalArguments(title, command), tr("Waiting for the terminal window \"%1\" to close.").arg(title),
+        Open { 0, title, file, mode, QString() });
 }
 
-bool Launcher::startEditor(const QString &path)
+int Launcher::startEditor(const QString &path, Mode mode)
 {
     //: Shown while the program waits for the editor that it opened; %1 is the path of the file in it.
-    return start(editorArguments(path), tr("Waiting for the editor window of %1 to close.").arg(path));
+    return start(editorArguments(path), tr("Waiting for the editor window of %1 to close.").arg(path),
+        Open { 0, path, path, mode, QString() });
 }
 
-bool Launcher::start(const QStringList &arguments, const QString &waitingFor)
+int Launcher::start(const QStringList &arguments, const QString &waitingFor, const Open &open)
 {
-    // A new process in its place would kill the running one, and its session.
-    if (process)
-        return false;
+    // Beside a locking launch nothing starts: a new process in its place
+    // would have killed it, and its session.
+    if (isLocking())
+        return 0;
     const QString program = arguments.first();
-    // Parentless, so that it is never destroyed with the launcher (see above).
-    process = std::make_unique<QProcess>();
+    auto launch = std::make_unique<Running>();
+    launch->open = open;
+    launch->open.id = ++lastId;
+    launch->open.waitingFor = waitingFor;
+    launch->process = std::make_unique<QProcess>();
+    const int id = launch->open.id;
+    QProcess *process = launch->process.get();
     // A stdin pipe that is never closed would hang a child that reads it.
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     // The program's status is not examined: its window is where its outcome shows.
-    connect(process.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &Launcher::end);
-    connect(process.get(), &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, [this, id] { end(id); });
+    connect(process, &QProcess::errorOccurred, this, [this, id, program, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return; // finished follows
         //: A message on standard error; %1 is a program's name, %2 the reason.
         qWarning("%s", qPrintable(tr("kestrune: cannot start %1: %2").arg(program, process->errorString())));
-        end();
+        end(id);
     });
-    disableWindows();
-    emit started(waitingFor);
+    running.push_back(std::move(launch));
+    if (open.mode == Mode::LockWindows)
+        disableWindows();
+    emit started(waitingFor, id);
     // May fail at once, and then has ended the launch already.
     process->start(program, arguments.mid(1));
-    return true;
+    return id;
 }
 
 void Launcher::disableWindows()
@@ -112,7 +153,7 @@ void Launcher::disable(QWidget *window)
 
 bool Launcher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && process && watched->isWidgetType()) {
+    if (event->type() == QEvent::Show && isLocking() && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         const Qt::WindowType type = widget->windowType();
         if (widget->isWindow() && type != Qt::ToolTip && type != Qt::Popup)
@@ -121,12 +162,8 @@ bool Launcher::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void Launcher::end()
+void Launcher::enableWindows()
 {
-    if (!process)
-        return;
-    // Deleted only once the signal that called this has returned.
-    process.release()->deleteLater();
     qApp->removeEventFilter(this);
     const QList<DisabledWindow> windows = std::exchange(disabledWindows, {});
     for (const DisabledWindow &disabled : windows) {
@@ -136,5 +173,19 @@ void Launcher::end()
         if (disabled.focus)
             disabled.focus->setFocus(Qt::OtherFocusReason);
     }
-    emit ended();
+}
+
+void Launcher::end(int id)
+{
+    const auto found = std::find_if(
+        running.begin(), running.end(), [id](const std::unique_ptr<Running> &launch) { return launch->open.id == id; });
+    if (found == running.end())
+        return;
+    const bool locked = (*found)->open.mode == Mode::LockWindows;
+    // Deleted only once the signal that called this has returned.
+    (*found)->process.release()->deleteLater();
+    running.erase(found);
+    if (locked)
+        enableWindows();
+    emit ended(id);
 }

@@ -5,6 +5,7 @@
 
 #include "core/entry/entrycheck.h"
 #include "core/system/datafiles.h"
+#include "core/system/settings.h"
 #include "gui/formloader.h"
 #include "gui/hostcompleter.h"
 #include "gui/includedialog.h"
@@ -82,8 +83,19 @@ Kestrune::Kestrune(QWidget *parent)
     label_launchState = findChild<StatusLabel *>(QStringLiteral("label_launchState"));
     if (label_launchState)
         label_launchState->hide();
-    connect(launcher, &Launcher::started, this, &Kestrune::showLaunch);
-    connect(launcher, &Launcher::ended, this, &Kestrune::hideLaunch);
+    connect(launcher, &Launcher::started, this, &Kestrune::showLaunches);
+    connect(launcher, &Launcher::ended, this, &Kestrune::showLaunches);
+    checkBox_keepFormUsable = findChild<QCheckBox *>(QStringLiteral("checkBox_keepFormUsable"));
+    if (checkBox_keepFormUsable) {
+        checkBox_keepFormUsable->setChecked(Settings::keepFormUsable());
+        connect(checkBox_keepFormUsable, &QCheckBox::toggled, this, [](bool keep) {
+            // Said once: the box works all the same, for this run.
+            static bool told = false;
+            if (!Settings::setKeepFormUsable(keep) && !std::exchange(told, true))
+                //: A message on standard error; %1 is the path of the settings file.
+                qWarning("%s", qPrintable(tr("kestrune: cannot save the settings in %1").arg(Settings::fileName())));
+        });
+    }
     connect(entryCheck, &EntryCheck::finished, this, &Kestrune::entryChecked);
     new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),

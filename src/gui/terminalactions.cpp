@@ -7,24 +7,57 @@
 #include "core/system/homefolder.h"
 #include "gui/statuslabel.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QSysInfo>
 
-// While a launch runs, the window says which window it waits for.
-void Kestrune::showLaunch(const QString &waitingFor)
+void Kestrune::showLaunches()
 {
     if (!label_launchState)
         return;
-    label_launchState->setText(waitingFor);
-    // A notification that shows is announced as it shows.
-    label_launchState->show();
+    const QList<Launcher::Open> open = launcher->openLaunches();
+    if (open.isEmpty()) {
+        label_launchState->hide();
+        fitHeightToTexts(this);
+        return;
+    }
+    QString text;
+    QStringList windows;
+    for (const Launcher::Open &launch : open) {
+        if (launch.mode == Launcher::Mode::LockWindows)
+            text = launch.waitingFor;
+        windows << launch.window;
+    }
+    if (text.isEmpty())
+        //: The windows that the program opened and that are still open, in the order they opened: terminals by
+        //: their titles, the editor by the file it holds; %1 is their list, "SSH: alice@gateway, SSH: bob@db1".
+        text = tr("Open: %1.").arg(windows.join(QLatin1String(", ")));
+    const bool shown = label_launchState->isVisible();
+    label_launchState->setText(text);
+    // A notification that shows is announced as it shows; one that changes
+    // while shown, as it changes.
+    if (shown)
+        label_launchState->announce();
+    else
+        label_launchState->show();
     fitHeightToTexts(this);
 }
 
-void Kestrune::hideLaunch()
+Launcher::Mode Kestrune::launchMode() const
 {
-    if (label_launchState)
-        label_launchState->hide();
+    return checkBox_keepFormUsable && checkBox_keepFormUsable->isChecked() ? Launcher::Mode::KeepWindowsUsable
+                                                                           : Launcher::Mode::LockWindows;
+}
+
+bool Kestrune::isInUse(const QString &file, const QString &message)
+{
+    // By the file itself: two forms may derive one alias (user a-b with
+    // host c, and user a with host b-c), and share its key and entry.
+    const Launcher::Open open = launcher->launchUsing(file);
+    if (open.id == 0)
+        return false;
+    showStatus(message.arg(file, open.window));
+    return true;
 }
 
 void Kestrune::pushButtonConnectSsh()
@@ -35,15 +68,16 @@ void Kestrune::pushButtonConnectSsh()
     // Connect keeps no derived names: with the form incomplete, the
     // saved-entry actions still act on the entry that was used last.
     const QString destination = form.derivedNames().user_at_hostname;
-    launcher->startInTerminal(
-        QStringLiteral("SSH: ") + destination, QStringList { QStringLiteral("ssh") } + form.jumpOptions()
-                                                   + QStringList { QStringLiteral("-p"), form.port, destination });
+    launcher->startInTerminal(QStringLiteral("SSH: ") + destination,
+        QStringList { QStringLiteral("ssh") } + form.jumpOptions()
+            + QStringList { QStringLiteral("-p"), form.port, destination },
+        launchMode());
 }
 
 void Kestrune::pushButtonConnectionsMenu()
 {
-    launcher->startInTerminal(
-        QStringLiteral("SSH: Connections Menu"), { homeFolder() + QLatin1String("/bin/kestrune-menu.sh") });
+    launcher->startInTerminal(QStringLiteral("SSH: Connections Menu"),
+        { homeFolder() + QLatin1String("/bin/kestrune-menu.sh") }, launchMode());
 }
 
 void Kestrune::pushButtonGenerateKey()
@@ -52,6 +86,10 @@ void Kestrune::pushButtonGenerateKey()
     if (!checkForm(form))
         return;
     names = form.derivedNames();
+    //: "Not generated" qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window
+    //: that uses it.
+    if (isInUse(names.key_file, tr("Not generated: %1 is still in use by the window \"%2\".")))
+        return;
     // ssh-keygen makes the key's folder only when it is .ssh in the home of
     // the password database, not under another $HOME.
     // A folder it cannot write to would fail only after the passphrase was asked for twice.
@@ -65,7 +103,8 @@ void Kestrune::pushButtonGenerateKey()
     }
     launcher->startInTerminal(QStringLiteral("Generate SSH Keys: ") + names.user_hostname,
         QStringList { QStringLiteral("ssh-keygen") } + form.keyTypeOptions()
-            + QStringList { QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"), names.key_file });
+            + QStringList { QStringLiteral("-C"), QSysInfo::machineHostName(), QStringLiteral("-f"), names.key_file },
+        launchMode(), names.key_file);
 }
 
 void Kestrune::pushButtonSendKey()
@@ -76,6 +115,9 @@ void Kestrune::pushButtonSendKey()
     names = form.derivedNames();
     if (!requireRegularFile(names.key_file, tr("Key file not found.")))
         return;
+    //: "Not sent" qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.
+    if (isInUse(names.key_file, tr("Not sent: %1 is still in use by the window \"%2\".")))
+        return;
     // The password first: an agent's keys, offered first otherwise, can use
     // up the host's tries before the password prompt that installs a new
     // key. A host that takes no password still gets the agent's keys.
@@ -85,7 +127,8 @@ void Kestrune::pushButtonSendKey()
             + QStringList { QStringLiteral("-o"),
                 QStringLiteral(
                     "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey"),
-                QStringLiteral("-p"), names.port, names.user_at_hostname });
+                QStringLiteral("-p"), names.port, names.user_at_hostname },
+        launchMode(), names.key_file);
 }
 
 void Kestrune::pushButtonTestKeys()
@@ -95,6 +138,9 @@ void Kestrune::pushButtonTestKeys()
         return;
     names = form.derivedNames();
     if (!requireRegularFile(names.key_file, tr("Key file not found.")))
+        return;
+    //: "Not tested" qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.
+    if (isInUse(names.key_file, tr("Not tested: %1 is still in use by the window \"%2\".")))
         return;
     // The same title as Send Key's: the test belongs to sending the key, and
     // window rules and scripts that match that title keep matching it.
@@ -106,5 +152,6 @@ void Kestrune::pushButtonTestKeys()
             + QStringList { QStringLiteral("-p"), names.port, QStringLiteral("-o"),
                 QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
                 QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-i"), names.key_file,
-                names.user_at_hostname });
+                names.user_at_hostname },
+        launchMode(), names.key_file);
 }

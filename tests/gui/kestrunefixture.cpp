@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -78,6 +79,10 @@ void KestruneFixture::setUp()
     qputenv("RECORDER_SSH_CONFIG", QFile::encodeName(sshConfig));
     qunsetenv("RECORDER_DELAY_MS");
     qunsetenv("RECORDER_HOLD_UNTIL");
+    // The program's settings in this home, never in the account's own.
+    const QString settings = homeDir->filePath(QStringLiteral(".config"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
     window = std::make_unique<Kestrune>();
     QVERIFY(window->isFormLoaded());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -158,6 +163,12 @@ void KestruneFixture::waitUntilIdle() const
     const auto *check = window->findChild<EntryCheck *>();
     QVERIFY(check);
     QTRY_VERIFY_WITH_TIMEOUT(!check->isRunning(), 10000);
+}
+
+void KestruneFixture::closeLaunch(int index) const
+{
+    QFile close(recordDir->filePath(QStringLiteral("%1.close").arg(index, 3, 10, QLatin1Char('0'))));
+    QVERIFY(close.open(QIODevice::WriteOnly));
 }
 
 QList<Launch> KestruneFixture::launches() const

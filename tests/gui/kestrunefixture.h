@@ -81,6 +81,9 @@ public:
     void waitUntilIdle() const;
 
     QList<Launch> launches() const;
+    // Lets the held launch of that index in launches() end, as closing its
+    // window does (see RECORDER_HOLD_UNTIL).
+    void closeLaunch(int index) const;
 
     // The visible top-level dialogs, other than the main one, that hold a child of this name.
     QList<QWidget *> openDialogsWith(const char *childObjectName) const;

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -28,12 +29,15 @@ private slots:
     void windowShownDuringALaunchIsDisabledToo();
     void programThatCannotStartEndsTheLaunch();
     void launchDuringALaunchStartsNothing();
+    void launchesThatKeepTheWindowsUsableRunSideBySide();
     void popupThatRefusesToCloseEndsNoLaunch();
 
 private:
     // The file that, once it exists, lets the held stand-in end.
     QString release() const { return records->filePath(QStringLiteral("release")); }
     void letItEnd() const;
+    // Lets the one held launch whose argument vector holds word end alone.
+    void close(const QString &word) const;
 
     std::unique_ptr<QTemporaryDir> records;
     QByteArray savedPath;
@@ -61,6 +65,23 @@ void TestLauncher::letItEnd() const
 {
     QFile file(release());
     QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void TestLauncher::close(const QString &word) const
+{
+    // The stand-ins number their records in the order they start, which
+    // need not be the order of the launches.
+    const QDir dir(records->path());
+    for (const QString &name : dir.entryList({ QStringLiteral("*.argv") }, QDir::Files)) {
+        QFile argv(dir.filePath(name));
+        QVERIFY(argv.open(QIODevice::ReadOnly));
+        if (!argv.readAll().split('\0').contains(word.toUtf8()))
+            continue;
+        QFile close(dir.filePath(name.chopped(5) + QStringLiteral(".close")));
+        QVERIFY(close.open(QIODevice::WriteOnly));
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no launch of %1").arg(word)));
 }
 
 void TestLauncher::argumentVectors_data()
@@ -197,6 +218,61 @@ void TestLauncher::launchDuringALaunchStartsNothing()
     letItEnd();
     QVERIFY(ended.wait(20000));
     QCOMPARE(ended.count(), 1);
+}
+
+void TestLauncher::launchesThatKeepTheWindowsUsableRunSideBySide()
+{
+    QDialog main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Launcher launcher;
+    QSignalSpy started(&launcher, &Launcher::started);
+    QSignalSpy ended(&launcher, &Launcher::ended);
+    const auto usable = Launcher::Mode::KeepWindowsUsable;
+    const int first = launcher.startInTerminal(
+        QStringLiteral("SSH: a@b"), { QStringLiteral("ssh"), QStringLiteral("a@b") }, usable);
+    const int second = launcher.startInTerminal(QStringLiteral("Send SSH Key: a-b"),
+        { QStringLiteral("ssh-copy-id"), QStringLiteral("a@b") }, usable, "/k/a-b");
+    const int editor = launcher.startEditor(QStringLiteral("/h/e"), usable);
+    QVERIFY(first > 0 && second > 0 && editor > 0);
+    QCOMPARE(QSet<int>({ first, second, editor }).size(), 3);
+    QCOMPARE(started.count(), 3);
+    QCOMPARE(started.at(1).at(1).toInt(), second);
+    QVERIFY(main.isEnabled());
+    QVERIFY(launcher.isRunning() && !launcher.isLocking());
+    QStringList windows;
+    for (const Launcher::Open &open : launcher.openLaunches())
+        windows << open.window;
+    QCOMPARE(windows, (QStringList { "SSH: a@b", "Send SSH Key: a-b", "/h/e" }));
+    QCOMPARE(launcher.launchUsing(QStringLiteral("/k/a-b")).id, second);
+    QCOMPARE(launcher.launchUsing(QStringLiteral("/h/e")).id, editor);
+    QCOMPARE(launcher.launchUsing(QStringLiteral("/k/other")).id, 0);
+    QTRY_COMPARE(QDir(records->path()).entryList({ QStringLiteral("*.argv") }, QDir::Files).size(), 3);
+
+    // A launch that locks may start beside them, and then nothing else.
+    const int locking
+        = launcher.startInTerminal(QStringLiteral("SSH: c@d"), { QStringLiteral("ssh"), QStringLiteral("c@d") });
+    QVERIFY(locking > 0);
+    QVERIFY(launcher.isLocking());
+    QVERIFY(!main.isEnabled());
+    QCOMPARE(launcher.startInTerminal(QStringLiteral("SSH: e@f"), { QStringLiteral("ssh") }, usable), 0);
+    QTRY_COMPARE(QDir(records->path()).entryList({ QStringLiteral("*.argv") }, QDir::Files).size(), 4);
+
+    // Each ends alone, and says which it was.
+    close(QStringLiteral("Send SSH Key: a-b"));
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toInt(), second);
+    QCOMPARE(launcher.launchUsing(QStringLiteral("/k/a-b")).id, 0);
+    QVERIFY(!main.isEnabled());
+    close(QStringLiteral("SSH: c@d"));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 20000);
+    QCOMPARE(ended.last().first().toInt(), locking);
+    QVERIFY(main.isEnabled());
+    QVERIFY(launcher.isRunning() && !launcher.isLocking());
+    letItEnd();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 4, 20000);
+    QVERIFY(!launcher.isRunning());
 }
 
 // A popup that ignores its close event.

@@ -87,12 +87,13 @@ void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
     QStringList expectedOrder
         = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "lineEdit_jumpHost", "checkBox_addKeyToConfig" };
     for (const char *name : buttonNames) {
-        // The key type, beside the key actions it serves; the status line,
+        // The key type, beside the key actions it serves; the box that keeps
+        // the form usable, above the launch state line; the status line,
         // which the keyboard reaches to read it again, above About.
         if (name == QLatin1String("pushButton_generateKey"))
             expectedOrder << QStringLiteral("comboBox_keyType");
         if (name == QLatin1String("pushButton_about"))
-            expectedOrder << QStringLiteral("label_infoBox");
+            expectedOrder << QStringLiteral("checkBox_keepFormUsable") << QStringLiteral("label_infoBox");
         expectedOrder << QLatin1String(name);
     }
     QStringList order;

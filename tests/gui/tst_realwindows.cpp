@@ -7,7 +7,10 @@
 
 #include "gui/kestrunefixture.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -25,6 +28,7 @@ private slots:
 
     void launchLastsAsLongAsItsWindow_data();
     void launchLastsAsLongAsItsWindow();
+    void twoSessionsAtOnce();
 
 private:
     // The visible windows whose title matches the pattern (xdotool's syntax).
@@ -124,6 +128,60 @@ void TestRealWindows::launchLastsAsLongAsItsWindow()
     qInfo("%s: enabled %lld ms after the close was asked for", QTest::currentDataTag(), sinceClose.elapsed());
     QCOMPARE(windows(owns).size(), 1);
     QVERIFY(QFileInfo::exists(entry));
+}
+
+void TestRealWindows::twoSessionsAtOnce()
+{
+    // With the box ticked: a second session while the first is open, the
+    // form typed into and clicked meanwhile, and the list of open windows
+    // following each close. Ports on loopback where nothing listens, so
+    // that ssh ends at once and each terminal holds its window open.
+    fixture.useRealPrograms();
+    Kestrune *dialog = fixture.dialog();
+    auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_keepFormUsable"));
+    auto *state = dialog->findChild<QLabel *>(QStringLiteral("label_launchState"));
+    QVERIFY(box && state);
+    box->setChecked(true);
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("127.0.0.1"), QStringLiteral("1"));
+    QTest::mouseClick(fixture.button("pushButton_connectSsh"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("^SSH: alice@127\\.0\\.0\\.1$")).size(), 1, 20000);
+    QVERIFY(dialog->isEnabled());
+
+    // Real keys and a real click, on the form of the window that stays usable.
+    fixture.fill(QString(), QString(), QStringLiteral("1"));
+    QProcess keys;
+    keys.start(QStringLiteral("sh"),
+        { QStringLiteral("-c"),
+            QStringLiteral("xdotool windowactivate --sync %1 2>/dev/null || xdotool windowfocus --sync %1; "
+                           "xdotool key alt+u; xdotool type --delay 30 bob; xdotool key alt+h; "
+                           "xdotool type --delay 30 127.0.0.2")
+                .arg(dialog->winId()) });
+    QVERIFY(keys.waitForFinished(20000) && keys.exitCode() == 0);
+    QTRY_COMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("bob"));
+    const QPoint connect = fixture.button("pushButton_connectSsh")->mapToGlobal(QPoint(10, 10));
+    QProcess click;
+    click.start(
+        QStringLiteral("sh"), { QStringLiteral("-c"),
+                                  // Above the terminal, which opened where the window manager (none here) left it.
+                                  QStringLiteral("xdotool windowraise %1; xdotool mousemove --sync %2 %3 click 1")
+                                      .arg(dialog->winId())
+                                      .arg(connect.x())
+                                      .arg(connect.y()) });
+    QVERIFY(click.waitForFinished(20000) && click.exitCode() == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("^SSH: bob@127\\.0\\.0\\.2$")).size(), 1, 20000);
+    QCOMPARE(windows(QStringLiteral("^SSH: alice@127\\.0\\.0\\.1$")).size(), 1);
+    QTRY_COMPARE(state->text(), QStringLiteral("Open: SSH: alice@127.0.0.1, SSH: bob@127.0.0.2."));
+    qInfo("two sessions open: %s", qPrintable(state->text()));
+
+    QVERIFY(QProcess::startDetached(QStringLiteral(XWINDOW_SCRIPT),
+        { QStringLiteral("close"), windows(QStringLiteral("^SSH: alice@127\\.0\\.0\\.1$")).value(0) }));
+    QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Open: SSH: bob@127.0.0.2."), 10000);
+    QCOMPARE(windows(QStringLiteral("^SSH: bob@127\\.0\\.0\\.2$")).size(), 1);
+    QVERIFY(QProcess::startDetached(QStringLiteral(XWINDOW_SCRIPT),
+        { QStringLiteral("close"), windows(QStringLiteral("^SSH: bob@127\\.0\\.0\\.2$")).value(0) }));
+    QTRY_VERIFY_WITH_TIMEOUT(!state->isVisible(), 10000);
+    QVERIFY(windows(QStringLiteral("^SSH: ")).isEmpty());
 }
 
 KESTRUNE_TEST_MAIN(TestRealWindows)

@@ -226,6 +226,16 @@ void TestTranslations::textsReadAsTranslated_data()
         { "main", "pushButton_viewConfig.text", "&Anzeigen", "&Afficher", "&Ver" },
         { "main", "pushButton_editConfig.text", "&Bearbeiten", "Mo&difier", "E&ditar" },
         { "main", "pushButton_about.text", "&Über Kestrune", "À propos de &Kestrune", "&Acerca de Kestrune" },
+        { "main", "checkBox_keepFormUsable.text", "Formular bei offenen Terminals bedienbar &lassen",
+            "Garder le &formulaire actif pendant les sessions",
+            "Mantener el &formulario utilizable con terminales abiertos" },
+        { "main", "checkBox_keepFormUsable.toolTip",
+            "Damit lassen sich weitere Sitzungen und Aktionen starten, während die von Kestrune geöffneten "
+            "Terminals und der Editor offen bleiben.",
+            "Permet de lancer d'autres sessions et actions pendant que les terminaux et l'éditeur ouverts par "
+            "Kestrune restent ouverts.",
+            "Permite iniciar más sesiones y acciones mientras siguen abiertos los terminales y el editor que abrió "
+            "Kestrune." },
         { "main", "label_infoBox.text", "Geben Sie Benutzer, Host und Port ein und wählen Sie dann eine Aktion.",
             "Indiquez l'utilisateur, l'hôte et le port, puis choisissez une action.",
             "Indique el usuario, el equipo y el puerto; luego elija una acción." },

@@ -20,7 +20,9 @@
  * file, so that ssh reads a test's configuration in place of the account's.
  *   NNN.done   written last, RECORDER_DELAY_MS milliseconds after the start, or
  *              once the file named by RECORDER_HOLD_UNTIL exists (at most a
- *              minute), as a terminal window stays until it is closed
+ *              minute), as a terminal window stays until it is closed; a
+ *              file NNN.close in the folder ends that one call alone, as
+ *              closing one of several windows does
  */
 #include <glib.h>
 
@@ -100,14 +102,16 @@ static void run_inner(const char *base, char **inner)
     g_free(record);
 }
 
-static void hold(void)
+static void hold(const char *base)
 {
     const char *delay = getenv("RECORDER_DELAY_MS");
     if (delay)
         g_usleep((gulong)atol(delay) * 1000);
     const char *until = getenv("RECORDER_HOLD_UNTIL");
-    for (int i = 0; until && i < 600 && access(until, F_OK) != 0; i++)
+    char *close = g_strdup_printf("%s.close", base);
+    for (int i = 0; until && i < 600 && access(until, F_OK) != 0 && access(close, F_OK) != 0; i++)
         g_usleep(100 * 1000);
+    g_free(close);
 }
 
 int main(int argc, char **argv)
@@ -179,7 +183,7 @@ int main(int argc, char **argv)
     write_file(path, state, strlen(state));
     g_free(path);
 
-    hold();
+    hold(base);
     path = g_strdup_printf("%s.done", base);
     write_file(path, "", 0);
     g_free(path);
