@@ -5,14 +5,20 @@
 // owns (ctest tst_accountconfig_account, under root). Trees come from a seed
 // that a failure prints (KESTRUNE_TEST_SEED replays one).
 
+#include "core/entry/savedhosts.h"
 #include "core/system/homefolder.h"
 #include "lib/randomconfig.h"
-#include "core/entry/savedhosts.h"
 #include "lib/sshresolve.h"
 
 #include <QtTest>
 
+#include <QScopeGuard>
+
+#include <clocale>
 #include <sys/stat.h>
+
+// The files of a tree, by their path below the home.
+using TreeFiles = QMap<QString, QByteArray>;
 
 namespace {
 
@@ -166,13 +172,187 @@ class TestAccountConfig : public QObject
 
 private slots:
     void initTestCase();
+    void smallTreesReadAsSshReadsThem_data();
+    void smallTreesReadAsSshReadsThem();
     void generatedTreesReadAsSshReadsThem();
+
+private:
+    // Lays out the files below the home, in place of the last tree's.
+    static void writeTree(const QMap<QString, QByteArray> &files, const QStringList &groupWritable, QString *listing);
+    // The aliases ssh would take from the account's files, as the host list reads them.
+    static QVector<AliasSettings> offeredAliases(SavedHostsReader &reader);
+    // A locale of the C library, made for the test in a folder of its own
+    // (LOCPATH), where the system has none; empty where it cannot be made.
+    QString localeFolder(const QString &name);
+
+    QTemporaryDir locales;
 };
 
 void TestAccountConfig::initTestCase()
 {
     if (!qEnvironmentVariableIsSet("KESTRUNE_TEST_ACCOUNT_HOME"))
         QSKIP("ssh reads the account's home: runs as a throwaway user, under root (ctest tst_accountconfig_account)");
+}
+
+void TestAccountConfig::writeTree(
+    const QMap<QString, QByteArray> &files, const QStringList &groupWritable, QString *listing)
+{
+    const QDir home(accountHome());
+    for (const QString &top : { QStringLiteral(".ssh"), QStringLiteral("extra") })
+        QVERIFY(QFileInfo(home.filePath(top)).isDir()
+                    ? QDir(home.filePath(top)).removeRecursively()
+                    : (!QFileInfo::exists(home.filePath(top)) || QFile::remove(home.filePath(top))));
+    listing->clear();
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        const QString path = home.filePath(file.key());
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file.value()) == file.value().size());
+        out.close();
+        const bool writable = groupWritable.contains(file.key());
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), writable ? 0664 : 0644) == 0);
+        *listing += QStringLiteral("--- %1%2\n%3")
+                        .arg(file.key(), writable ? QStringLiteral(" (group-writable)") : QString(),
+                            QString::fromUtf8(file.value()));
+    }
+}
+
+QVector<AliasSettings> TestAccountConfig::offeredAliases(SavedHostsReader &reader)
+{
+    const HostSources sources = HostSources::forAccount();
+    ConfigReader config;
+    const QString entryFolder = QDir::cleanPath(sources.entryFolder);
+    return reader.takenAliases(
+        config.read({ { sources.userConfig, true, true }, { sources.systemConfig, false, false } }, accountName(),
+            [&](const QString &path) { return QFileInfo(path).absolutePath() == entryFolder; }),
+        {});
+}
+
+QString TestAccountConfig::localeFolder(const QString &name)
+{
+    if (std::setlocale(LC_ALL, qPrintable(name))) {
+        std::setlocale(LC_ALL, "C.UTF-8");
+        return QString();
+    }
+    const QString folder = locales.filePath(QStringLiteral("locales"));
+    if (!QFileInfo::exists(folder + QLatin1Char('/') + name)) {
+        QDir().mkpath(folder);
+        const QStringList parts = name.split(QLatin1Char('.'));
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"), { QStringLiteral("-i"), parts.value(0), QStringLiteral("-f"),
+                                                         QStringLiteral("UTF-8"), folder + QLatin1Char('/') + name });
+        if (!localedef.waitForFinished(60000) || !QFileInfo::exists(folder + QLatin1Char('/') + name))
+            return QStringLiteral("-");
+    }
+    return folder;
+}
+
+void TestAccountConfig::smallTreesReadAsSshReadsThem_data()
+{
+    // The files below the home, the locale to read them in (empty: C), and
+    // the aliases to compare with ssh -G.
+    QTest::addColumn<TreeFiles>("files");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QList<QByteArray>>("aliases");
+    using Files = TreeFiles;
+    const QList<QByteArray> t1t2 { "t1", "t2" };
+    // ssh stops at the keyword wherever it stands, for every host.
+    QTest::newRow("an unknown keyword in an included file that names other hosts") << Files {
+        { ".ssh/config", "Include inc/*\nHost t1\n  User u1\n" }, { ".ssh/inc/a.conf", "Host t2\n  Frobnicate yes\n" }
+    } << QString() << t1t2;
+    // ssh reads the files in the order of their bytes: B before a.
+    QTest::newRow("Include order under a German locale") << Files { { ".ssh/config", "Include inc/*.conf\n" },
+        { ".ssh/inc/a.conf", "Host t1\n  User ua\n" }, { ".ssh/inc/B.conf", "Host t1\n  User ub\n" } }
+                                                         << "de_DE.UTF-8" << QList<QByteArray> { "t1" };
+    QTest::newRow("Include order in C") << Files { { ".ssh/config", "Include inc/*.conf\n" },
+        { ".ssh/inc/a.conf", "Host t1\n  User ua\n" }, { ".ssh/inc/B.conf", "Host t1\n  User ub\n" } }
+                                        << QString() << QList<QByteArray> { "t1" };
+    // ssh's glob takes "^" as the character; "!" negates.
+    const Files ab { { ".ssh/inc/a.conf", "Host t1\n  User ua\n" }, { ".ssh/inc/b.conf", "Host t1\n  User ub\n" } };
+    QTest::newRow("[^a] in an Include glob") << [&] {
+        Files f = ab;
+        f.insert(".ssh/config", "Include inc/[^a]*.conf\n");
+        return f;
+    }() << QString() << QList<QByteArray> { "t1" };
+    QTest::newRow("[!a] in an Include glob") << [&] {
+        Files f = ab;
+        f.insert(".ssh/config", "Include inc/[!a]*.conf\n");
+        return f;
+    }() << QString() << QList<QByteArray> { "t1" };
+    // ssh expands the value for the aliases it applies to alone.
+    QTest::newRow("a value ssh expands, for the second alias")
+        << Files { { ".ssh/config", "Host t1\n  User u1\nHost t2\n  ControlPath /tmp/${KESTRUNE_UNSET}\n" } }
+        << QString() << t1t2;
+    QTest::newRow("a value ssh expands, for the first alias")
+        << Files { { ".ssh/config", "Host t2\n  ControlPath /tmp/${KESTRUNE_UNSET}\nHost t1\n  User u1\n" } }
+        << QString() << t1t2;
+    // Match splits its criteria by rules of its own.
+    const QByteArray t1 = "Host t1\n  User u1\n";
+    const QList<QByteArray> justT1 { "t1" };
+    QTest::newRow("Match host 't1' keeps the quotes")
+        << Files { { ".ssh/config", "Match host 't1'\n  Port 922\n" + t1 } } << QString() << justT1;
+    QTest::newRow("Match host \"t1\" loses them")
+        << Files { { ".ssh/config", "Match host \"t1\"\n  Port 922\n" + t1 } } << QString() << justT1;
+    QTest::newRow("Match host x\\ y is two words")
+        << Files { { ".ssh/config", "Match host x\\ y\n  Port 922\n" + t1 } } << QString() << justT1;
+    QTest::newRow("Match host=t1") << Files { { ".ssh/config", "Match host=t1\n  Port 922\n" + t1 } } << QString()
+                                   << justT1;
+    // "all" after two criteria or more.
+    QTest::newRow("Match host x user y all")
+        << Files { { ".ssh/config", "Match host x user y all\n  Port 922\n" + t1 } } << QString() << justT1;
+    QTest::newRow("Match canonical host *.example all")
+        << Files { { ".ssh/config", "Match canonical host *.example all\n  Port 922\n" + t1 } } << QString() << justT1;
+    QTest::newRow("Match host x all") << Files { { ".ssh/config", "Match host x all\n  Port 922\n" + t1 } } << QString()
+                                      << justT1;
+    QTest::newRow("Match all host x") << Files { { ".ssh/config", "Match all host x\n  Port 922\n" + t1 } } << QString()
+                                      << justT1;
+    // The final pass matches the numeric host in its canonical form.
+    QTest::newRow("Match final host 127.0.0.1 for Hostname 127.1")
+        << Files { { ".ssh/config", "Host t1\n  Hostname 127.1\nMatch final host 127.0.0.1\n  User m\n" } } << QString()
+        << QList<QByteArray> { "t1" };
+    // ssh stops reading the line at a negated match.
+    QTest::newRow("Host !a \"\"") << Files { { ".ssh/config", "Host !a \"\"\n  User z\nHost a b\n  User u1\n" } }
+                                  << QString() << QList<QByteArray> { "a", "b" };
+}
+
+void TestAccountConfig::smallTreesReadAsSshReadsThem()
+{
+    QFETCH(TreeFiles, files);
+    QFETCH(QString, locale);
+    QFETCH(QList<QByteArray>, aliases);
+    QString listing;
+    writeTree(files, {}, &listing);
+    const QByteArray savedLang = qgetenv("LANG");
+    const QByteArray savedAll = qgetenv("LC_ALL");
+    if (!locale.isEmpty()) {
+        const QString folder = localeFolder(locale);
+        QVERIFY2(folder != QLatin1String("-"), "localedef could not make the locale (package locales)");
+        if (!folder.isEmpty())
+            qputenv("LOCPATH", QFile::encodeName(folder));
+        qputenv("LANG", locale.toUtf8());
+        qputenv("LC_ALL", locale.toUtf8());
+        QVERIFY2(std::setlocale(LC_ALL, qPrintable(locale)), qPrintable(locale));
+    }
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, "C.UTF-8");
+        qputenv("LANG", savedLang);
+        qputenv("LC_ALL", savedAll);
+        qunsetenv("LOCPATH");
+    });
+    SavedHostsReader reader;
+    const QVector<AliasSettings> offered = offeredAliases(reader);
+    for (const QByteArray &alias : aliases) {
+        QString error;
+        const Resolution resolved = sshResolve(QString(), QString::fromUtf8(alias), &error);
+        const QString difference = differenceFromSsh(offered, alias, resolved, error);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference + QStringLiteral("\n") + listing));
+        qInfo("%s: %s", alias.constData(),
+            error.isEmpty()
+                ? qPrintable(QStringLiteral("%1, %2, port %3")
+                                 .arg(resolved.value(QStringLiteral("hostname")),
+                                     resolved.value(QStringLiteral("user")), resolved.value(QStringLiteral("port"))))
+                : qPrintable(QStringLiteral("refused: ") + error.section(QLatin1Char('\n'), 0, 0)));
+    }
 }
 
 void TestAccountConfig::generatedTreesReadAsSshReadsThem()

@@ -102,7 +102,16 @@ QVector<AliasSettings> SavedHostsReader::takenAliases(const ConfigAliases &read,
     case ConfigVerdict::CannotTell:
         return {};
     case ConfigVerdict::AskSsh:
-        // Whether ssh takes the files is the same for every alias.
+        if (read.askEachAlias) {
+            // ssh expands such a value only for the aliases it applies to.
+            QVector<AliasSettings> taken;
+            for (const AliasSettings &alias : read.aliases) {
+                if (askSsh(sshArguments + QStringList { alias.alias }))
+                    taken.append(alias);
+            }
+            return taken;
+        }
+        // Else whether ssh takes the files is the same for every alias.
         if (read.aliases.isEmpty() || !askSsh(sshArguments + QStringList { read.aliases.first().alias }))
             return {};
         break;

@@ -25,6 +25,31 @@
 
 namespace {
 
+// An Include pattern for glob(3) that matches what ssh's own glob matches:
+// ssh negates a bracket expression with "!" alone, and takes a "^" at its
+// start as the character, where glob(3) negates with it too. Moved to the
+// end of the expression, the "^" is that character for glob(3) as well.
+QByteArray sshGlobPattern(const QByteArray &pattern)
+{
+    QByteArray result;
+    for (int i = 0; i < pattern.size(); ++i) {
+        result += pattern[i];
+        if (pattern[i] == '\\' && i + 1 < pattern.size()) {
+            result += pattern[++i];
+            continue;
+        }
+        if (pattern[i] != '[' || i + 2 >= pattern.size() || pattern[i + 1] != '^')
+            continue;
+        // The expression's end: the first "]" after its first character.
+        const int close = pattern.indexOf(']', i + 3);
+        if (close < 0)
+            continue;
+        result += pattern.mid(i + 2, close - i - 2) + '^';
+        i = close - 1;
+    }
+    return result;
+}
+
 // Whether ssh takes alias, given as the destination, for that alias itself:
 // not USER@HOST or an ssh:// address, no option, no character it refuses.
 bool isDestination(const QByteArray &alias)
@@ -52,33 +77,49 @@ struct Directive {
     QVector<Criterion> criteria; // for Match
 };
 
-bool parseMatch(const QList<QByteArray> &arguments, QVector<Criterion> *criteria, bool *hasFinal, bool *runsCommands)
+// A Match line's criteria from its raw value, as ssh splits them (see
+// splitMatchWords()): false where ssh refuses the line.
+bool parseMatch(const QByteArray &rawValue, QVector<Criterion> *criteria, bool *hasFinal, bool *runsCommands)
 {
-    if (arguments.isEmpty())
+    const std::optional<QList<QByteArray>> split = splitMatchWords(rawValue);
+    if (!split)
         return false;
-    for (int i = 0; i < arguments.size(); ++i) {
+    const QList<QByteArray> &words = *split;
+    // The criteria before the one at hand, not counting all.
+    int attributes = 0;
+    for (int i = 0; i < words.size(); ++i) {
+        if (words[i].startsWith('#'))
+            break;
         Criterion criterion;
-        criterion.negated = arguments[i].startsWith('!');
-        criterion.attribute = lowered(criterion.negated ? arguments[i].mid(1) : arguments[i]);
+        criterion.negated = words[i].startsWith('!');
+        criterion.attribute = lowered(criterion.negated ? words[i].mid(1) : words[i]);
         if (criterion.attribute == "all") {
-            // "'all' cannot be combined with other Match attributes", when it comes first.
-            if (i == 0 && arguments.size() > 1)
+            // "'all' cannot be combined with other Match attributes": after
+            // two criteria or more, or with any word but a comment after it.
+            const bool more = i + 1 < words.size() && !words[i + 1].startsWith('#');
+            if (attributes > 1 || more)
                 return false;
-        } else if (criterion.attribute == "final" || criterion.attribute == "canonical") {
+            criteria->append(criterion);
+            break;
+        }
+        ++attributes;
+        if (criterion.attribute == "final" || criterion.attribute == "canonical") {
             *hasFinal = *hasFinal || criterion.attribute == "final";
         } else if (criterion.attribute == "exec" || criterion.attribute == "host"
                    || criterion.attribute == "originalhost" || criterion.attribute == "user"
                    || criterion.attribute == "localuser") {
-            if (++i >= arguments.size())
+            // "Missing Match criteria".
+            if (++i >= words.size() || words[i].startsWith('#'))
                 return false;
-            criterion.argument = arguments[i];
+            criterion.argument = words[i];
             *runsCommands = *runsCommands || criterion.attribute == "exec";
         } else {
             return false;
         }
         criteria->append(criterion);
     }
-    return true;
+    // "One or more attributes required for Match".
+    return !criteria->isEmpty();
 }
 
 } // namespace
@@ -88,6 +129,7 @@ bool parseMatch(const QList<QByteArray> &arguments, QVector<Criterion> *criteria
 struct ParsedFile {
     bool refused = false;
     bool unchecked = false; // a value that only ssh can judge
+    bool expandsPerAlias = false; // such a value, with %-tokens or ${NAME} that ssh expands
     bool runsCommands = false; // a Match exec
     bool hasFinal = false; // a Match final makes ssh read the files a second time
     // Only Host lines naming hosts (no pattern) and the lines below them: a
@@ -126,7 +168,12 @@ ParsedFile parseFile(const QByteArray &content)
             // Each name on the line that ssh takes as a destination, beside
             // other names and patterns too.
             for (const QByteArray &name : arguments) {
-                valid = valid && !name.isEmpty();
+                // An empty pattern stops ssh only where it reads that far
+                // (see readFor()).
+                if (name.isEmpty()) {
+                    parsed.namesOnly = false;
+                    continue;
+                }
                 if (isHostPattern(QString::fromUtf8(name))) {
                     parsed.namesOnly = false;
                     continue;
@@ -137,7 +184,7 @@ ParsedFile parseFile(const QByteArray &content)
             }
         } else if (keyword == "match") {
             parsed.namesOnly = false;
-            valid = parseMatch(arguments, &directive.criteria, &parsed.hasFinal, &parsed.runsCommands);
+            valid = parseMatch(line.rawValue, &directive.criteria, &parsed.hasFinal, &parsed.runsCommands);
         } else if (keyword == "include") {
             parsed.namesOnly = false;
             valid = valid && std::none_of(arguments.begin(), arguments.end(), [](const QByteArray &a) {
@@ -154,10 +201,16 @@ ParsedFile parseFile(const QByteArray &content)
                 break;
             case ValueCheck::Unchecked:
                 parsed.unchecked = true;
+                // ssh expands it for the destinations it applies to alone.
+                parsed.expandsPerAlias
+                    = parsed.expandsPerAlias || line.rawValue.contains('%') || line.rawValue.contains('$');
                 break;
             }
         } else {
-            parsed.namesOnly = parsed.namesOnly && inHost;
+            // A keyword ssh does not know stops it wherever it stands, for
+            // every host, unless an IgnoreUnknown read before says otherwise:
+            // no host can pass this file by.
+            parsed.namesOnly = false;
         }
         if (!valid) {
             parsed.refused = true;
@@ -237,6 +290,7 @@ struct Tree {
     QVector<std::shared_ptr<const ParsedFile>> files;
     bool refused = false;
     bool unchecked = false;
+    bool expandsPerAlias = false;
     bool runsCommands = false;
     bool hasFinal = false;
     bool includes = false;
@@ -296,7 +350,20 @@ Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &hos
         const Directive &directive = *step.directive;
         const QByteArray &keyword = directive.keyword;
         if (keyword == "host") {
-            state.active = !state.neverMatch && hostLineMatches(directive.arguments, host);
+            // ssh reads the patterns up to the first negated one that
+            // matches; an empty one that it reaches stops it.
+            bool matched = false;
+            for (const QByteArray &pattern : directive.arguments) {
+                if (pattern.isEmpty())
+                    return Outcome::Refused;
+                const bool negated = pattern.startsWith('!');
+                if (!matchesPattern(host, negated ? pattern.mid(1) : pattern))
+                    continue;
+                matched = !negated;
+                if (negated)
+                    break;
+            }
+            state.active = !state.neverMatch && matched;
             continue;
         }
         if (keyword == "match") {
@@ -372,7 +439,8 @@ std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, 
     if (tree.hasFinal) {
         // The second reading matches against the host name found so far,
         // which no later Hostname line changes.
-        const QByteArray host = lowered(*hostname);
+        // A numeric one in its canonical form (127.1 is 127.0.0.1).
+        const QByteArray host = numericHostForm(QString::fromUtf8(lowered(*hostname))).toUtf8();
         settings.hostname = host;
         if (readFor(tree, alias, host, true, localUser, &settings) != Outcome::Done)
             return std::nullopt;
@@ -412,6 +480,7 @@ ConfigAliases resolveAll(const Tree &tree, const QString &localUser)
     found.verdict = !tree.unchecked     ? ConfigVerdict::Accepted
                     : tree.runsCommands ? ConfigVerdict::CannotTell
                                         : ConfigVerdict::AskSsh;
+    found.askEachAlias = tree.expandsPerAlias;
     const QByteArray user = localUser.toUtf8();
     for (const QByteArray &alias : tree.aliases) {
         if (const std::optional<AliasSettings> settings = resolve(tree, alias, user))
@@ -424,6 +493,7 @@ void takeFlags(Tree *tree, const ParsedFile &file)
 {
     tree->refused = tree->refused || file.refused;
     tree->unchecked = tree->unchecked || file.unchecked;
+    tree->expandsPerAlias = tree->expandsPerAlias || file.expandsPerAlias;
     tree->runsCommands = tree->runsCommands || file.runsCommands;
     tree->hasFinal = tree->hasFinal || file.hasFinal;
 }
@@ -573,16 +643,25 @@ ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &
                 if (!pattern.startsWith('/') && !pattern.startsWith('~'))
                     pattern = (user ? QByteArray("~/.ssh/") : QFile::encodeName(systemFolder) + '/') + pattern;
                 glob_t found {};
-                const int globbed = ::glob(pattern.constData(), GLOB_TILDE, nullptr, &found);
+                // In the order of the bytes, as ssh reads them in any locale,
+                // and with "[^" as ssh's own glob reads it.
+                const int globbed
+                    = ::glob(sshGlobPattern(pattern).constData(), GLOB_TILDE | GLOB_NOSORT, nullptr, &found);
                 if (globbed != 0 && globbed != GLOB_NOMATCH) {
                     ::globfree(&found);
                     tree.refused = true;
                     return;
                 }
-                QStringList paths;
+                std::vector<QByteArray> matches;
                 for (size_t n = 0; globbed == 0 && n < found.gl_pathc; ++n)
-                    paths << QFile::decodeName(found.gl_pathv[n]);
+                    matches.emplace_back(found.gl_pathv[n]);
                 ::globfree(&found);
+                std::sort(matches.begin(), matches.end(), [](const QByteArray &a, const QByteArray &b) {
+                    return std::strcmp(a.constData(), b.constData()) < 0;
+                });
+                QStringList paths;
+                for (const QByteArray &match : matches)
+                    paths << QFile::decodeName(match);
                 for (const QString &included : qAsConst(paths)) {
                     if (depth + 1 > maxIncludeDepth) {
                         tree.refused = true;

@@ -45,6 +45,9 @@ struct ConfigAliases {
     QByteArray stamp;
     // Only the files given were read: none of them has an Include line.
     bool includesNothing = true;
+    // AskSsh: a value that ssh expands for each destination it applies to
+    // (%-tokens, ${NAME}), which only ssh can judge alias by alias.
+    bool askEachAlias = false;
 };
 
 struct ParsedFile;

@@ -219,6 +219,55 @@ ConfigLine splitConfigLine(const QByteArray &text)
     return line;
 }
 
+std::optional<QList<QByteArray>> splitMatchWords(const QByteArray &rawValue)
+{
+    static const char whitespace[] = " \t\r\n";
+    const auto isWhite = [](char c) { return std::strchr(whitespace, c) && c != '\0'; };
+    QByteArray text = rawValue;
+    QList<QByteArray> words;
+    int at = 0;
+    while (at < text.size() && isWhite(text[at]))
+        ++at;
+    while (at < text.size()) {
+        const int start = at;
+        int stop = start;
+        while (stop < text.size() && !isWhite(text[stop]) && text[stop] != '"' && text[stop] != '=')
+            ++stop;
+        if (stop == text.size()) {
+            words << text.mid(start);
+            break;
+        }
+        if (text[stop] == '"') {
+            // The quote goes; the word runs to the next one.
+            text.remove(stop, 1);
+            const int close = text.indexOf('"', stop);
+            if (close < 0)
+                return std::nullopt;
+            words << text.mid(start, close - start);
+            at = close + 1;
+            while (at < text.size() && isWhite(text[at]))
+                ++at;
+        } else {
+            const bool equals = text[stop] == '=';
+            words << text.mid(start, stop - start);
+            at = stop + 1;
+            while (at < text.size() && isWhite(text[at]))
+                ++at;
+            // One "=" between white space too.
+            if (!equals && at < text.size() && text[at] == '=') {
+                ++at;
+                while (at < text.size() && isWhite(text[at]))
+                    ++at;
+            }
+        }
+        if (words.last().isEmpty()) {
+            words.removeLast();
+            break;
+        }
+    }
+    return words;
+}
+
 bool matchesPattern(const QByteArray &text, const QByteArray &pattern)
 {
     // Backtracking over the last *, as glob matching does.

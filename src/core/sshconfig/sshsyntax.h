@@ -48,6 +48,12 @@ struct ConfigLine {
 };
 ConfigLine splitConfigLine(const QByteArray &line);
 
+// The words of a Match line's criteria, from the raw value after "Match", as
+// ssh splits them, by simpler rules than other lines: at white space or one
+// "=", a "..." quoting (the quotes go, even within a word), no other quote
+// and no backslash; an empty word ends them. None where a quote is left open.
+std::optional<QList<QByteArray>> splitMatchWords(const QByteArray &rawValue);
+
 // Whether the client of OpenSSH 9.2 knows keyword (in lower case); it refuses
 // a file with any other.
 bool isKnownKeyword(const QByteArray &keyword);
