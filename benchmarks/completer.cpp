@@ -9,13 +9,13 @@
 //
 // Usage: bench_completer [ENTRIES [RUNS]]   (run in the source folder;
 //        defaults 10000 and 20; QT_QPA_PLATFORM=offscreen is fine)
+#include "core/entry/hostentry.h"
+#include "core/entry/savedhosts.h"
+#include "core/sshconfig/configreader.h"
 #include "core/system/datafiles.h"
 #include "core/system/filewriting.h"
 #include "gui/hostcompleter.h"
-#include "core/entry/hostentry.h"
 #include "gui/kestrune.h"
-#include "core/entry/savedhosts.h"
-#include "core/sshconfig/configreader.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -154,13 +154,13 @@ int main(int argc, char *argv[])
                 QTest::qWait(1000);
                 auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
                 host->setFocus();
-                QAbstractItemView *popup = host->completer()->popup();
+                QAbstractItemView *popup = completer->completer()->popup();
                 QElapsedTimer timer;
                 timer.start();
                 QTest::keyClick(host, 'h');
                 waitForList(popup);
                 afterASecond << timer.nsecsElapsed() / 1e6;
-                rowsShown << host->completer()->completionCount();
+                rowsShown << completer->completer()->completionCount();
                 timer.restart();
                 QTest::keyClick(host, 'o');
                 QCoreApplication::processEvents();
@@ -184,7 +184,7 @@ int main(int argc, char *argv[])
                 QElapsedTimer timer;
                 timer.start();
                 QTest::keyClick(host, 'h');
-                waitForList(host->completer()->popup());
+                waitForList(completer->completer()->popup());
                 atOnce << timer.nsecsElapsed() / 1e6;
             }
         }

@@ -106,7 +106,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+23"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+27"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 — %2, puerto %3</translation>
@@ -116,6 +116,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>%1 — %2, port %3, through %4</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port, %4 the jump host (or hosts) that the host is reached through.</extracomment>
         <translation>%1 — %2, puerto %3, a través de %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 — %2, %3, port %4</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the names that the user gave the host, as &quot;web1, web1.lab, www&quot;, %2 the host, %3 the user, %4 the port.</extracomment>
+        <translation>%1 — %2, %3, puerto %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 — %2, %3, port %4, through %5</source>
+        <extracomment>A row of the host field&apos;s list of saved entries: %1 is the names that the user gave the host, %2 the host, %3 the user, %4 the port, %5 the jump host (or hosts) that the host is reached through.</extracomment>
+        <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
 </context>
 <context>

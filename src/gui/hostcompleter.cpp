@@ -10,12 +10,16 @@
 #include <QPointer>
 #include <QTimer>
 
-// The saved entries, one row each: the host to complete (edit role), and the
-// host, user and port as the popup shows them (display role).
+#include <algorithm>
+
+// The saved entries whose host or any of whose names begins with the text
+// typed, one row each: the host to fill (edit role), the row as the popup
+// shows it (display role), the other fields, and the text typed (match role),
+// on which the completer filters no further.
 class SavedHostsModel final : public QAbstractListModel
 {
 public:
-    enum { UserRole = Qt::UserRole, PortRole, JumpHostRole };
+    enum { UserRole = Qt::UserRole, PortRole, JumpHostRole, MatchRole };
 
     explicit SavedHostsModel(QObject *parent)
         : QAbstractListModel(parent)
@@ -24,49 +28,91 @@ public:
         //: A row of the host field's list of saved entries: %1 is the host, %2 the user, %3 the port, %4 the
         //: jump host (or hosts) that the host is reached through.
         , jumpFormat(HostCompleter::tr("%1 — %2, port %3, through %4"))
+        //: A row of the host field's list of saved entries: %1 is the names that the user gave the host, as
+        //: "web1, web1.lab, www", %2 the host, %3 the user, %4 the port.
+        , namesFormat(HostCompleter::tr("%1 — %2, %3, port %4"))
+        //: A row of the host field's list of saved entries: %1 is the names that the user gave the host, %2 the
+        //: host, %3 the user, %4 the port, %5 the jump host (or hosts) that the host is reached through.
+        , namesJumpFormat(HostCompleter::tr("%1 — %2, %3, port %4, through %5"))
     { }
 
     void setHosts(QVector<SavedHost> newHosts)
     {
-        // The completer filters the whole list again after a reset.
         if (newHosts == hosts)
             return;
         beginResetModel();
         hosts = std::move(newHosts);
+        filter();
+        endResetModel();
+    }
+
+    // The rows for the text typed: those whose host or a name begins with it.
+    void setPrefix(const QString &text)
+    {
+        if (text == prefix)
+            return;
+        beginResetModel();
+        prefix = text;
+        filter();
         endResetModel();
     }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : hosts.size();
+        return parent.isValid() ? 0 : rows.size();
     }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= hosts.size())
+        if (!index.isValid() || index.row() >= rows.size())
             return QVariant();
-        const SavedHost &host = hosts.at(index.row());
+        const SavedHost &host = hosts.at(rows.at(index.row()));
         switch (role) {
         case Qt::EditRole:
             return host.host;
-        case Qt::DisplayRole:
-            return host.jumpHost.isEmpty() ? format.arg(host.host, host.user, host.port)
-                                           : jumpFormat.arg(host.host, host.user, host.port, host.jumpHost);
+        case Qt::DisplayRole: {
+            const QStringList names = host.shownNames();
+            if (names.isEmpty())
+                return host.jumpHost.isEmpty() ? format.arg(host.host, host.user, host.port)
+                                               : jumpFormat.arg(host.host, host.user, host.port, host.jumpHost);
+            const QString shown = names.join(QLatin1String(", "));
+            return host.jumpHost.isEmpty() ? namesFormat.arg(shown, host.host, host.user, host.port)
+                                           : namesJumpFormat.arg(shown, host.host, host.user, host.port, host.jumpHost);
+        }
         case UserRole:
             return host.user;
         case PortRole:
             return host.port;
         case JumpHostRole:
             return host.jumpHost;
+        case MatchRole:
+            return prefix;
         default:
             return QVariant();
         }
     }
 
 private:
+    void filter()
+    {
+        rows.clear();
+        if (prefix.isEmpty())
+            return;
+        for (int i = 0; i < hosts.size(); ++i) {
+            const SavedHost &host = hosts.at(i);
+            const auto begins = [this](const QString &name) { return name.startsWith(prefix, Qt::CaseInsensitive); };
+            if (begins(host.host) || std::any_of(host.names.begin(), host.names.end(), begins))
+                rows.append(i);
+        }
+    }
+
     QVector<SavedHost> hosts;
+    QString prefix;
+    QVector<int> rows; // of hosts, for the prefix
     const QString format;
     const QString jumpFormat;
+    const QString namesFormat;
+    const QString namesJumpFormat;
 };
 
 HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, QLineEdit *jumpHost, QObject *parent)
@@ -87,20 +133,26 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
     // Read again each time the list is about to open: an entry rewritten in
     // place changes nothing a folder watch sees. Connected before the
     // completer is set, so that it runs first.
-    connect(hostEdit, &QLineEdit::textEdited, this, [this] {
+    connect(hostEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
         keyWaiting = true;
         if (!completion->popup()->isVisible())
             requestReading();
+        showListFor(text);
     });
+    // The model filters, by every name of a host, which a completer on one
+    // role cannot: the completer only shows the list and takes the keys.
+    // It is no completer of the line edit's, which would replace the text
+    // with the host of the row chosen after that row has filled the form.
+    completion->setWidget(hostEdit);
     completion->setModel(model);
-    completion->setCompletionRole(Qt::EditRole);
+    completion->setCompletionMode(QCompleter::PopupCompletion);
+    completion->setCompletionRole(SavedHostsModel::MatchRole);
     completion->setCaseSensitivity(Qt::CaseInsensitive);
-    completion->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    completion->setModelSorting(QCompleter::UnsortedModel);
     completion->setFilterMode(Qt::MatchStartsWith);
     if (auto *list = qobject_cast<QListView *>(completion->popup()))
         list->setUniformItemSizes(true);
     connect(completion, QOverload<const QModelIndex &>::of(&QCompleter::activated), this, &HostCompleter::fill);
-    hostEdit->setCompleter(completion);
     // The first reading waits for the window to be shown: the field is shown
     // with it.
     hostEdit->installEventFilter(this);
@@ -163,11 +215,8 @@ void HostCompleter::takeHosts(const QVector<SavedHost> &hosts)
     // reading that it asked for, which starts after this one.
     QWidget *focused = QApplication::focusWidget();
     if (keyWaiting && (!focused || focused == hostEdit) && !hostEdit->text().isEmpty()
-        && !completion->popup()->isVisible()) {
-        completion->setCompletionPrefix(hostEdit->text());
-        if (completion->completionCount() > 0)
-            completion->complete();
-    }
+        && !completion->popup()->isVisible())
+        showListFor(hostEdit->text());
     if (!readAgain)
         keyWaiting = false;
     emit hostsRead(hosts.size());
@@ -176,6 +225,16 @@ void HostCompleter::takeHosts(const QVector<SavedHost> &hosts)
         requestReading();
     }
 }
+void HostCompleter::showListFor(const QString &text)
+{
+    model->setPrefix(text);
+    completion->setCompletionPrefix(text);
+    if (!text.isEmpty() && completion->completionCount() > 0)
+        completion->complete();
+    else
+        completion->popup()->hide();
+}
+
 void HostCompleter::fill(const QModelIndex &index)
 {
     // The values as the entry holds them, as if typed; nothing else happens.

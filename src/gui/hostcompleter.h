@@ -12,7 +12,8 @@ class QLineEdit;
 class SavedHostsModel;
 
 // Offers the hosts that ssh knows in the host field: typing there shows those
-// whose host begins with the text, and choosing one fills the host, user and
+// whose host, or any name of a Host line that reaches it, begins with the
+// text, and choosing one fills the host, user and
 // port fields, and the jump host field where the form has one. The hosts are
 // read on a thread of their own, first once the window has been shown, then
 // each time the list is about to open; only files that changed are read
@@ -47,6 +48,8 @@ protected:
 private:
     void requestReading();
     void takeHosts(const QVector<SavedHost> &hosts);
+    // Opens the list on the rows for text, or closes it where none begins so.
+    void showListFor(const QString &text);
     void fill(const QModelIndex &index);
 
     QLineEdit *hostEdit;

@@ -47,9 +47,12 @@ public:
         // Which file may include which, so that no Include comes round again.
         const QList<QPair<QString, QList<QByteArray>>> places = {
             { ".ssh/config", { "inc/*.conf", "~/extra", "other", "nested/*", "kestrune-missing", "config.d/*",
-                                 "/nonexistent/kestrune/*" } },
+                                 "/nonexistent/kestrune/*", "inc/[a-o]*.conf", "inc/[^o]*.conf", "inc/[!o]*.conf" } },
             { ".ssh/inc/one.conf", { "nested/*", "kestrune-missing-too" } },
             { ".ssh/inc/two.conf", { "nested/*" } },
+            // Read in byte order, whatever the locale collates first.
+            { ".ssh/inc/a.conf", {} },
+            { ".ssh/inc/B.conf", {} },
             { ".ssh/inc/notes.txt", {} },
             { ".ssh/other", { "~/extra" } },
             { "extra", {} },
@@ -67,7 +70,11 @@ public:
         }
         // The files that ssh reads, and the names in them.
         const QMap<QByteArray, QStringList> globbed = {
-            { "inc/*.conf", { ".ssh/inc/one.conf", ".ssh/inc/two.conf" } },
+            { "inc/*.conf", { ".ssh/inc/B.conf", ".ssh/inc/a.conf", ".ssh/inc/one.conf", ".ssh/inc/two.conf" } },
+            // ssh's glob: ranges by byte, "^" as itself, "!" negating.
+            { "inc/[a-o]*.conf", { ".ssh/inc/a.conf", ".ssh/inc/one.conf" } },
+            { "inc/[^o]*.conf", { ".ssh/inc/one.conf" } },
+            { "inc/[!o]*.conf", { ".ssh/inc/B.conf", ".ssh/inc/a.conf", ".ssh/inc/two.conf" } },
             { "~/extra", { "extra" } },
             { "other", { ".ssh/other" } },
             { "nested/*", { ".ssh/nested/deep" } },
@@ -158,7 +165,10 @@ private:
                       "Port " + pick(QList<QByteArray> { "22", "922", "https", "0022" }),
                       "ProxyJump " + pick(QList<QByteArray> { "bastion", "jo@b:2222", "10.1.1.1", "none" }),
                       "Compression yes", "ServerAliveInterval 30", "StrictHostKeyChecking accept-new", "SendEnv LANG",
-                      "Ciphers aes128-ctr", "ForwardAgent no" };
+                      "Ciphers aes128-ctr", "ForwardAgent no",
+                      // Values that ssh expands for the destinations they apply to.
+                      "ControlPath /tmp/kestrune-%h-%p", "ControlPath /tmp/${KESTRUNE_UNSET}",
+                      "IdentityAgent ${HOME}/agent.sock" };
             *lines << "  " + pick(options);
         }
     }
@@ -366,6 +376,14 @@ void TestAccountConfig::generatedTreesReadAsSshReadsThem()
     QVERIFY(home.exists());
     const QString user = accountName();
     TreeMaker maker(seed);
+    const QString germanFolder = localeFolder(QStringLiteral("de_DE.UTF-8"));
+    QVERIFY2(germanFolder != QLatin1String("-"), "localedef could not make the locale (package locales)");
+    if (!germanFolder.isEmpty())
+        qputenv("LOCPATH", QFile::encodeName(germanFolder));
+    const auto restore = qScopeGuard([] {
+        std::setlocale(LC_ALL, "C.UTF-8");
+        qunsetenv("LOCPATH");
+    });
     int compared = 0;
     int refused = 0;
     for (int n = 0; n < trees; ++n) {
@@ -375,6 +393,9 @@ void TestAccountConfig::generatedTreesReadAsSshReadsThem()
                         ? QDir(home.filePath(top)).removeRecursively()
                         : (!QFileInfo::exists(home.filePath(top)) || QFile::remove(home.filePath(top))));
         const TreeMaker::Tree tree = maker.make();
+        // Every other tree under a German locale, which collates "a" before "B".
+        const bool german = n % 2 == 1;
+        std::setlocale(LC_ALL, german ? "de_DE.UTF-8" : "C.UTF-8");
         QString listing;
         for (auto file = tree.files.cbegin(); file != tree.files.cend(); ++file) {
             const QString path = home.filePath(file.key());
@@ -389,7 +410,11 @@ void TestAccountConfig::generatedTreesReadAsSshReadsThem()
                                QString::fromUtf8(file.value()));
         }
         const auto failure = [&](const QString &what) {
-            return QStringLiteral("seed %1, tree %2: %3\n%4").arg(seed).arg(n).arg(what, listing).toUtf8();
+            return QStringLiteral("seed %1, tree %2%3: %4\n%5")
+                .arg(seed)
+                .arg(n)
+                .arg(german ? QStringLiteral(" (de_DE.UTF-8)") : QString(), what, listing)
+                .toUtf8();
         };
 
         // The rows as the list reads them, and as ssh says.

@@ -228,8 +228,16 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
     const QVector<SavedHost> offered = parseSavedHosts(text.toUtf8(), QStringLiteral("local-user"));
     // A numeric address in ssh's own form, any other host as typed.
     const QString offeredHost = sshNumericForm(hostname).isEmpty() ? hostname : sshNumericForm(hostname);
-    if (offered
-        != (throughAlias ? QVector<SavedHost> { { offeredHost, user, port, QString() } } : QVector<SavedHost> {})) {
+    QVector<SavedHost> expectedRows;
+    if (throughAlias) {
+        SavedHost row;
+        row.host = offeredHost;
+        row.user = user;
+        row.port = port;
+        row.names = QStringList { alias };
+        expectedRows.append(row);
+    }
+    if (offered != expectedRows) {
         QStringList got;
         for (const SavedHost &host : offered)
             got << QStringLiteral("host %1 user %2 port %3")

@@ -42,6 +42,8 @@ private slots:
 
     void typingOffersTheSavedEntries();
     void downAndEnterFillTheFields();
+    void everyNameFindsItsHost_data();
+    void everyNameFindsItsHost();
     void chosenRowSetsOrEmptiesTheJumpHost_data();
     void chosenRowSetsOrEmptiesTheJumpHost();
     void entryWrittenMeanwhileIsOffered();
@@ -58,7 +60,7 @@ private slots:
     void realKeysChooseAnEntry();
 
 private:
-    QCompleter *completer() const { return fixture.lineEdit("lineEdit_hostname")->completer(); }
+    QCompleter *completer() const { return fixture.dialog()->findChild<HostCompleter *>()->completer(); }
     // The rows the popup shows now, as their text.
     QStringList shownRows() const;
     void writeEntries() const;
@@ -95,8 +97,9 @@ void TestHostCompleter::typingOffersTheSavedEntries()
     QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
     typeIn(host, QStringLiteral("G"));
     QTRY_VERIFY(completer()->popup()->isVisible());
-    // Two users or ports of one host are two rows; by host, user, port.
-    QCOMPARE(shownRows(), (QStringList { "Gamma \u2014 carol, port 22", "gateway \u2014 alice, port 22",
+    // Two users or ports of one host are two rows; by host, user, port. A
+    // name of the user's own shows; one that Write Config derives does not.
+    QCOMPARE(shownRows(), (QStringList { "Gamma \u2014 carol, port 22", "alice-gw2 \u2014 gateway, alice, port 22",
                               "gateway \u2014 alice, port 922", "gateway \u2014 bob, port 22" }));
     typeIn(host, QStringLiteral("at"));
     QCOMPARE(shownRows().size(), 3);
@@ -121,6 +124,55 @@ void TestHostCompleter::downAndEnterFillTheFields()
     QCOMPARE(fixture.status(), status);
     QCOMPARE(fixture.launches().size(), 0);
     QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config.d/alice-gat"))));
+}
+
+void TestHostCompleter::everyNameFindsItsHost_data()
+{
+    // A file of the user's own, what is typed, the rows shown, and the host,
+    // user and port that the first row fills in.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("filled");
+    const QByteArray lab = "Host web1 web1.lab www\n  Hostname 127.0.0.2\n  User kadmin\n  Port 2202\n"
+                           "Host bastion bas *.lab\n  User jump\n";
+    const QString web = QStringLiteral("web1, web1.lab, www \u2014 127.0.0.2, kadmin, port 2202");
+    const QStringList webFilled { "127.0.0.2", "kadmin", "2202" };
+    for (const char *typed : { "web", "w", "WWW", "web1.l" })
+        QTest::newRow(qPrintable(QStringLiteral("several names on a line, typing %1").arg(typed)))
+            << lab << typed << QStringList { web } << webFilled;
+    QTest::newRow("the host itself, with the names it was given") << lab << "127" << QStringList { web } << webFilled;
+    // Names beside a pattern, and no Hostname: the first name is the host.
+    QTest::newRow("names beside a pattern: bas")
+        << lab << "bas" << QStringList { "bas \u2014 jump, port 22", "bastion \u2014 jump, port 22" }
+        << QStringList { "bas", "jump", "22" };
+    QTest::newRow("a name that only a Host line holds")
+        << QByteArray("Host db1\n  User x\n") << "db" << QStringList { "db1 \u2014 x, port 22" }
+        << QStringList { "db1", "x", "22" };
+    QTest::newRow("no name begins so") << lab << "z" << QStringList() << QStringList();
+}
+
+void TestHostCompleter::everyNameFindsItsHost()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, filled);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/lab"), file);
+    typeIn(fixture.lineEdit("lineEdit_hostname"), typed);
+    if (rows.isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(!completer()->popup()->isVisible());
+        return;
+    }
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(shownRows(), rows);
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QVERIFY(!completer()->popup()->isVisible());
+    QCOMPARE((QStringList { fixture.lineEdit("lineEdit_hostname")->text(), fixture.lineEdit("lineEdit_user")->text(),
+                 fixture.lineEdit("lineEdit_port")->text() }),
+        filled);
 }
 
 void TestHostCompleter::chosenRowSetsOrEmptiesTheJumpHost_data()

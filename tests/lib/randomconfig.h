@@ -22,27 +22,57 @@ protected:
 
     // A Match line's criteria: all, final or canonical; or originalhost,
     // user, localuser or host (sometimes with originalhost too) with one of
-    // hosts, users or localUsers; any but all negated at times.
+    // hosts, users or localUsers; any but all negated at times. Their
+    // arguments come after white space or "=", bare or quoted (ssh's Match
+    // keeps single quotes, and takes "=" as white space), and all stands
+    // at times before or after other criteria, which ssh refuses after two.
     QByteArray matchCriteria(
         const QList<QByteArray> &hosts, const QList<QByteArray> &users, const QList<QByteArray> &localUsers)
     {
         const int kind = below(8);
         const QByteArray negated = chance(20) ? "!" : "";
+        QByteArray criteria;
         switch (kind) {
         case 0:
             return "all";
         case 1:
-            return negated + "final";
+            criteria = negated + "final";
+            break;
         case 2:
-            return negated + "canonical";
+            criteria = negated + "canonical";
+            break;
         case 3:
-            return negated + "originalhost " + pick(hosts);
+            criteria = negated + "originalhost" + argument(pick(hosts));
+            break;
         case 4:
-            return negated + "user " + pick(users);
+            criteria = negated + "user" + argument(pick(users));
+            break;
         case 5:
-            return negated + "localuser " + pick(localUsers);
+            criteria = negated + "localuser" + argument(pick(localUsers));
+            break;
         default:
-            return negated + "host " + pick(hosts) + (chance(30) ? " originalhost " + pick(hosts) : QByteArray());
+            criteria = negated + "host" + argument(pick(hosts))
+                       + (chance(30) ? " originalhost" + argument(pick(hosts)) : QByteArray());
+        }
+        if (chance(8))
+            criteria += " all";
+        else if (chance(4))
+            criteria = "all " + criteria;
+        return criteria;
+    }
+
+    // An argument of a Match criterion, with what comes before it.
+    QByteArray argument(const QByteArray &value)
+    {
+        switch (below(10)) {
+        case 0:
+            return "=" + value;
+        case 1:
+            return " \"" + value + '"';
+        case 2:
+            return " '" + value + '\'';
+        default:
+            return ' ' + value;
         }
     }
 

@@ -39,9 +39,18 @@ struct SortedHost {
     }
 };
 
+// The names of both, each once, in the order they came.
+void addNames(QStringList *names, const QStringList &more)
+{
+    for (const QString &name : more) {
+        if (!names->contains(name))
+            names->append(name);
+    }
+}
+
 SavedHost savedHost(const AliasSettings &alias)
 {
-    return { alias.hostname, alias.user, alias.port, alias.jumpHost };
+    return { alias.hostname, alias.user, alias.port, alias.jumpHost, { alias.alias } };
 }
 
 // ssh -G with the arguments, in a session of its own that ends with it; no
@@ -71,6 +80,16 @@ bool sshTakes(const QStringList &arguments)
 }
 
 } // namespace
+
+QStringList SavedHost::shownNames() const
+{
+    QStringList shown;
+    for (const QString &name : names) {
+        if (name.compare(host, Qt::CaseInsensitive) != 0 && name != user + QLatin1Char('-') + host)
+            shown << name;
+    }
+    return shown;
+}
 
 QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &defaultUser)
 {
@@ -237,13 +256,16 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
     for (const EntryRows &file : qAsConst(files))
         take(file.hosts);
     take(account.hosts);
-    std::sort(rows.begin(), rows.end());
+    // Stable: the names of one destination keep the order of their Host lines.
+    std::stable_sort(rows.begin(), rows.end());
     QVector<SavedHost> hosts;
     hosts.reserve(int(rows.size()));
     for (const SortedHost &row : rows) {
-        // The same host in two files is one row.
-        if (hosts.isEmpty() || !(hosts.last() == row.host))
+        // The same host in two files, or by two names, is one row.
+        if (hosts.isEmpty() || !hosts.last().sameDestination(row.host))
             hosts.append(row.host);
+        else
+            addNames(&hosts.last().names, row.host.names);
     }
     sorted = hosts;
     return hosts;

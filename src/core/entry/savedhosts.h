@@ -19,11 +19,19 @@ struct SavedHost {
     QString user;
     QString port;
     QString jumpHost; // empty for none
+    // The names on Host lines that reach these four values, in the order
+    // the files give them; empty in a row that no name gave.
+    QStringList names;
 
-    bool operator==(const SavedHost &other) const
+    // Whether the two rows reach one destination, by whatever names.
+    bool sameDestination(const SavedHost &other) const
     {
         return host == other.host && user == other.user && port == other.port && jumpHost == other.jumpHost;
     }
+    bool operator==(const SavedHost &other) const { return sameDestination(other) && names == other.names; }
+    // The names worth showing beside the host: not the host itself, nor the
+    // alias that Write Config derives from the user and the host.
+    QStringList shownNames() const;
 };
 
 // The entries in the text of one ssh_config file: for each alias named on a
@@ -70,7 +78,7 @@ public:
     void setSshJudge(SshJudge judge) { askSsh = std::move(judge); }
 
     // The hosts, ordered by host (without regard to case), user, port, jump
-    // host; the same host twice is one row.
+    // host; the same host twice is one row, with the names of both.
     QVector<SavedHost> read(const HostSources &sources);
     // The entry folder alone.
     QVector<SavedHost> read(const QString &folder);
