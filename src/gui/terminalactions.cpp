@@ -146,12 +146,15 @@ void Kestrune::pushButtonTestKeys()
     // window rules and scripts that match that title keep matching it.
     // This key alone, and no password: with an agent or a default key that
     // the host accepts, or a password typed, the login would succeed even
-    // where this key was never installed.
+    // where this key was never installed. And a test changes nothing: under
+    // AddKeysToAgent in the user's configuration, ssh would add the key to
+    // the agent, whose keys then use up the tries of the next host.
     launcher->startInTerminal(QStringLiteral("Send SSH Key: ") + names.user_hostname,
         QStringList { QStringLiteral("ssh"), QStringLiteral("-v") } + form.jumpOptions()
             + QStringList { QStringLiteral("-p"), names.port, QStringLiteral("-o"),
                 QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
-                QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-i"), names.key_file,
+                QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-o"),
+                QStringLiteral("AddKeysToAgent=no"), QStringLiteral("-i"), names.key_file,
                 names.user_at_hostname },
         launchMode(), names.key_file);
 }

@@ -120,7 +120,8 @@ void TestTerminalActions::everyLaunchIsAnInstanceOfItsOwn_data()
     QTest::newRow("Test Keys") << "pushButton_testKeys"
                                << terminal("Send SSH Key: alice-gateway",
                                       "'ssh' '-v' '-p' '922' '-o' 'IdentitiesOnly=yes' '-o' "
-                                      "'PreferredAuthentications=publickey' '-i' 'HOME/.ssh/alice-gateway' "
+                                      "'PreferredAuthentications=publickey' '-o' 'AddKeysToAgent=no' "
+                                      "'-i' 'HOME/.ssh/alice-gateway' "
                                       "'alice@gateway'");
     QTest::newRow("Test Config") << "pushButton_testConfig" << terminal("SSH: alice-gateway", "'ssh' 'alice-gateway'");
     QTest::newRow("View Config") << "pushButton_viewConfig"
@@ -472,7 +473,8 @@ void TestTerminalActions::jumpHostReachesEveryActionThatReachesTheHost()
                 "922", "alice@gateway" }));
     QCOMPARE(launches[3].ran, (QStringList { "ssh", "-v" } + jump
                                   + QStringList { "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
-                                      "PreferredAuthentications=publickey", "-i", key, "alice@gateway" }));
+                                      "PreferredAuthentications=publickey", "-o", "AddKeysToAgent=no", "-i", key,
+                                  "alice@gateway" }));
     QCOMPARE(launches[4].ran, (QStringList { "ssh", "alice-gateway" }));
     QCOMPARE(launches[5].ran, (QStringList { "cat", entry }));
     QCOMPARE(launches[6].argv, (QStringList { "gedit", "--standalone", entry }));
@@ -612,7 +614,8 @@ void TestTerminalActions::generateKeyMakesTheChosenType()
             "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey", "-p", "922",
             "alice@gateway" }));
     QCOMPARE(launches[2].ran, (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
-                                  "PreferredAuthentications=publickey", "-i", key, "alice@gateway" }));
+                                  "PreferredAuthentications=publickey", "-o", "AddKeysToAgent=no", "-i", key,
+                                  "alice@gateway" }));
 }
 
 // ssh-keygen makes ~/.ssh itself only where $HOME is the home of the password
@@ -717,7 +720,8 @@ void TestTerminalActions::testKeysLogsInWithTheKeyAlone()
     const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
     QCOMPARE(launches[1].argv.value(3), QStringLiteral("Send SSH Key: alice-gateway"));
     QCOMPARE(launches[1].ran, (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
-                                  "PreferredAuthentications=publickey", "-i", key, "alice@gateway" }));
+                                  "PreferredAuthentications=publickey", "-o", "AddKeysToAgent=no", "-i", key,
+                                  "alice@gateway" }));
     // The key, port and destination that Send Key used.
     QCOMPARE(launches[0].ran.value(2), key);
     QCOMPARE(launches[0].ran.mid(5), (QStringList { "-p", "922", "alice@gateway" }));

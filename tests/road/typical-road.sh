@@ -182,7 +182,13 @@ send_key_with_password "$alias" "$remote_home" "$public"
 logged_in "$remote" "$host" password "" || fail "Send Key did not log in with the password"
 
 step="Test Keys"
+# A test changes nothing: under AddKeysToAgent yes, ssh would add the key to
+# the agent, whose keys then use up the next host's tries.
+runuser -u "$client" -- sh -c 'printf "AddKeysToAgent yes\n" >"$1" && chmod 600 "$1"' sh "$client_home/.ssh/config"
 new_login alt+t "Send SSH Key: $alias" "$remote" "$host" publickey "$public"
+agent_keys=$(runuser -u "$client" -- env SSH_AUTH_SOCK="$agent_socket" ssh-add -l | wc -l)
+((agent_keys == 9)) || fail "Test Keys left the agent with $agent_keys keys, not 9"
+rm -f "$client_home/.ssh/config"
 
 step="Write Config"
 write_entry "$alias" "$key"
