@@ -551,7 +551,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Jump-Host:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>none</source>
         <translation>keiner</translation>
     </message>
@@ -812,6 +812,11 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location filename="../src/gui/terminalactions.cpp" line="+34"/>

@@ -546,7 +546,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El puerto SSH del equipo remoto</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Name the key in the &amp;entry</source>
         <translation>&amp;Indicar la clave en la entrada</translation>
     </message>
@@ -596,12 +596,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Menú de conexiones</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>&amp;Jump host:</source>
         <translation>Equipo de &amp;salto:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
@@ -812,6 +812,11 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location filename="../src/gui/terminalactions.cpp" line="+34"/>

@@ -546,7 +546,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le port SSH de l&apos;hôte distant</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Name the key in the &amp;entry</source>
         <translation>Indiquer la clé dans l&apos;&amp;entrée</translation>
     </message>
@@ -596,12 +596,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Menu des connexions</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>&amp;Jump host:</source>
         <translation>Hôte de re&amp;bond&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>
@@ -812,6 +812,11 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../src/gui/terminalactions.cpp" line="+34"/>

@@ -224,6 +224,9 @@ void Kestrune::pushButtonAbout()
         connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::aboutClose);
         // Close has the reject role, which no button box makes its default.
         if (QPushButton *close = buttons->button(QDialogButtonBox::Close)) {
+            // Qt's own text comes from Qt's translations, which may not be
+            // installed: the window would then be English here alone.
+            close->setText(tr("&Close"));
             close->setDefault(true);
             close->setFocus();
         }

@@ -1,6 +1,6 @@
 // Opens the confirmation to replace an entry, as a user would, and prints its
 // title, its text, what would change and its two buttons, then the About dialog's Close button,
-// which is Qt's own, one to a line: for tests that run it under one locale
+// a standard button, one to a line: for tests that run it under one locale
 // after another (the locale is read once, at start-up).
 //
 // Usage: confirmationtexts   (in the source folder, with HOME set to a

@@ -204,7 +204,7 @@ void TestAccessibility::dialogsOpenOnAVisibleDefault_data()
     QTest::newRow("confirmation") << "confirmation"
                                   << "&Keep";
     QTest::newRow("about") << "about"
-                           << "Close";
+                           << "&Close";
 }
 
 // Enter and Space act on the focused default; each of these closes the

@@ -19,7 +19,8 @@ void TestLanguages::confirmationIsInOneLanguage_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language"); // the LANGUAGE list, or empty
     // The confirmation's title, text, what would change and two buttons, then About's Close,
-    // which is one of Qt's own.
+    // a standard button whose text is the program's own, so that it never depends on Qt's
+    // translations being installed.
     QTest::addColumn<QStringList>("texts");
 
     // The entry holds twelve lines of the user's: ten are named, then how many more.
@@ -35,14 +36,14 @@ void TestLanguages::confirmationIsInOneLanguage_data()
               "everything else in the file, including changes made by hand.",
               "The port is 2201 in the entry now, and would be 22." }
           + removed("Replacing it removes these lines, which the new entry does not hold:", "… and 2 more lines.")
-          + QStringList { "&Replace", "&Keep", "Close" };
+          + QStringList { "&Replace", "&Keep", "&Close" };
     const QStringList german = QStringList { "Kestrune: Host-Eintrag ersetzen?",
         "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular "
         "geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
         "Der Port ist im Eintrag jetzt 2201 und wäre dann 22." }
                                + removed("Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:",
                                    "… und 2 weitere Zeilen.")
-                               + QStringList { "&Ersetzen", "&Behalten", "Schließen" };
+                               + QStringList { "&Ersetzen", "&Behalten", "&Schließen" };
     const QStringList french = QStringList { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),
         "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir "
         "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
@@ -50,14 +51,14 @@ void TestLanguages::confirmationIsInOneLanguage_data()
                                + removed(
                                    "Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas\u00a0:",
                                    "… et 2 autres lignes.")
-                               + QStringList { "&Remplacer", "&Conserver", "Fermer" };
+                               + QStringList { "&Remplacer", "&Conserver", "&Fermer" };
     const QStringList spanish = QStringList { "Kestrune: ¿reemplazar la entrada de equipo?",
         "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del "
         "formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.",
         "El puerto es ahora 2201 en la entrada, y pasaría a ser 22." }
                                 + removed("Al reemplazarla se eliminan estas líneas, que la nueva entrada no contiene:",
                                     "… y 2 líneas más.")
-                                + QStringList { "&Reemplazar", "&Conservar", "Cerrar" };
+                                + QStringList { "&Reemplazar", "&Conservar", "&Cerrar" };
     QTest::newRow("C: English") << "C.UTF-8"
                                 << "" << english;
     QTest::newRow("German: German") << "de_DE.UTF-8"

@@ -260,7 +260,7 @@ void TestTranslations::textsReadAsTranslated_data()
         { "confirmation", "buttonBox_configWindow:4194304.text", "&Behalten", "&Conserver", "&Conservar" },
         { "about", "window.title", "Über Kestrune", "À propos de Kestrune", "Acerca de Kestrune" },
         // One of Qt's own.
-        { "about", "buttonBox_about:2097152.text", "Schließen", "Fermer", "Cerrar" },
+        { "about", "buttonBox_about:2097152.text", "&Schließen", "&Fermer", "&Cerrar" },
         { "include", "window.title", "Kestrune: Host-Eintrag wird nicht verwendet",
             "Kestrune\u00a0: entrée d'hôte non utilisée", "Kestrune: la entrada de equipo no se usa" },
         { "include", "buttonBox_includeWindow:4194304.text", "&Schließen", "&Fermer", "&Cerrar" },
