@@ -23,6 +23,37 @@
 #include <QPushButton>
 #include <QShortcut>
 
+namespace {
+
+// Hides a line edit's placeholder while the edit is disabled: an empty field
+// would show it greyed like a value ("none" in the jump host field), while a
+// launch has every window disabled.
+class PlaceholderWhileEnabled final : public QObject
+{
+public:
+    explicit PlaceholderWhileEnabled(QLineEdit *edit)
+        : QObject(edit)
+        , placeholder(edit->placeholderText())
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange) {
+            auto *edit = static_cast<QLineEdit *>(watched);
+            edit->setPlaceholderText(edit->isEnabled() ? placeholder : QString());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QString placeholder;
+};
+
+} // namespace
+
 Kestrune::Kestrune(QWidget *parent)
     : QDialog(parent)
     , launcher(new Launcher(this))
@@ -97,6 +128,10 @@ Kestrune::Kestrune(QWidget *parent)
         });
     }
     connect(entryCheck, &EntryCheck::finished, this, &Kestrune::entryChecked);
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (!edit->placeholderText().isEmpty())
+            new PlaceholderWhileEnabled(edit);
+    }
     new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),

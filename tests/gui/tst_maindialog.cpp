@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void mainWindowCanBeMinimisedAndMaximised();
     void escapeLeavesTheWindowAndItsForm();
     void windowGivesBackTheHeightItGrew();
+    void launchLeavesTheWindowAsItWas();
     void statusLabelStartsWithTheFormsText();
     void statusLabelShowsTextAsPlainText();
     void longStatusShowsWhole();
@@ -163,6 +165,33 @@ void TestMainDialog::windowGivesBackTheHeightItGrew()
     fixture.click("pushButton_sendKey");
     QCOMPARE(fixture.status(), QStringLiteral("Key file not found."));
     QCOMPARE(dialog->height(), before);
+}
+
+void TestMainDialog::launchLeavesTheWindowAsItWas()
+{
+    // While the window is disabled, an empty field shows no placeholder that
+    // would read as its value; once the launch ends, the launch line's height
+    // goes back with it.
+    Kestrune *dialog = fixture.dialog();
+    QLineEdit *jumpHost = fixture.lineEdit("lineEdit_jumpHost");
+    QCOMPARE(jumpHost->placeholderText(), QStringLiteral("none"));
+    QTest::qWait(50);
+    const int before = dialog->height();
+    QTemporaryDir hold;
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(hold.filePath(QStringLiteral("release"))));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+    QTest::mouseClick(fixture.button("pushButton_connectSsh"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isEnabled());
+    QCOMPARE(jumpHost->placeholderText(), QString());
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->placeholderText(), QString());
+    QFile release(hold.filePath(QStringLiteral("release")));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    fixture.waitUntilIdle();
+    qunsetenv("RECORDER_HOLD_UNTIL");
+    QCOMPARE(jumpHost->placeholderText(), QStringLiteral("none"));
+    QCOMPARE(fixture.lineEdit("lineEdit_port")->placeholderText(), QStringLiteral("port number"));
+    QTRY_COMPARE(dialog->height(), before);
 }
 
 void TestMainDialog::statusLabelStartsWithTheFormsText()
