@@ -35,6 +35,9 @@ public:
 protected:
     // Escape closes a list or a dialog, never the main window and its form.
     void keyPressEvent(QKeyEvent *event) override;
+    // Coming back to the window while a launch has it disabled, a screen
+    // reader hears again which window it waits for.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     // Main dialog

@@ -163,6 +163,14 @@ void Kestrune::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void Kestrune::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && launcher->isLocking() && label_launchState
+        && label_launchState->isVisible())
+        label_launchState->announce();
+    QDialog::changeEvent(event);
+}
+
 // The key types, in the order of KeyType, each with when to choose it.
 void Kestrune::offerKeyTypes(QComboBox *keyType)
 {

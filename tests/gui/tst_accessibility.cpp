@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -54,6 +55,7 @@ private slots:
     void everyStatusIsAnnounced_data();
     void everyStatusIsAnnounced();
     void theWaitIsAnnounced();
+    void theWaitIsAnnouncedAgainOnReturn();
     void statusLineIsReachedByTheKeyboard();
 
     void enterInAFieldRunsConnect_data();
@@ -135,6 +137,44 @@ void TestAccessibility::theWaitIsAnnounced()
         KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
     fixture.click("pushButton_connectionsMenu");
     QCOMPARE(announced, QStringList { "Waiting for the terminal window \"SSH: Connections Menu\" to close." });
+}
+
+void TestAccessibility::theWaitIsAnnouncedAgainOnReturn()
+{
+    if (!QAccessible::isActive())
+        KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        KESTRUNE_SKIP("needs an X server, where windows are activated (ctest runs this on Xvfb)");
+    QTemporaryDir hold;
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(hold.filePath(QStringLiteral("release"))));
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::mouseClick(fixture.button("pushButton_connectionsMenu"), Qt::LeftButton);
+    const QString waiting = QStringLiteral("Waiting for the terminal window \"SSH: Connections Menu\" to close.");
+    QTRY_COMPARE(announced, QStringList { waiting });
+    // Away to another window (the terminal, say), and back.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    announced.clear();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_COMPARE(announced, QStringList { waiting });
+    QFile release(hold.filePath(QStringLiteral("release")));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    fixture.waitUntilIdle();
+    qunsetenv("RECORDER_HOLD_UNTIL");
+    // Once the launch has ended, coming back says nothing.
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    announced.clear();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::qWait(100);
+    QCOMPARE(announced, QStringList());
 }
 
 // A screen reader speaks the focused object's name: Tab reaches the status
