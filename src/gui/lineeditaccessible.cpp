@@ -22,7 +22,37 @@ void segmentAt(const QString &text, int offset, QAccessible::TextBoundaryType ty
         *end = offset + (text.at(offset).isHighSurrogate() && offset + 1 < length ? 2 : 1);
         return;
     }
-    case QAccessible::WordBoundary:
+    case QAccessible::WordBoundary: {
+        // As AT-SPI counts words (its word-start unit): from the start of a
+        // word to the start of the next, the white space between included
+        // ("alice " and "bob").
+        if (length == 0) {
+            *start = *end = 0;
+            return;
+        }
+        const int at = qBound(0, offset, length - 1);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+        const auto startsAWord = [&finder] { return finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem; };
+        finder.setPosition(at);
+        int from = 0;
+        for (int p = at; p > 0; p = finder.toPreviousBoundary()) {
+            if (finder.isAtBoundary() && startsAWord()) {
+                from = p;
+                break;
+            }
+        }
+        finder.setPosition(at);
+        int to = length;
+        for (int p = finder.toNextBoundary(); p > 0 && p < length; p = finder.toNextBoundary()) {
+            if (startsAWord()) {
+                to = p;
+                break;
+            }
+        }
+        *start = from;
+        *end = to;
+        return;
+    }
     case QAccessible::SentenceBoundary: {
         if (length == 0) {
             *start = *end = 0;
@@ -30,8 +60,7 @@ void segmentAt(const QString &text, int offset, QAccessible::TextBoundaryType ty
         }
         // At or past the end, the segment that ends there.
         const int at = qBound(0, offset, length - 1);
-        QTextBoundaryFinder finder(
-            type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, text);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
         finder.setPosition(at);
         int from = at;
         if (!finder.isAtBoundary())

@@ -41,18 +41,21 @@ void TestLineEditAccessible::textQueries_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    // The field holds "alice bob".
+    // The field holds "alice bob". Words as AT-SPI counts them: from the
+    // start of one to the start of the next, "alice " and "bob".
     QTest::newRow("the word at the end") << "at" << 9 << QAccessible::WordBoundary << "bob" << 6 << 9;
     QTest::newRow("the word past the end") << "at" << 42 << QAccessible::WordBoundary << "bob" << 6 << 9;
     QTest::newRow("the word just before the end") << "at" << 8 << QAccessible::WordBoundary << "bob" << 6 << 9;
-    QTest::newRow("the word at the start") << "at" << 0 << QAccessible::WordBoundary << "alice" << 0 << 5;
+    QTest::newRow("the word at the start") << "at" << 0 << QAccessible::WordBoundary << "alice " << 0 << 6;
     QTest::newRow("the line at the end") << "at" << 9 << QAccessible::LineBoundary << "alice bob" << 0 << 9;
     QTest::newRow("the sentence at the end") << "at" << 9 << QAccessible::SentenceBoundary << "alice bob" << 0 << 9;
     QTest::newRow("the character at the end") << "at" << 9 << QAccessible::CharBoundary << "" << 9 << 9;
     QTest::newRow("the character before it") << "at" << 8 << QAccessible::CharBoundary << "b" << 8 << 9;
-    QTest::newRow("the word before the last") << "before" << 9 << QAccessible::WordBoundary << " " << 5 << 6;
+    QTest::newRow("the word before the last") << "before" << 9 << QAccessible::WordBoundary << "alice " << 0 << 6;
+    QTest::newRow("the space after a word, with its word")
+        << "at" << 5 << QAccessible::WordBoundary << "alice " << 0 << 6;
     QTest::newRow("nothing before the first word") << "before" << 2 << QAccessible::WordBoundary << "" << 0 << 0;
-    QTest::newRow("the word after the first") << "after" << 0 << QAccessible::WordBoundary << " " << 5 << 6;
+    QTest::newRow("the word after the first") << "after" << 0 << QAccessible::WordBoundary << "bob" << 6 << 9;
     QTest::newRow("nothing after the end") << "after" << 9 << QAccessible::WordBoundary << "" << 9 << 9;
     QTest::newRow("the cursor's word") << "at" << -2 << QAccessible::WordBoundary << "bob" << 6 << 9;
 }
