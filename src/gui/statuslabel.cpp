@@ -89,6 +89,18 @@ QStringList StatusLabel::wrappedLines(int width) const
     return lines;
 }
 
+namespace {
+
+// The height of a line of text: the font's line spacing, or its height where
+// the spacing is less (a negative leading, as DejaVu Sans has), so that the
+// underscores and the bottoms of g, p and y are never cut off.
+int lineStep(const QFontMetrics &metrics)
+{
+    return qMax(metrics.lineSpacing(), metrics.height());
+}
+
+} // namespace
+
 bool StatusLabel::hasHeightForWidth() const
 {
     return true;
@@ -98,7 +110,7 @@ int StatusLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
     const int lines = qMax(1, wrappedLines(width - margins.left() - margins.right()).size());
-    return lines * fontMetrics().lineSpacing() + margins.top() + margins.bottom();
+    return lines * lineStep(fontMetrics()) + margins.top() + margins.bottom();
 }
 
 QSize StatusLabel::sizeHint() const
@@ -112,14 +124,14 @@ QSize StatusLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();
     return { fontMetrics().averageCharWidth() * 10 + margins.left() + margins.right(),
-        fontMetrics().lineSpacing() + margins.top() + margins.bottom() };
+        lineStep(fontMetrics()) + margins.top() + margins.bottom() };
 }
 
 QStringList StatusLabel::shownLines() const
 {
     const QRect area = contentsRect();
     QStringList lines = wrappedLines(area.width());
-    const int fitting = qMax(1, area.height() / fontMetrics().lineSpacing());
+    const int fitting = qMax(1, area.height() / lineStep(fontMetrics()));
     if (lines.size() <= fitting)
         return lines;
     // The last line that fits holds the beginning of the rest, elided.
@@ -161,7 +173,7 @@ void StatusLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect area = contentsRect();
     const QStringList lines = shownLines();
-    const int lineSpacing = fontMetrics().lineSpacing();
+    const int lineSpacing = lineStep(fontMetrics());
     const int height = lines.size() * lineSpacing;
     int top = area.top();
     if (alignment() & Qt::AlignVCenter)

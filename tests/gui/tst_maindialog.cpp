@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -42,6 +43,7 @@ private slots:
     void statusLabelStartsWithTheFormsText();
     void statusLabelShowsTextAsPlainText();
     void longStatusShowsWhole();
+    void statusLineDrawsWholeLetters();
 
     void formCheck_data();
     void formCheck();
@@ -236,6 +238,53 @@ void TestMainDialog::longStatusShowsWhole()
     QHelpEvent help(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
     QApplication::sendEvent(label, &help);
     QTRY_COMPARE(QToolTip::text(), status);
+}
+
+namespace {
+
+// The pixels darker than mid-grey in the widget as drawn on white.
+int inkOf(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ink += row[x] < 128 ? 1 : 0;
+    }
+    return ink;
+}
+
+} // namespace
+
+// The status line draws each line whole, as a plain label does: with a font
+// whose line spacing is less than its height, the underscores and the bottoms
+// of g, p and y were cut off.
+void TestMainDialog::statusLineDrawsWholeLetters()
+{
+    const QString text = QStringLiteral("/home_de_DE/gjpqy_");
+    StatusLabel status;
+    QLabel plain;
+    for (QLabel *label : { static_cast<QLabel *>(&status), &plain }) {
+        label->setText(text);
+        label->setFont(fixture.dialog()->font());
+        label->resize(600, 80);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    const QFontMetrics metrics(status.font());
+    qInfo("line spacing %d, height %d", metrics.lineSpacing(), metrics.height());
+    const int whole = inkOf(&plain);
+    QVERIFY(whole > 0);
+    const int drawn = inkOf(&status);
+    QVERIFY2(drawn * 100 >= whole * 97,
+        qPrintable(QStringLiteral("the status line drew %1 pixels of ink, a plain label %2").arg(drawn).arg(whole)));
+    // And the height it asks for holds the whole line.
+    QVERIFY(status.heightForWidth(600) >= metrics.height());
 }
 
 void TestMainDialog::formCheck_data()
