@@ -15,7 +15,7 @@
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
         <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
 
-Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor der ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune ssh, ob es den Eintrag verwendet, und nennt den Grund, wenn nicht. Kestrune ändert ~/.ssh/config nur, wenn Sie auf „Zeile hinzufügen“ klicken: Dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei unverändert.</translation>
+Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor der ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune, ob ssh den Eintrag verwendet, und nennt den Grund, wenn nicht. Kestrune ändert ~/.ssh/config nur, wenn Sie auf „Zeile hinzufügen“ klicken: Dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei unverändert.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -28,7 +28,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location filename="../data/translatedata.cpp" line="+34"/>
         <source>Manage SSH access to many hosts from one form</source>
-        <translation>SSH-Zugang zu vielen Hosts aus einem Formular verwalten</translation>
+        <translation>SSH-Zugänge zu vielen Hosts über ein einziges Formular verwalten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -53,7 +53,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+2"/>
         <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
-        <translation>Werte werden so maskiert, dass der SSH-Client genau das Eingetippte zurückliest. Werte, die sich nicht sicher in einem Eintrag speichern lassen, werden mit einer klaren Meldung abgelehnt.</translation>
+        <translation>Werte werden so maskiert, dass der SSH-Client genau das liest, was eingegeben wurde. Werte, die sich nicht sicher in einem Eintrag speichern lassen, werden mit einer klaren Meldung abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -260,60 +260,60 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
-        <translation>Der Host ist im Eintrag jetzt %1 und wäre dann %2.</translation>
+        <translation>Der Host ist im Eintrag bisher %1 und wäre nach dem Ersetzen %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The user is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the user the entry names now, %2 the user it would name.</extracomment>
-        <translation>Der Benutzer ist im Eintrag jetzt %1 und wäre dann %2.</translation>
+        <translation>Der Benutzer ist im Eintrag bisher %1 und wäre nach dem Ersetzen %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The port is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the port the entry names now, %2 the port it would name.</extracomment>
-        <translation>Der Port ist im Eintrag jetzt %1 und wäre dann %2.</translation>
+        <translation>Der Port ist im Eintrag bisher %1 und wäre nach dem Ersetzen %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry names the key %1 now, and would name none.</source>
         <extracomment>%1 is the path of the key that the entry names now.</extracomment>
-        <translation>Der Eintrag gibt jetzt den Schlüssel %1 an und würde dann keinen angeben.</translation>
+        <translation>Der Eintrag gibt bisher den Schlüssel %1 an und würde nach dem Ersetzen keinen angeben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The entry names no key now, and would name %1.</source>
         <extracomment>%1 is the path of the key that the entry would name.</extracomment>
-        <translation>Der Eintrag gibt jetzt keinen Schlüssel an und würde dann %1 angeben.</translation>
+        <translation>Der Eintrag gibt bisher keinen Schlüssel an und würde nach dem Ersetzen %1 angeben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The entry names the key %1 now, and would name %2.</source>
         <extracomment>%1 is the path of the key that the entry names now, %2 the one it would name.</extracomment>
-        <translation>Der Eintrag gibt jetzt den Schlüssel %1 an und würde dann %2 angeben.</translation>
+        <translation>Der Eintrag gibt bisher den Schlüssel %1 an und würde nach dem Ersetzen %2 angeben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The entry goes through %1 now, and would reach the host directly.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now.</extracomment>
-        <translation>Der Eintrag führt jetzt über %1 und würde den Host dann direkt erreichen.</translation>
+        <translation>Der Eintrag führt bisher über %1 und würde den Host nach dem Ersetzen direkt erreichen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry reaches the host directly now, and would go through %1.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry would go through.</extracomment>
-        <translation>Der Eintrag erreicht den Host jetzt direkt und würde dann über %1 führen.</translation>
+        <translation>Der Eintrag erreicht den Host bisher direkt und würde nach dem Ersetzen über %1 führen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
-        <translation>Der Eintrag führt jetzt über %1 und würde dann über %2 führen.</translation>
+        <translation>Der Eintrag führt bisher über %1 und würde nach dem Ersetzen über %2 führen.</translation>
     </message>
     <message>
         <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
         <source>The entry holds these same values now.</source>
-        <translation>Der Eintrag enthält jetzt schon dieselben Werte.</translation>
+        <translation>Der Eintrag enthält bereits dieselben Werte.</translation>
     </message>
 </context>
 <context>
@@ -326,12 +326,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="-3"/>
         <source>The jump host contains white space, which would split it in two.</source>
-        <translation>Das Feld „Jump-Host“ enthält Leerraum, der den Wert in zwei Teile trennen würde.</translation>
+        <translation>Das Feld „Jump-Host“ enthält ein Leerzeichen, das den Wert in zwei Teile trennen würde.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
-        <translation>Das Feld „Jump-Host“ enthält ein Anführungszeichen oder einen Backslash, den ssh als Quotierung auswerten würde.</translation>
+        <translation>Das Feld „Jump-Host“ enthält ein Anführungszeichen oder einen Backslash; ssh würde diese Zeichen als Maskierung auswerten.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -341,7 +341,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+2"/>
         <source>The jump host has an empty hop: a comma at its start or end, or two commas in a row.</source>
-        <translation>Das Feld „Jump-Host“ enthält einen leeren Zwischenschritt: ein Komma am Anfang oder Ende oder zwei Kommas hintereinander.</translation>
+        <translation>Das Feld „Jump-Host“ enthält einen leeren Hop: ein Komma am Anfang oder Ende oder zwei Kommas hintereinander.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -459,7 +459,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+5"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4, through %5.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use, %5 the jump host (or hosts) it would go through.</extracomment>
-        <translation>„ssh %1“ würde sich als %3 über Port %4 mit %2 verbinden, über den Jump-Host %5.</translation>
+        <translation>„ssh %1“ würde sich über den Jump-Host %5 als %3 mit %2 (Port %4) verbinden.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -623,7 +623,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="-79"/>
         <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST, so wie Sie es eintippen würden; hält Ihr Agent viele Schlüssel, meldet sich „Testen“ stattdessen mit dem eigenen Schlüssel des Hosts an</translation>
+        <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST, so wie Sie es eingeben würden; enthält Ihr SSH-Agent viele Schlüssel, meldet sich „Testen“ stattdessen mit dem eigenen Schlüssel des Hosts an</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -633,7 +633,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+10"/>
         <source>The type of key pair that Generate Key makes</source>
-        <translation>Die Art des Schlüsselpaars, das „Schlüssel erzeugen“ anlegt</translation>
+        <translation>Der Typ des Schlüsselpaars, das „Schlüssel erzeugen“ anlegt</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -643,7 +643,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+10"/>
         <source>Opens a terminal window running: ssh-copy-id -i ~/.ssh/USER-HOST -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT USER@HOST; the password is asked first, so that the keys in your agent cannot use up the host&apos;s tries</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh-copy-id -i ~/.ssh/BENUTZER-HOST -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT BENUTZER@HOST; das Passwort wird zuerst abgefragt, damit die Schlüssel in Ihrem Agenten die Anmeldeversuche des Hosts nicht aufbrauchen</translation>
+        <translation>Öffnet ein Terminalfenster mit: ssh-copy-id -i ~/.ssh/BENUTZER-HOST -o PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey -p PORT BENUTZER@HOST; das Passwort wird zuerst abgefragt, damit die Schlüssel in Ihrem SSH-Agenten die Anmeldeversuche des Hosts nicht aufbrauchen</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -673,7 +673,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+3"/>
         <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form, which logs in with the host&apos;s own key however many keys your agent holds</source>
-        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST, für den Eintrag des Formulars; es meldet sich mit dem eigenen Schlüssel des Hosts an, wie viele Schlüssel Ihr Agent auch hält</translation>
+        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST, für den Eintrag des Formulars; die Anmeldung erfolgt mit dem eigenen Schlüssel des Hosts, gleich wie viele Schlüssel Ihr SSH-Agent enthält</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -703,7 +703,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+28"/>
         <source>&amp;About</source>
-        <translation>&amp;Über Kestrune</translation>
+        <translation>Über &amp;Kestrune</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -714,19 +714,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location filename="../src/gui/hostentryactions.cpp" line="+29"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
-        <translation>Nicht gespeichert: %1</translation>
+        <translation>Eintrag nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
-        <translation>Nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
+        <translation>Eintrag nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Not saved: %1 is still open in the editor.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
-        <translation>Nicht gespeichert: %1 ist noch im Editor geöffnet.</translation>
+        <translation>Eintrag nicht gespeichert: %1 ist noch im Editor geöffnet.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -738,13 +738,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+31"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
-        <translation>Nicht geändert: %1</translation>
+        <translation>Datei nicht geändert: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Not opened: %1 is still open in the editor.</source>
         <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
-        <translation>Nicht geöffnet: %1 ist noch im Editor geöffnet.</translation>
+        <translation>Eintrag nicht geöffnet: %1 ist noch im Editor geöffnet.</translation>
     </message>
     <message>
         <location line="-55"/>
@@ -778,7 +778,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+0"/>
         <source>Choose RSA for hosts and policies that accept no other type of key.</source>
-        <translation>Wählen Sie RSA für Hosts und Richtlinien, die keine andere Schlüsselart akzeptieren.</translation>
+        <translation>Wählen Sie RSA für Hosts und Richtlinien, die keinen anderen Schlüsseltyp akzeptieren.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -828,13 +828,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+57"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Nicht erzeugt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+        <translation>Schlüssel nicht erzeugt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not generated: %1</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
-        <translation>Nicht erzeugt: %1</translation>
+        <translation>Schlüssel nicht erzeugt: %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -846,13 +846,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="-21"/>
         <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Nicht gesendet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+        <translation>Schlüssel nicht gesendet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+        <translation>Schlüssel nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
 </context>
 <context>
@@ -871,19 +871,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+3"/>
         <source>ssh;openssh;key;terminal;remote;config;</source>
         <extracomment>Search words for the application menu, each followed by &quot;;&quot;.</extracomment>
-        <translation>ssh;openssh;Schlüssel;Terminal;Fernzugriff;Konfiguration;</translation>
+        <translation>ssh;openssh;Schlüssel;Host;Server;Terminal;Fernzugriff;entfernt;Konfiguration;</translation>
     </message>
     <message>
         <location filename="../src/gui/launcher.cpp" line="+82"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
-        <translation>Warten, bis das Terminalfenster „%1“ geschlossen wird.</translation>
+        <translation>Kestrune wartet, bis das Terminalfenster „%1“ geschlossen wird.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Waiting for the editor window of %1 to close.</source>
         <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
-        <translation>Warten, bis das Editorfenster von %1 geschlossen wird.</translation>
+        <translation>Kestrune wartet, bis das Editorfenster mit %1 geschlossen wird.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -902,7 +902,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
-        <translation>Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.</translation>
+        <translation>Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch von Hand vorgenommene Änderungen.</translation>
     </message>
 </context>
 <context>
@@ -942,7 +942,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+17"/>
         <source>The file %1 would be replaced.</source>
         <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
-        <translation>Die Datei %1 würde ersetzt.</translation>
+        <translation>Die Datei %1 würde ersetzt werden.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
         <translation>Kestrune abre sesiones SSH en ventanas de terminal, crea un par de claves para cada equipo, lo instala en él y escribe una entrada de equipo en ~/.ssh/config.d/ para que «ssh USUARIO-EQUIPO» llegue al equipo. Después permite probar, ver o editar esa entrada.
 
-Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config cuando usted pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
+Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config cuando pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -260,55 +260,55 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
-        <translation>El equipo es ahora %1 en la entrada, y pasaría a ser %2.</translation>
+        <translation>El equipo, que ahora es %1 en la entrada, pasaría a ser %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The user is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the user the entry names now, %2 the user it would name.</extracomment>
-        <translation>El usuario es ahora %1 en la entrada, y pasaría a ser %2.</translation>
+        <translation>El usuario, que ahora es %1 en la entrada, pasaría a ser %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The port is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the port the entry names now, %2 the port it would name.</extracomment>
-        <translation>El puerto es ahora %1 en la entrada, y pasaría a ser %2.</translation>
+        <translation>El puerto, que ahora es %1 en la entrada, pasaría a ser %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry names the key %1 now, and would name none.</source>
         <extracomment>%1 is the path of the key that the entry names now.</extracomment>
-        <translation>La entrada indica ahora la clave %1, y no indicaría ninguna.</translation>
+        <translation>La entrada indica ahora la clave %1 y ya no indicaría ninguna.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The entry names no key now, and would name %1.</source>
         <extracomment>%1 is the path of the key that the entry would name.</extracomment>
-        <translation>La entrada no indica ahora ninguna clave, e indicaría %1.</translation>
+        <translation>Ahora la entrada no indica ninguna clave y pasaría a indicar %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The entry names the key %1 now, and would name %2.</source>
         <extracomment>%1 is the path of the key that the entry names now, %2 the one it would name.</extracomment>
-        <translation>La entrada indica ahora la clave %1, e indicaría %2.</translation>
+        <translation>La entrada indica ahora la clave %1 y pasaría a indicar %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The entry goes through %1 now, and would reach the host directly.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now.</extracomment>
-        <translation>La entrada pasa ahora por %1, y llegaría al equipo directamente.</translation>
+        <translation>La entrada pasa ahora por %1 y llegaría al equipo directamente.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry reaches the host directly now, and would go through %1.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry would go through.</extracomment>
-        <translation>La entrada llega ahora al equipo directamente, y pasaría por %1.</translation>
+        <translation>La entrada llega ahora al equipo directamente y pasaría por %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
-        <translation>La entrada pasa ahora por %1, y pasaría por %2.</translation>
+        <translation>La entrada pasa ahora por %1 y pasaría por %2.</translation>
     </message>
     <message>
         <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
@@ -321,7 +321,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location filename="../src/core/entry/hostform.cpp" line="+30"/>
         <source>The jump host contains a control character, which no host name holds.</source>
-        <translation>El campo «Equipo de salto» contiene un carácter de control, que ningún nombre de equipo contiene.</translation>
+        <translation>El campo «Equipo de salto» contiene un carácter de control, que no cabe en ningún nombre de equipo.</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -372,12 +372,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+1"/>
         <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>El equipo contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
+        <translation>El campo «Equipo» contiene «/», lo que pondría sus archivos de entrada y de clave fuera de sus carpetas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>El equipo empieza por «-», que una herramienta tomaría por una opción.</translation>
+        <translation>El campo «Equipo» empieza por «-», que una herramienta tomaría por una opción.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -568,7 +568,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+3"/>
         <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO, tal como usted lo escribiría; si su agente guarda muchas claves, «Probar» inicia la sesión en cambio con la clave propia del equipo</translation>
+        <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO, tal como usted lo escribiría; si su agente guarda muchas claves, «Probar» inicia la sesión con la clave propia del equipo</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -588,7 +588,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+31"/>
         <source>Opens a terminal window running: ssh USER-HOST, for the entry of the form, which logs in with the host&apos;s own key however many keys your agent holds</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO, para la entrada del formulario, que inicia la sesión con la clave propia del equipo, guarde su agente las claves que guarde</translation>
+        <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO, para la entrada del formulario, que inicia la sesión con la clave propia del equipo, sin importar cuántas claves guarde su agente</translation>
     </message>
     <message>
         <location line="-103"/>
@@ -648,7 +648,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+15"/>
         <source>Host entry ~/.ssh/config.d/USER-HOST</source>
-        <translation>Entrada de equipo ~/.ssh/config.d/USUARIO-EQUIPO</translation>
+        <translation>Entrada ~/.ssh/config.d/USUARIO-EQUIPO</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -867,7 +867,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+7"/>
         <source>Waiting for the editor window of %1 to close.</source>
         <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
-        <translation>Esperando a que se cierre la ventana del editor de %1.</translation>
+        <translation>Esperando a que se cierre la ventana del editor con %1.</translation>
     </message>
     <message>
         <location line="+27"/>

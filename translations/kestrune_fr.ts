@@ -15,7 +15,7 @@
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
         <translation>Kestrune ouvre des sessions SSH dans des fenêtres de terminal, crée une paire de clés pour chaque hôte, l&apos;y installe et écrit une entrée d&apos;hôte dans ~/.ssh/config.d/ pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» atteigne l&apos;hôte. Il permet ensuite de tester, d&apos;afficher ou de modifier cette entrée.
 
-Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/config doit contenir la ligne «&#xa0;Include config.d/*&#xa0;» avant sa première ligne Host ou Match. Après chaque écriture, Kestrune demande à ssh s&apos;il utilise l&apos;entrée, et en donne la raison sinon. Il ne modifie ~/.ssh/config que lorsque vous cliquez sur «&#xa0;Ajouter la ligne&#xa0;», ce qui place cette ligne en tête et laisse le reste du fichier tel quel.</translation>
+Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/config doit contenir la ligne «&#xa0;Include config.d/*&#xa0;» avant sa première ligne Host ou Match. Après chaque écriture, Kestrune demande à ssh s&apos;il utilise l&apos;entrée et, si ce n&apos;est pas le cas, en indique la raison. Il ne modifie ~/.ssh/config que lorsque vous cliquez sur «&#xa0;Ajouter la ligne&#xa0;», ce qui place cette ligne en tête et laisse le reste du fichier tel quel.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -53,7 +53,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+2"/>
         <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
-        <translation>Les valeurs sont protégées afin que le client SSH relise exactement ce qui a été saisi&#xa0;; celles qu&apos;aucune entrée ne peut contenir sans risque sont refusées avec un message clair.</translation>
+        <translation>Les valeurs sont protégées afin que le client SSH lise exactement ce qui a été saisi&#xa0;; celles qu&apos;aucune entrée ne peut contenir sans risque sont refusées avec un message clair.</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+7"/>
         <source>the key path &quot;%1&quot; contains &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the path of the private key.</extracomment>
-        <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
+        <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh interpréterait comme le début d&apos;une variable d&apos;environnement.</translation>
     </message>
     <message>
         <location filename="../src/gui/replaceconfirmation.cpp" line="+70"/>
@@ -260,55 +260,55 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
-        <translation>L&apos;hôte est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
+        <translation>L&apos;hôte, actuellement %1 dans l&apos;entrée, deviendrait %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The user is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the user the entry names now, %2 the user it would name.</extracomment>
-        <translation>L&apos;utilisateur est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
+        <translation>L&apos;utilisateur, actuellement %1 dans l&apos;entrée, deviendrait %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The port is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the port the entry names now, %2 the port it would name.</extracomment>
-        <translation>Le port est actuellement %1 dans l&apos;entrée, et serait %2.</translation>
+        <translation>Le port, actuellement %1 dans l&apos;entrée, deviendrait %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry names the key %1 now, and would name none.</source>
         <extracomment>%1 is the path of the key that the entry names now.</extracomment>
-        <translation>L&apos;entrée indique actuellement la clé %1, et n&apos;en indiquerait plus aucune.</translation>
+        <translation>L&apos;entrée indique actuellement la clé %1 et n&apos;en indiquerait désormais plus aucune.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The entry names no key now, and would name %1.</source>
         <extracomment>%1 is the path of the key that the entry would name.</extracomment>
-        <translation>L&apos;entrée n&apos;indique actuellement aucune clé, et indiquerait %1.</translation>
+        <translation>L&apos;entrée n&apos;indique actuellement aucune clé et indiquerait désormais %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The entry names the key %1 now, and would name %2.</source>
         <extracomment>%1 is the path of the key that the entry names now, %2 the one it would name.</extracomment>
-        <translation>L&apos;entrée indique actuellement la clé %1, et indiquerait %2.</translation>
+        <translation>L&apos;entrée indique actuellement la clé %1 et indiquerait désormais %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The entry goes through %1 now, and would reach the host directly.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now.</extracomment>
-        <translation>L&apos;entrée passe actuellement par %1, et atteindrait l&apos;hôte directement.</translation>
+        <translation>L&apos;entrée passe actuellement par %1 et atteindrait désormais l&apos;hôte directement.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry reaches the host directly now, and would go through %1.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry would go through.</extracomment>
-        <translation>L&apos;entrée atteint actuellement l&apos;hôte directement, et passerait par %1.</translation>
+        <translation>L&apos;entrée atteint actuellement l&apos;hôte directement et passerait désormais par %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
-        <translation>L&apos;entrée passe actuellement par %1, et passerait par %2.</translation>
+        <translation>L&apos;entrée passe actuellement par %1 et passerait désormais par %2.</translation>
     </message>
     <message>
         <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
@@ -321,12 +321,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location filename="../src/core/entry/hostform.cpp" line="+30"/>
         <source>The jump host contains a control character, which no host name holds.</source>
-        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un caractère de contrôle, qu&apos;aucun nom d&apos;hôte ne contient.</translation>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un caractère de contrôle, qui n&apos;a sa place dans aucun nom d&apos;hôte.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The jump host contains white space, which would split it in two.</source>
-        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient une espace, qui le couperait en deux.</translation>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un espace, qui le couperait en deux.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -341,7 +341,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+2"/>
         <source>The jump host has an empty hop: a comma at its start or end, or two commas in a row.</source>
-        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient une étape vide&#xa0;: une virgule au début ou à la fin, ou deux virgules à la suite.</translation>
+        <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un saut vide&#xa0;: une virgule au début ou à la fin, ou deux virgules à la suite.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -372,12 +372,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+1"/>
         <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>L&apos;hôte contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
+        <translation>Le champ «&#xa0;Hôte&#xa0;» contient «&#xa0;/&#xa0;», ce qui placerait ses fichiers d&apos;entrée et de clé hors de leurs dossiers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>L&apos;hôte commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
+        <translation>Le champ «&#xa0;Hôte&#xa0;» commence par «&#xa0;-&#xa0;», qu&apos;un outil prendrait pour une option.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -553,7 +553,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+3"/>
         <source>When ticked, Write Config adds IdentityFile ~/.ssh/USER-HOST to the entry, if that key exists</source>
-        <translation>Si la case est cochée, «&#xa0;Écrire&#xa0;» ajoute IdentityFile ~/.ssh/UTILISATEUR-HÔTE à l&apos;entrée, si cette clé existe</translation>
+        <translation>Si la case est cochée, «&#xa0;Écrire&#xa0;» ajoute IdentityFile ~/.ssh/UTILISATEUR-HÔTE à l&apos;entrée, à condition que cette clé existe</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -799,7 +799,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+1"/>
         <source>Choose this when you have a FIDO2 security key: each login then needs the key plugged in and touched.</source>
-        <translation>Choisissez ce type si vous avez une clé de sécurité FIDO2&#xa0;: chaque connexion demande alors de la brancher et de la toucher.</translation>
+        <translation>Choisissez ce type si vous avez une clé de sécurité FIDO2&#xa0;: chaque connexion exige alors qu&apos;elle soit branchée et que vous la touchiez.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -867,7 +867,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+7"/>
         <source>Waiting for the editor window of %1 to close.</source>
         <extracomment>Shown while the program waits for the editor that it opened; %1 is the path of the file in it.</extracomment>
-        <translation>En attente de la fermeture de la fenêtre de l&apos;éditeur de %1.</translation>
+        <translation>En attente de la fermeture de l&apos;éditeur où %1 est ouvert.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -963,7 +963,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+6"/>
         <source>This action needs a user, a host and a port. The user and the host may not contain &quot;/&quot; or begin with &quot;-&quot;, since they become file names and arguments of the SSH tools.</source>
-        <translation>Cette action a besoin d&apos;un utilisateur, d&apos;un hôte et d&apos;un port. L&apos;utilisateur et l&apos;hôte ne peuvent ni contenir «&#xa0;/&#xa0;» ni commencer par «&#xa0;-&#xa0;», car ils deviennent des noms de fichiers et des arguments des outils SSH.</translation>
+        <translation>Cette action nécessite un utilisateur, un hôte et un port. L&apos;utilisateur et l&apos;hôte ne peuvent ni contenir «&#xa0;/&#xa0;» ni commencer par «&#xa0;-&#xa0;», car ils deviennent des noms de fichiers et des arguments des outils SSH.</translation>
     </message>
     <message>
         <location line="+47"/>

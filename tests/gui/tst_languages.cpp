@@ -39,15 +39,15 @@ void TestLanguages::confirmationIsInOneLanguage_data()
           + QStringList { "&Replace", "&Keep", "&Close" };
     const QStringList german = QStringList { "Kestrune: Host-Eintrag ersetzen?",
         "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular "
-        "geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
-        "Der Port ist im Eintrag jetzt 2201 und wäre dann 22." }
+        "geschrieben und alles andere in der Datei entfernt, auch von Hand vorgenommene Änderungen.",
+        "Der Port ist im Eintrag bisher 2201 und wäre nach dem Ersetzen 22." }
                                + removed("Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:",
                                    "… und 2 weitere Zeilen.")
                                + QStringList { "&Ersetzen", "&Behalten", "&Schließen" };
     const QStringList french = QStringList { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),
         "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir "
         "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
-        "Le port est actuellement 2201 dans l'entrée, et serait 22." }
+        "Le port, actuellement 2201 dans l'entrée, deviendrait 22." }
                                + removed(
                                    "Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas\u00a0:",
                                    "… et 2 autres lignes.")
@@ -55,7 +55,7 @@ void TestLanguages::confirmationIsInOneLanguage_data()
     const QStringList spanish = QStringList { "Kestrune: ¿reemplazar la entrada de equipo?",
         "Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del "
         "formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.",
-        "El puerto es ahora 2201 en la entrada, y pasaría a ser 22." }
+        "El puerto, que ahora es 2201 en la entrada, pasaría a ser 22." }
                                 + removed("Al reemplazarla se eliminan estas líneas, que la nueva entrada no contiene:",
                                     "… y 2 líneas más.")
                                 + QStringList { "&Reemplazar", "&Conservar", "&Cerrar" };

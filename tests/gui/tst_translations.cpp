@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QTranslator>
 #include <QtTest>
 
@@ -174,7 +175,21 @@ void TestTranslations::windowsAreInOneLanguage()
                                 .arg(name)
                                 .arg(label->height())
                                 .arg(label->heightForWidth(label->width()));
-        } else if (label || qobject_cast<QAbstractButton *>(widget) || qobject_cast<QGroupBox *>(widget)) {
+        } else if (auto *box = qobject_cast<QGroupBox *>(widget); box && !box->title().isEmpty()) {
+            // The room the style gives the whole title lies inside the box as
+            // it opens: the style cuts the title at the box's edge.
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect room
+                = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            if (room.right() > box->rect().right() || box->width() < box->minimumSizeHint().width())
+                problems << QStringLiteral("%1's title ends at %2 px, the box at %3")
+                                .arg(name)
+                                .arg(room.right())
+                                .arg(box->rect().right());
+        } else if (label || qobject_cast<QAbstractButton *>(widget)) {
             if (widget->width() < widget->minimumSizeHint().width())
                 problems << QStringLiteral("%1 is %2 wide, needs %3")
                                 .arg(name)
@@ -214,18 +229,18 @@ void TestTranslations::textsReadAsTranslated_data()
         { "main", "checkBox_addKeyToConfig.toolTip",
             "Wenn aktiviert, fügt „Schreiben“ dem Eintrag IdentityFile ~/.ssh/BENUTZER-HOST hinzu, sofern dieser "
             "Schlüssel existiert",
-            "Si la case est cochée, «\u00a0Écrire\u00a0» ajoute IdentityFile ~/.ssh/UTILISATEUR-HÔTE à l'entrée, si "
-            "cette clé existe",
+            "Si la case est cochée, «\u00a0Écrire\u00a0» ajoute IdentityFile ~/.ssh/UTILISATEUR-HÔTE à l'entrée, à "
+            "condition que cette clé existe",
             "Si está activada, «Escribir» añade IdentityFile ~/.ssh/USUARIO-EQUIPO a la entrada, si esa clave existe" },
         { "main", "pushButton_connectSsh.text", "&Verbinden", "Se &connecter", "&Conectar" },
         { "main", "pushButton_generateKey.text", "Schlüssel er&zeugen", "&Générer la clé", "&Generar clave" },
         { "main", "groupBox_entry.title", "Host-Eintrag ~/.ssh/config.d/BENUTZER-HOST",
-            "Entrée d'hôte ~/.ssh/config.d/UTILISATEUR-HÔTE", "Entrada de equipo ~/.ssh/config.d/USUARIO-EQUIPO" },
+            "Entrée d'hôte ~/.ssh/config.d/UTILISATEUR-HÔTE", "Entrada ~/.ssh/config.d/USUARIO-EQUIPO" },
         { "main", "pushButton_writeConfig.text", "Sch&reiben", "Éc&rire", "Esc&ribir" },
         { "main", "pushButton_testConfig.text", "Teste&n", "Te&ster", "Pr&obar" },
         { "main", "pushButton_viewConfig.text", "&Anzeigen", "&Afficher", "&Ver" },
         { "main", "pushButton_editConfig.text", "&Bearbeiten", "Mo&difier", "E&ditar" },
-        { "main", "pushButton_about.text", "&Über Kestrune", "À propos de &Kestrune", "&Acerca de Kestrune" },
+        { "main", "pushButton_about.text", "Über &Kestrune", "À propos de &Kestrune", "&Acerca de Kestrune" },
         { "main", "checkBox_keepFormUsable.text", "Formular bei offenen Terminals bedienbar &lassen",
             "Garder le &formulaire actif pendant les sessions",
             "Mantener el &formulario utilizable con terminales abiertos" },
@@ -250,7 +265,7 @@ void TestTranslations::textsReadAsTranslated_data()
             "Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?", "Kestrune: ¿reemplazar la entrada de equipo?" },
         { "confirmation", "label_configWindow.text",
             "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem "
-            "Formular geschrieben und alles andere in der Datei entfernt, auch Änderungen von Hand.",
+            "Formular geschrieben und alles andere in der Datei entfernt, auch von Hand vorgenommene Änderungen.",
             "Une entrée d'hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à "
             "partir "
             "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
@@ -296,10 +311,10 @@ void TestTranslations::statusMessagesAreTranslated_data()
     QTest::newRow("de") << "de"
                         << QStringList { "Schlüsseldatei nicht gefunden.",
                                "Gespeichert unter HOME/.ssh/config.d/alice-gateway",
-                               "Nicht gespeichert: Der Host enthält einen Zeilenumbruch.",
-                               "Nicht gespeichert: Der Port „abc“ ist keine Zahl zwischen 1 und 65535.",
+                               "Eintrag nicht gespeichert: Der Host enthält einen Zeilenumbruch.",
+                               "Eintrag nicht gespeichert: Der Port „abc“ ist keine Zahl zwischen 1 und 65535.",
                                "Host-Eintrag nicht gefunden.",
-                               "Warten, bis das Terminalfenster „SSH: Connections Menu“ geschlossen wird." };
+                               "Kestrune wartet, bis das Terminalfenster „SSH: Connections Menu“ geschlossen wird." };
     QTest::newRow("fr") << "fr"
                         << QStringList { "Fichier de clé introuvable.",
                                "Entrée enregistrée dans HOME/.ssh/config.d/alice-gateway",
@@ -331,9 +346,10 @@ void TestTranslations::statusLinesNameWhatWasNotDone_data()
         const char *es;
     } rows[] = {
         { "Saved to %1", "Gespeichert unter X", "Entrée enregistrée dans X", "Entrada guardada en X" },
-        { "Not saved: %1", "Nicht gespeichert: X", "Entrée non enregistrée\u00a0: X", "Entrada no guardada: X" },
-        { "Not generated: %1", "Nicht erzeugt: X", "Clé non générée\u00a0: X", "Clave no generada: X" },
-        { "Not changed: %1", "Nicht geändert: X", "Fichier non modifié\u00a0: X", "Archivo no modificado: X" },
+        { "Not saved: %1", "Eintrag nicht gespeichert: X", "Entrée non enregistrée\u00a0: X",
+            "Entrada no guardada: X" },
+        { "Not generated: %1", "Schlüssel nicht erzeugt: X", "Clé non générée\u00a0: X", "Clave no generada: X" },
+        { "Not changed: %1", "Datei nicht geändert: X", "Fichier non modifié\u00a0: X", "Archivo no modificado: X" },
     };
     for (const auto &row : rows) {
         for (const char *language : languages) {
