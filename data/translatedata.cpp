@@ -43,6 +43,9 @@ const struct {
                        "AppStream", "Generate a key pair for the host, send it with ssh-copy-id, and test key login") },
     { "AppStream", QT_TRANSLATE_NOOP("AppStream", "Write, test, view and edit the host entry in ~/.ssh/config.d/") },
     { "AppStream",
+        QT_TRANSLATE_NOOP(
+            "AppStream", "Choose a host that ssh knows to fill in the form, its user, port and jump host too") },
+    { "AppStream",
         QT_TRANSLATE_NOOP("AppStream",
             "Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can "
             "carry safely are refused with a clear message.") },

@@ -10,10 +10,10 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
+        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry. Typing in the host field offers the hosts that ssh knows; choosing one fills in the user, the port and the jump host too.
 
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
-        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten.
+        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten. Beim Tippen im Feld „Host“ bietet es die Hosts an, die ssh kennt; die Auswahl eines Hosts trägt auch Benutzer, Port und Jump-Host ein.
 
 Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor der ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune, ob ssh den Eintrag verwendet, und nennt den Grund, wenn nicht. Kestrune ändert ~/.ssh/config nur, wenn Sie auf „Zeile hinzufügen“ klicken: Dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei unverändert.</translation>
     </message>
@@ -52,6 +52,11 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+2"/>
+        <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
+        <translation>Einen Host, den ssh kennt, auswählen und damit das Formular ausfüllen, auch Benutzer, Port und Jump-Host</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
         <translation>Werte werden so maskiert, dass der SSH-Client genau das liest, was eingegeben wurde. Werte, die sich nicht sicher in einem Eintrag speichern lassen, werden mit einer klaren Meldung abgelehnt.</translation>
     </message>
@@ -128,6 +133,24 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>%1 — %2, %3, port %4, through %5</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the names that the user gave the host, %2 the host, %3 the user, %4 the port, %5 the jump host (or hosts) that the host is reached through.</extracomment>
         <translation>%1 – %2, %3, Port %4, über %5</translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>Filled in the host %1, the user %2 and the port %3.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host is now empty; filled in the host %1, the user %2 and the port %3.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>Der Jump-Host ist jetzt leer; Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host is now %1; filled in the host %2, the user %3 and the port %4.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the jump host (or hosts), %2 the host, %3 the user, %4 the port.</extracomment>
+        <translation>Der Jump-Host ist jetzt %1; Host %2, Benutzer %3 und Port %4 eingetragen.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +783,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+70"/>
+        <location filename="../src/gui/maindialog.cpp" line="+101"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
@@ -771,7 +794,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+55"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -802,7 +825,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Wählen Sie dies, wenn Sie einen FIDO2-Sicherheitsschlüssel haben: Jede Anmeldung verlangt dann, dass er eingesteckt ist und berührt wird.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
@@ -858,7 +881,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../data/translatedata.cpp" line="-17"/>
+        <location filename="../data/translatedata.cpp" line="-20"/>
         <source>SSH Access Manager</source>
         <translation>SSH-Zugangsverwaltung</translation>
     </message>

@@ -10,10 +10,10 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
+        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry. Typing in the host field offers the hosts that ssh knows; choosing one fills in the user, the port and the jump host too.
 
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
-        <translation>Kestrune abre sesiones SSH en ventanas de terminal, crea un par de claves para cada equipo, lo instala en él y escribe una entrada de equipo en ~/.ssh/config.d/ para que «ssh USUARIO-EQUIPO» llegue al equipo. Después permite probar, ver o editar esa entrada.
+        <translation>Kestrune abre sesiones SSH en ventanas de terminal, crea un par de claves para cada equipo, lo instala en él y escribe una entrada de equipo en ~/.ssh/config.d/ para que «ssh USUARIO-EQUIPO» llegue al equipo. Después permite probar, ver o editar esa entrada. Al escribir en el campo «Equipo» se ofrecen los equipos que ssh conoce; al elegir uno se rellenan también el usuario, el puerto y el equipo de salto.
 
 Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config cuando pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
     </message>
@@ -52,6 +52,11 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+2"/>
+        <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
+        <translation>Elegir un equipo que ssh conoce para rellenar el formulario, también su usuario, su puerto y su equipo de salto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
         <translation>Los valores se entrecomillan para que el cliente SSH lea exactamente lo que se escribió, y los que ninguna entrada puede contener con seguridad se rechazan con un mensaje claro.</translation>
     </message>
@@ -128,6 +133,24 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>%1 — %2, %3, port %4, through %5</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the names that the user gave the host, %2 the host, %3 the user, %4 the port, %5 the jump host (or hosts) that the host is reached through.</extracomment>
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>Filled in the host %1, the user %2 and the port %3.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>Se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host is now empty; filled in the host %1, the user %2 and the port %3.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>El equipo de salto queda vacío; se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host is now %1; filled in the host %2, the user %3 and the port %4.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the jump host (or hosts), %2 the host, %3 the user, %4 the port.</extracomment>
+        <translation>El equipo de salto es ahora %1; se han rellenado el equipo %2, el usuario %3 y el puerto %4.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +783,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se encontró la entrada de equipo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+70"/>
+        <location filename="../src/gui/maindialog.cpp" line="+101"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -771,7 +794,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+55"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -802,7 +825,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Elija esta opción si tiene una llave de seguridad FIDO2: cada inicio de sesión exige entonces que esté conectada y que la toque.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
@@ -876,7 +899,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se puede iniciar %1: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-17"/>
+        <location filename="../data/translatedata.cpp" line="-20"/>
         <source>SSH Access Manager</source>
         <translation>Gestor de acceso SSH</translation>
     </message>

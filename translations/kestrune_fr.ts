@@ -10,10 +10,10 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry.
+        <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry. Typing in the host field offers the hosts that ssh knows; choosing one fills in the user, the port and the jump host too.
 
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
-        <translation>Kestrune ouvre des sessions SSH dans des fenêtres de terminal, crée une paire de clés pour chaque hôte, l&apos;y installe et écrit une entrée d&apos;hôte dans ~/.ssh/config.d/ pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» atteigne l&apos;hôte. Il permet ensuite de tester, d&apos;afficher ou de modifier cette entrée.
+        <translation>Kestrune ouvre des sessions SSH dans des fenêtres de terminal, crée une paire de clés pour chaque hôte, l&apos;y installe et écrit une entrée d&apos;hôte dans ~/.ssh/config.d/ pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» atteigne l&apos;hôte. Il permet ensuite de tester, d&apos;afficher ou de modifier cette entrée. La saisie dans le champ «&#xa0;Hôte&#xa0;» propose les hôtes que ssh connaît&#xa0;; en choisir un renseigne aussi l&apos;utilisateur, le port et l&apos;hôte de rebond.
 
 Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/config doit contenir la ligne «&#xa0;Include config.d/*&#xa0;» avant sa première ligne Host ou Match. Après chaque écriture, Kestrune demande à ssh s&apos;il utilise l&apos;entrée et, si ce n&apos;est pas le cas, en indique la raison. Il ne modifie ~/.ssh/config que lorsque vous cliquez sur «&#xa0;Ajouter la ligne&#xa0;», ce qui place cette ligne en tête et laisse le reste du fichier tel quel.</translation>
     </message>
@@ -52,6 +52,11 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
     <message>
         <location line="+2"/>
+        <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
+        <translation>Choisir un hôte que ssh connaît pour remplir le formulaire, y compris son utilisateur, son port et son hôte de rebond</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can carry safely are refused with a clear message.</source>
         <translation>Les valeurs sont protégées afin que le client SSH lise exactement ce qui a été saisi&#xa0;; celles qu&apos;aucune entrée ne peut contenir sans risque sont refusées avec un message clair.</translation>
     </message>
@@ -128,6 +133,24 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>%1 — %2, %3, port %4, through %5</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the names that the user gave the host, %2 the host, %3 the user, %4 the port, %5 the jump host (or hosts) that the host is reached through.</extracomment>
         <translation>%1 – %2, %3, port %4, via %5</translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>Filled in the host %1, the user %2 and the port %3.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>Hôte %1, utilisateur %2 et port %3 renseignés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host is now empty; filled in the host %1, the user %2 and the port %3.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
+        <translation>L&apos;hôte de rebond est maintenant vide&#xa0;; hôte %1, utilisateur %2 et port %3 renseignés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The jump host is now %1; filled in the host %2, the user %3 and the port %4.</source>
+        <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the jump host (or hosts), %2 the host, %3 the user, %4 the port.</extracomment>
+        <translation>L&apos;hôte de rebond est maintenant %1&#xa0;; hôte %2, utilisateur %3 et port %4 renseignés.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +783,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée d&apos;hôte introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+70"/>
+        <location filename="../src/gui/maindialog.cpp" line="+101"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
@@ -771,7 +794,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+55"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -802,7 +825,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Choisissez ce type si vous avez une clé de sécurité FIDO2&#xa0;: chaque connexion exige alors qu&apos;elle soit branchée et que vous la touchiez.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
@@ -876,7 +899,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-17"/>
+        <location filename="../data/translatedata.cpp" line="-20"/>
         <source>SSH Access Manager</source>
         <translation>Gestionnaire d&apos;accès SSH</translation>
     </message>

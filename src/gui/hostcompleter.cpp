@@ -237,11 +237,30 @@ void HostCompleter::showListFor(const QString &text)
 
 void HostCompleter::fill(const QModelIndex &index)
 {
-    // The values as the entry holds them, as if typed; nothing else happens.
+    // The values as the entry holds them, as if typed; nothing else happens
+    // but the status line saying so.
     hostEdit->setText(index.data(Qt::EditRole).toString());
     userEdit->setText(index.data(SavedHostsModel::UserRole).toString());
     portEdit->setText(index.data(SavedHostsModel::PortRole).toString());
     // An entry without a jump host empties the field: the host is reached directly.
+    const QString jumpHost = index.data(SavedHostsModel::JumpHostRole).toString();
     if (jumpHostEdit)
-        jumpHostEdit->setText(index.data(SavedHostsModel::JumpHostRole).toString());
+        jumpHostEdit->setText(jumpHost);
+    // Said, since nothing else shows a screen reader that the other fields
+    // changed, least of all the jump host, which decides the way in.
+    const QString host = hostEdit->text();
+    const QString user = userEdit->text();
+    const QString port = portEdit->text();
+    if (!jumpHostEdit)
+        //: Said when a saved host is chosen from the host field's list; %1 is the host, %2 the user, %3 the port.
+        emit filled(tr("Filled in the host %1, the user %2 and the port %3.").arg(host, user, port));
+    else if (jumpHost.isEmpty())
+        //: Said when a saved host is chosen from the host field's list; %1 is the host, %2 the user, %3 the port.
+        emit filled(
+            tr("The jump host is now empty; filled in the host %1, the user %2 and the port %3.").arg(host, user, port));
+    else
+        //: Said when a saved host is chosen from the host field's list; %1 is the jump host (or hosts), %2 the host,
+        //: %3 the user, %4 the port.
+        emit filled(tr("The jump host is now %1; filled in the host %2, the user %3 and the port %4.")
+                        .arg(jumpHost, host, user, port));
 }

@@ -41,6 +41,9 @@ public:
 signals:
     // The hosts as read, once they are in the list.
     void hostsRead(int rows);
+    // A row was chosen, and filled in the fields; as a sentence that says
+    // what it filled in, the jump host first.
+    void filled(const QString &what);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

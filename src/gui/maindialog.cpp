@@ -132,10 +132,11 @@ Kestrune::Kestrune(QWidget *parent)
         if (!edit->placeholderText().isEmpty())
             new PlaceholderWhileEnabled(edit);
     }
-    new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
+    auto *completer = new HostCompleter(findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")), this);
+    connect(completer, &HostCompleter::filled, this, &Kestrune::showStatus);
     // Closed by its close control, Alt+F4 or Ctrl+Q.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -189,6 +190,8 @@ void Kestrune::offerKeyTypes(QComboBox *keyType)
     for (const auto &type : types) {
         keyType->addItem(type.name);
         keyType->setItemData(keyType->count() - 1, type.when, Qt::ToolTipRole);
+        // A tooltip reaches no screen reader: the same sentence describes the item.
+        keyType->setItemData(keyType->count() - 1, type.when, Qt::AccessibleDescriptionRole);
     }
     keyType->setCurrentIndex(0);
 }

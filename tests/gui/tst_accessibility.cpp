@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -56,6 +58,7 @@ private slots:
     void everyStatusIsAnnounced();
     void theWaitIsAnnounced();
     void theWaitIsAnnouncedAgainOnReturn();
+    void keyTypesAreExplainedToAScreenReader();
     void statusLineIsReachedByTheKeyboard();
 
     void enterInAFieldRunsConnect_data();
@@ -175,6 +178,27 @@ void TestAccessibility::theWaitIsAnnouncedAgainOnReturn()
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTest::qWait(100);
     QCOMPARE(announced, QStringList());
+}
+
+// Each key type's explanation is its tooltip, which no screen reader reads,
+// and its list item's description, which one does.
+void TestAccessibility::keyTypesAreExplainedToAScreenReader()
+{
+    auto *keyType = fixture.dialog()->findChild<QComboBox *>(QStringLiteral("comboBox_keyType"));
+    QVERIFY(keyType);
+    keyType->showPopup();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(keyType->view());
+    QVERIFY(list);
+    QStringList described;
+    for (int row = 0; row < keyType->count(); ++row) {
+        QAccessibleInterface *item = list->tableInterface() ? list->tableInterface()->cellAt(row, 0) : list->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), keyType->itemText(row));
+        described << item->text(QAccessible::Description);
+        QCOMPARE(described.last(), keyType->itemData(row, Qt::ToolTipRole).toString());
+    }
+    keyType->hidePopup();
+    QCOMPARE(described.first(), QStringLiteral("Choose RSA for hosts and policies that accept no other type of key."));
 }
 
 // A screen reader speaks the focused object's name: Tab reaches the status

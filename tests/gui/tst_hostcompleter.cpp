@@ -119,9 +119,11 @@ void TestHostCompleter::downAndEnterFillTheFields()
     QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("gateway"));
     QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("alice"));
     QCOMPARE(fixture.lineEdit("lineEdit_port")->text(), QStringLiteral("922"));
-    // Choosing only fills the form.
+    // Choosing only fills the form, and says what it filled in.
     QVERIFY(!fixture.keyBox()->isChecked());
-    QCOMPARE(fixture.status(), status);
+    QVERIFY(fixture.status() != status);
+    QCOMPARE(fixture.status(),
+        QStringLiteral("The jump host is now empty; filled in the host gateway, the user alice and the port 922."));
     QCOMPARE(fixture.launches().size(), 0);
     QVERIFY(!QFileInfo::exists(fixture.homePath(QStringLiteral(".ssh/config.d/alice-gat"))));
 }
@@ -209,6 +211,12 @@ void TestHostCompleter::chosenRowSetsOrEmptiesTheJumpHost()
     QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("db1"));
     QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("alice"));
     QCOMPARE(fixture.lineEdit("lineEdit_jumpHost")->text(), jumpHost);
+    // The status line, which a screen reader hears, says so, the jump host first.
+    QCOMPARE(fixture.status(),
+        jumpHost.isEmpty()
+            ? QStringLiteral("The jump host is now empty; filled in the host db1, the user alice and the port 22.")
+            : QStringLiteral("The jump host is now %1; filled in the host db1, the user alice and the port 22.")
+                  .arg(jumpHost));
 }
 
 void TestHostCompleter::entryWrittenMeanwhileIsOffered()
