@@ -23,9 +23,16 @@ namespace {
 // What the screen reader was told: the names of the notifications that were
 // announced, or shown.
 QStringList announced;
+// The buttons whose default state was said to change, with their state then.
+QStringList defaultsTold;
 
 void recordEvent(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().defaultButton && event->object()) {
+        if (auto *button = qobject_cast<QPushButton *>(event->object()))
+            defaultsTold << button->objectName() + (button->isDefault() ? QStringLiteral(" default") : QString());
+    }
     bool announcement = event->type() == QAccessible::ObjectShow;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     announcement = announcement || event->type() == QAccessible::Announcement;
@@ -59,6 +66,7 @@ private slots:
     void theWaitIsAnnounced();
     void theWaitIsAnnouncedAgainOnReturn();
     void keyTypesAreExplainedToAScreenReader();
+    void theDefaultButtonIsToldWhenItMovesBack();
     void statusLineIsReachedByTheKeyboard();
 
     void enterInAFieldRunsConnect_data();
@@ -178,6 +186,26 @@ void TestAccessibility::theWaitIsAnnouncedAgainOnReturn()
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTest::qWait(100);
     QCOMPARE(announced, QStringList());
+}
+
+// Shift+Tab from About onto the status line: About was the default while it
+// had the focus, and Connect is again; a screen reader is told both, once.
+void TestAccessibility::theDefaultButtonIsToldWhenItMovesBack()
+{
+    if (!QAccessible::isActive())
+        KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
+    Kestrune *dialog = fixture.dialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QPushButton *about = fixture.button("pushButton_about");
+    about->setFocus();
+    QTRY_VERIFY(about->hasFocus());
+    QVERIFY(about->isDefault());
+    defaultsTold.clear();
+    QTest::keyClick(about, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("label_infoBox"));
+    QVERIFY(fixture.button("pushButton_connectSsh")->isDefault());
+    QCOMPARE(defaultsTold, (QStringList { "pushButton_about", "pushButton_connectSsh default" }));
 }
 
 // Each key type's explanation is its tooltip, which no screen reader reads,
