@@ -860,19 +860,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Schlüssel nicht erzeugt: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+7"/>
         <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Schlüssel nicht gesendet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Schlüssel nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>

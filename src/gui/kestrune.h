@@ -88,6 +88,10 @@ private:
     // Whether an open window uses file; if one does, shows message with
     // the file for %1 and that window for %2.
     bool isInUse(const QString &file, const QString &message);
+    // For Send Key and Test Keys: checks the form, derives the names, and
+    // finds the key there and free of any open window; false, with the
+    // reason shown, where the action cannot run.
+    bool readyToUseKey(const HostForm &form, const QString &inUseMessage);
 
     // Host entry configuration
     // The key that an entry of the derived names names: none unless the box

@@ -107,16 +107,19 @@ void Kestrune::pushButtonGenerateKey()
         launchMode(), names.key_file);
 }
 
+bool Kestrune::readyToUseKey(const HostForm &form, const QString &inUseMessage)
+{
+    if (!checkForm(form))
+        return false;
+    names = form.derivedNames();
+    return requireRegularFile(names.key_file, tr("Key file not found.")) && !isInUse(names.key_file, inUseMessage);
+}
+
 void Kestrune::pushButtonSendKey()
 {
     const HostForm form = this->form();
-    if (!checkForm(form))
-        return;
-    names = form.derivedNames();
-    if (!requireRegularFile(names.key_file, tr("Key file not found.")))
-        return;
     //: "Not sent" qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.
-    if (isInUse(names.key_file, tr("Not sent: %1 is still in use by the window \"%2\".")))
+    if (!readyToUseKey(form, tr("Not sent: %1 is still in use by the window \"%2\".")))
         return;
     // The password first: an agent's keys, offered first otherwise, can use
     // up the host's tries before the password prompt that installs a new
@@ -134,13 +137,8 @@ void Kestrune::pushButtonSendKey()
 void Kestrune::pushButtonTestKeys()
 {
     const HostForm form = this->form();
-    if (!checkForm(form))
-        return;
-    names = form.derivedNames();
-    if (!requireRegularFile(names.key_file, tr("Key file not found.")))
-        return;
     //: "Not tested" qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.
-    if (isInUse(names.key_file, tr("Not tested: %1 is still in use by the window \"%2\".")))
+    if (!readyToUseKey(form, tr("Not tested: %1 is still in use by the window \"%2\".")))
         return;
     // The same title as Send Key's: the test belongs to sending the key, and
     // window rules and scripts that match that title keep matching it.
@@ -154,7 +152,6 @@ void Kestrune::pushButtonTestKeys()
             + QStringList { QStringLiteral("-p"), names.port, QStringLiteral("-o"),
                 QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
                 QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-o"),
-                QStringLiteral("AddKeysToAgent=no"), QStringLiteral("-i"), names.key_file,
-                names.user_at_hostname },
+                QStringLiteral("AddKeysToAgent=no"), QStringLiteral("-i"), names.key_file, names.user_at_hostname },
         launchMode(), names.key_file);
 }
