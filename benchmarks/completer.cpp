@@ -178,7 +178,8 @@ int main(int argc, char *argv[])
             // A key typed at once, while the hosts are read.
             {
                 Kestrune dialog;
-                dialog.findChild<HostCompleter *>()->setSources(sources);
+                auto *completer = dialog.findChild<HostCompleter *>();
+                completer->setSources(sources);
                 auto *host = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_hostname"));
                 host->setFocus();
                 QElapsedTimer timer;

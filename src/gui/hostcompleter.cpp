@@ -14,12 +14,11 @@
 
 // The saved entries whose host or any of whose names begins with the text
 // typed, one row each: the host to fill (edit role), the row as the popup
-// shows it (display role), the other fields, and the text typed (match role),
-// on which the completer filters no further.
+// shows it (display role), and the other fields.
 class SavedHostsModel final : public QAbstractListModel
 {
 public:
-    enum { UserRole = Qt::UserRole, PortRole, JumpHostRole, MatchRole };
+    enum { UserRole = Qt::UserRole, PortRole, JumpHostRole };
 
     explicit SavedHostsModel(QObject *parent)
         : QAbstractListModel(parent)
@@ -85,8 +84,6 @@ public:
             return host.port;
         case JumpHostRole:
             return host.jumpHost;
-        case MatchRole:
-            return prefix;
         default:
             return QVariant();
         }
@@ -146,7 +143,7 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
     completion->setWidget(hostEdit);
     completion->setModel(model);
     completion->setCompletionMode(QCompleter::PopupCompletion);
-    completion->setCompletionRole(SavedHostsModel::MatchRole);
+    completion->setCompletionRole(Qt::EditRole);
     completion->setCaseSensitivity(Qt::CaseInsensitive);
     completion->setModelSorting(QCompleter::UnsortedModel);
     completion->setFilterMode(Qt::MatchStartsWith);
@@ -227,8 +224,10 @@ void HostCompleter::takeHosts(const QVector<SavedHost> &hosts)
 }
 void HostCompleter::showListFor(const QString &text)
 {
+    // The model has the rows for the text already: the completer, with no
+    // prefix of its own, shows them all without matching them again.
     model->setPrefix(text);
-    completion->setCompletionPrefix(text);
+    completion->setCompletionPrefix(QString());
     if (!text.isEmpty() && completion->completionCount() > 0)
         completion->complete();
     else
@@ -256,8 +255,8 @@ void HostCompleter::fill(const QModelIndex &index)
         emit filled(tr("Filled in the host %1, the user %2 and the port %3.").arg(host, user, port));
     else if (jumpHost.isEmpty())
         //: Said when a saved host is chosen from the host field's list; %1 is the host, %2 the user, %3 the port.
-        emit filled(
-            tr("The jump host is now empty; filled in the host %1, the user %2 and the port %3.").arg(host, user, port));
+        emit filled(tr("The jump host is now empty; filled in the host %1, the user %2 and the port %3.")
+                        .arg(host, user, port));
     else
         //: Said when a saved host is chosen from the host field's list; %1 is the jump host (or hosts), %2 the host,
         //: %3 the user, %4 the port.
