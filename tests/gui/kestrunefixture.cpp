@@ -79,10 +79,10 @@ void KestruneFixture::setUp()
     qputenv("RECORDER_SSH_CONFIG", QFile::encodeName(sshConfig));
     qunsetenv("RECORDER_DELAY_MS");
     qunsetenv("RECORDER_HOLD_UNTIL");
-    // The program's settings in this home, never in the account's own.
-    const QString settings = homeDir->filePath(QStringLiteral(".config"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    // The program's settings in this home, never in the account's own. The
+    // environment stays: the programs it starts keep the settings folder
+    // they were given (with-session-bus.sh gives them one of their own).
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, homeDir->filePath(QStringLiteral(".config")));
     window = std::make_unique<Kestrune>();
     QVERIFY(window->isFormLoaded());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -76,9 +76,7 @@ void TestRealWindows::startOwnWindow(const QString &program)
     ownPrograms << pid;
     const QString title = program == QLatin1String("xfce4-terminal") ? QStringLiteral("^My own terminal$")
                                                                      : QStringLiteral("my-notes.txt");
-    // gedit may take its time on a loaded machine: a window of the user's
-    // own is only the setting here, not what is tested.
-    QTRY_VERIFY_WITH_TIMEOUT(!windows(title).isEmpty(), 45000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows(title).isEmpty(), 20000);
 }
 
 void TestRealWindows::launchLastsAsLongAsItsWindow_data()
