@@ -350,20 +350,10 @@ Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &hos
         const Directive &directive = *step.directive;
         const QByteArray &keyword = directive.keyword;
         if (keyword == "host") {
-            // ssh reads the patterns up to the first negated one that
-            // matches; an empty one that it reaches stops it.
-            bool matched = false;
-            for (const QByteArray &pattern : directive.arguments) {
-                if (pattern.isEmpty())
-                    return Outcome::Refused;
-                const bool negated = pattern.startsWith('!');
-                if (!matchesPattern(host, negated ? pattern.mid(1) : pattern))
-                    continue;
-                matched = !negated;
-                if (negated)
-                    break;
-            }
-            state.active = !state.neverMatch && matched;
+            const std::optional<bool> matched = hostLineMatches(directive.arguments, host);
+            if (!matched)
+                return Outcome::Refused;
+            state.active = !state.neverMatch && *matched;
             continue;
         }
         if (keyword == "match") {

@@ -128,10 +128,12 @@ int matchesPatternList(const QByteArray &text, const QByteArray &list)
 }
 
 // Host patterns, separated by white space: a match, and no negated match.
-bool hostLineMatches(const QList<QByteArray> &patterns, const QByteArray &host)
+std::optional<bool> hostLineMatches(const QList<QByteArray> &patterns, const QByteArray &host)
 {
     bool matched = false;
     for (const QByteArray &pattern : patterns) {
+        if (pattern.isEmpty())
+            return std::nullopt;
         const bool negated = pattern.startsWith('!');
         if (!matchesPattern(host, negated ? pattern.mid(1) : pattern))
             continue;

@@ -71,7 +71,9 @@ bool matchesPattern(const QByteArray &text, const QByteArray &pattern);
 int matchesPatternList(const QByteArray &text, const QByteArray &list);
 
 // Host patterns, separated by white space: a match, and no negated match.
-bool hostLineMatches(const QList<QByteArray> &patterns, const QByteArray &host);
+// ssh reads them up to the first negated one that matches; an empty pattern
+// that it reaches stops it, and gives none.
+std::optional<bool> hostLineMatches(const QList<QByteArray> &patterns, const QByteArray &host);
 
 // A Hostname value with %% and %h (the alias) expanded; none for any other
 // token, at which ssh stops.
