@@ -43,12 +43,12 @@ void Kestrune::pushButtonWriteConfig()
     if (!checkForm(form))
         return;
     names = form.derivedNames();
+    const HostEntry entry = form.entry(entryIdentityFile());
     if (!QFileInfo(names.config_file).isFile()) {
-        writeConfig(form.entry(entryIdentityFile()));
+        writeConfig(entry);
         return;
     }
     // A value that cannot be written is reported now, not after a confirmation.
-    const HostEntry entry = form.entry(entryIdentityFile());
     const QString problem = entry.problem();
     if (!problem.isEmpty()) {
         showStatus(notSaved(problem));

@@ -86,7 +86,8 @@ private:
     // to keep the form usable.
     Launcher::Mode launchMode() const;
     // Whether an open window uses file; if one does, shows message with
-    // the file for %1 and that window for %2.
+    // the file for %1 and that window for %2 (none for the editor, whose
+    // window is named by the file).
     bool isInUse(const QString &file, const QString &message);
     // For Send Key and Test Keys: checks the form, derives the names, and
     // finds the key there and free of any open window; false, with the

@@ -56,7 +56,9 @@ bool Kestrune::isInUse(const QString &file, const QString &message)
     const Launcher::Open open = launcher->launchUsing(file);
     if (open.id == 0)
         return false;
-    showStatus(message.arg(file, open.window));
+    // The editor's window is named by the file it holds: its messages name
+    // the file alone.
+    showStatus(open.window == file ? message.arg(file) : message.arg(file, open.window));
     return true;
 }
 

@@ -29,9 +29,8 @@ QString canonicalPath(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
-// ssh -G prints one option per line, its keyword in lower case first.
-// The four values that a row of the host list shows, here as ssh -G prints
-// them for the alias checked.
+// The four values that a row of the host list shows, as ssh -G prints them
+// for the alias checked: one option per line, its keyword in lower case first.
 SavedHost resolved(const QByteArray &out)
 {
     SavedHost values;
