@@ -95,9 +95,9 @@ private:
         rows.clear();
         if (prefix.isEmpty())
             return;
+        const auto begins = [this](const QString &name) { return name.startsWith(prefix, Qt::CaseInsensitive); };
         for (int i = 0; i < hosts.size(); ++i) {
             const SavedHost &host = hosts.at(i);
-            const auto begins = [this](const QString &name) { return name.startsWith(prefix, Qt::CaseInsensitive); };
             if (begins(host.host) || std::any_of(host.names.begin(), host.names.end(), begins))
                 rows.append(i);
         }
@@ -128,8 +128,7 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
     thread.setObjectName(QStringLiteral("host reading"));
     thread.start(QThread::LowPriority);
     // Read again each time the list is about to open: an entry rewritten in
-    // place changes nothing a folder watch sees. Connected before the
-    // completer is set, so that it runs first.
+    // place changes nothing a folder watch sees.
     connect(hostEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
         keyWaiting = true;
         if (!completion->popup()->isVisible())
@@ -143,10 +142,6 @@ HostCompleter::HostCompleter(QLineEdit *host, QLineEdit *user, QLineEdit *port, 
     completion->setWidget(hostEdit);
     completion->setModel(model);
     completion->setCompletionMode(QCompleter::PopupCompletion);
-    completion->setCompletionRole(Qt::EditRole);
-    completion->setCaseSensitivity(Qt::CaseInsensitive);
-    completion->setModelSorting(QCompleter::UnsortedModel);
-    completion->setFilterMode(Qt::MatchStartsWith);
     if (auto *list = qobject_cast<QListView *>(completion->popup()))
         list->setUniformItemSizes(true);
     connect(completion, QOverload<const QModelIndex &>::of(&QCompleter::activated), this, &HostCompleter::fill);
@@ -222,6 +217,7 @@ void HostCompleter::takeHosts(const QVector<SavedHost> &hosts)
         requestReading();
     }
 }
+
 void HostCompleter::showListFor(const QString &text)
 {
     // The model has the rows for the text already: the completer, with no
