@@ -111,7 +111,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+27"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+26"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, Port %3</translation>
@@ -135,19 +135,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 – %2, %3, Port %4, über %5</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+216"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The jump host is now empty; filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Der Jump-Host ist jetzt leer; Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The jump host is now %1; filled in the host %2, the user %3 and the port %4.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the jump host (or hosts), %2 the host, %3 the user, %4 the port.</extracomment>
         <translation>Der Jump-Host ist jetzt %1; Host %2, Benutzer %3 und Port %4 eingetragen.</translation>
@@ -275,12 +275,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+70"/>
-        <source>What the entry holds now cannot be read as ssh reads it.</source>
-        <translation>Was der Eintrag jetzt enthält, lässt sich nicht so lesen, wie ssh ihn liest.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
+        <location line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>Der Host ist im Eintrag bisher %1 und wäre nach dem Ersetzen %2.</translation>
@@ -332,11 +327,6 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>Der Eintrag führt bisher über %1 und würde nach dem Ersetzen über %2 führen.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
-        <source>The entry holds these same values now.</source>
-        <translation>Der Eintrag enthält bereits dieselben Werte.</translation>
     </message>
 </context>
 <context>
@@ -848,7 +838,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Offene Fenster: %1.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Schlüssel nicht erzeugt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
@@ -930,7 +920,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="-53"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+31"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
@@ -946,7 +936,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Behalten</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
+        <source>What the entry holds now cannot be read as ssh reads it.</source>
+        <translation>Was der Eintrag jetzt enthält, lässt sich nicht so lesen, wie ssh ihn liest.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
         <translation>Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:</translation>
@@ -961,7 +956,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>The entry holds these same values now.</source>
+        <translation>Der Eintrag enthält bereits dieselben Werte.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The file %1 would be replaced.</source>
         <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
         <translation>Die Datei %1 würde ersetzt werden.</translation>

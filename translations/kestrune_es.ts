@@ -111,7 +111,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+27"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+26"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 — %2, puerto %3</translation>
@@ -135,19 +135,19 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+216"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The jump host is now empty; filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>El equipo de salto queda vacío; se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The jump host is now %1; filled in the host %2, the user %3 and the port %4.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the jump host (or hosts), %2 the host, %3 the user, %4 the port.</extracomment>
         <translation>El equipo de salto es ahora %1; se han rellenado el equipo %2, el usuario %3 y el puerto %4.</translation>
@@ -275,12 +275,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+70"/>
-        <source>What the entry holds now cannot be read as ssh reads it.</source>
-        <translation>Lo que contiene ahora la entrada no se puede leer como lo lee ssh.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
+        <location line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>El equipo, que ahora es %1 en la entrada, pasaría a ser %2.</translation>
@@ -332,11 +327,6 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>La entrada pasa ahora por %1 y pasaría por %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
-        <source>The entry holds these same values now.</source>
-        <translation>La entrada ya contiene estos mismos valores.</translation>
     </message>
 </context>
 <context>
@@ -848,7 +838,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Ventanas abiertas: %1.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clave no generada: %1 sigue en uso en la ventana «%2».</translation>
@@ -930,7 +920,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="-53"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+31"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: el formulario de reemplazo no tiene la caja de botones %1</translation>
@@ -946,7 +936,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Conservar</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
+        <source>What the entry holds now cannot be read as ssh reads it.</source>
+        <translation>Lo que contiene ahora la entrada no se puede leer como lo lee ssh.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
         <translation>Al reemplazarla se eliminan estas líneas, que la nueva entrada no contiene:</translation>
@@ -961,7 +956,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>The entry holds these same values now.</source>
+        <translation>La entrada ya contiene estos mismos valores.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The file %1 would be replaced.</source>
         <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
         <translation>Se reemplazaría el archivo %1.</translation>

@@ -111,7 +111,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+27"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+26"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, port %3</translation>
@@ -135,19 +135,19 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 – %2, %3, port %4, via %5</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+216"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Hôte %1, utilisateur %2 et port %3 renseignés.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The jump host is now empty; filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>L&apos;hôte de rebond est maintenant vide&#xa0;; hôte %1, utilisateur %2 et port %3 renseignés.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The jump host is now %1; filled in the host %2, the user %3 and the port %4.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the jump host (or hosts), %2 the host, %3 the user, %4 the port.</extracomment>
         <translation>L&apos;hôte de rebond est maintenant %1&#xa0;; hôte %2, utilisateur %3 et port %4 renseignés.</translation>
@@ -275,12 +275,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh interpréterait comme le début d&apos;une variable d&apos;environnement.</translation>
     </message>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+70"/>
-        <source>What the entry holds now cannot be read as ssh reads it.</source>
-        <translation>Le contenu actuel de l&apos;entrée ne peut pas être lu comme ssh le lit.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+141"/>
+        <location line="+141"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>L&apos;hôte, actuellement %1 dans l&apos;entrée, deviendrait %2.</translation>
@@ -332,11 +327,6 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>L&apos;entrée passe actuellement par %1 et passerait désormais par %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+15"/>
-        <source>The entry holds these same values now.</source>
-        <translation>L&apos;entrée contient déjà ces mêmes valeurs.</translation>
     </message>
 </context>
 <context>
@@ -848,7 +838,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Fenêtres ouvertes&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clé non générée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
@@ -930,7 +920,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="-53"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+31"/>
         <source>kestrune: the overwrite form has no button box %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire de remplacement n&apos;a pas de zone de boutons %1</translation>
@@ -946,7 +936,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Conserver</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
+        <source>What the entry holds now cannot be read as ssh reads it.</source>
+        <translation>Le contenu actuel de l&apos;entrée ne peut pas être lu comme ssh le lit.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
         <translation>Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas&#xa0;:</translation>
@@ -961,7 +956,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>The entry holds these same values now.</source>
+        <translation>L&apos;entrée contient déjà ces mêmes valeurs.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The file %1 would be replaced.</source>
         <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
         <translation>Le fichier %1 serait remplacé.</translation>

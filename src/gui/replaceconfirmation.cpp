@@ -3,7 +3,6 @@
 #include "gui/formloader.h"
 #include "gui/statuslabel.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -67,7 +66,7 @@ QStringList ReplaceConfirmation::replacementTexts(const ReadEntry &now, const Ho
 {
     QStringList texts;
     if (!now.readable)
-        texts << QCoreApplication::translate("HostEntry", "What the entry holds now cannot be read as ssh reads it.");
+        texts << tr("What the entry holds now cannot be read as ssh reads it.");
     else
         texts << entryChanges(now.entry, next);
     if (!now.otherLines.isEmpty()) {
@@ -82,7 +81,7 @@ QStringList ReplaceConfirmation::replacementTexts(const ReadEntry &now, const Ho
     }
     // Only where nothing at all would go.
     if (texts.isEmpty())
-        texts << QCoreApplication::translate("HostEntry", "The entry holds these same values now.");
+        texts << tr("The entry holds these same values now.");
     return texts;
 }
 
