@@ -135,7 +135,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 – %2, %3, Port %4, über %5</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+219"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
@@ -783,8 +783,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
+        <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
+        <translation>
+            <numerusform>Die Liste der gespeicherten Hosts ist mit %n Host offen; Pfeil nach unten führt zu ihm.</numerusform>
+            <numerusform>Die Liste der gespeicherten Hosts ist mit %n Hosts offen; Pfeil nach unten führt zum ersten.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+55"/>
+        <location line="+44"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -815,7 +824,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Wählen Sie dies, wenn Sie einen FIDO2-Sicherheitsschlüssel haben: Jede Anmeldung verlangt dann, dass er eingesteckt ist und berührt wird.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+17"/>
+        <source>%1 is chosen: Generate Key makes a key pair of this type.</source>
+        <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
+        <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
@@ -959,12 +974,6 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+4"/>
         <source>The entry holds these same values now.</source>
         <translation>Der Eintrag enthält bereits dieselben Werte.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The file %1 would be replaced.</source>
-        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
-        <translation>Die Datei %1 würde ersetzt werden.</translation>
     </message>
 </context>
 <context>

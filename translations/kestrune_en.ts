@@ -2,6 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Kestrune</name>
+    <message numerus="yes">
+        <location filename="../src/gui/maindialog.cpp" line="+142"/>
+        <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
+        <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
+        <translation>
+            <numerusform>The list of saved hosts opened with %n host; Down goes to the first.</numerusform>
+            <numerusform>The list of saved hosts opened with %n hosts; Down goes to the first.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReplaceConfirmation</name>
     <message numerus="yes">
         <location filename="../src/gui/replaceconfirmation.cpp" line="+80"/>

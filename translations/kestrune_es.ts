@@ -135,7 +135,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+219"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
@@ -783,8 +783,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
+        <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
+        <translation>
+            <numerusform>La lista de equipos guardados se ha abierto con %n equipo; Flecha abajo lleva a él.</numerusform>
+            <numerusform>La lista de equipos guardados se ha abierto con %n equipos; Flecha abajo lleva al primero.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+55"/>
+        <location line="+44"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -815,7 +824,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Elija esta opción si tiene una llave de seguridad FIDO2: cada inicio de sesión exige entonces que esté conectada y que la toque.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+17"/>
+        <source>%1 is chosen: Generate Key makes a key pair of this type.</source>
+        <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
+        <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
@@ -959,12 +974,6 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+4"/>
         <source>The entry holds these same values now.</source>
         <translation>La entrada ya contiene estos mismos valores.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The file %1 would be replaced.</source>
-        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
-        <translation>Se reemplazaría el archivo %1.</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 – %2, %3, port %4, via %5</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+219"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Hôte %1, utilisateur %2 et port %3 renseignés.</translation>
@@ -783,8 +783,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
+        <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
+        <translation>
+            <numerusform>La liste des hôtes enregistrés s&apos;est ouverte avec %n hôte&#xa0;; Flèche bas y mène.</numerusform>
+            <numerusform>La liste des hôtes enregistrés s&apos;est ouverte avec %n hôtes&#xa0;; Flèche bas mène au premier.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+55"/>
+        <location line="+44"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -815,7 +824,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Choisissez ce type si vous avez une clé de sécurité FIDO2&#xa0;: chaque connexion exige alors qu&apos;elle soit branchée et que vous la touchiez.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+17"/>
+        <source>%1 is chosen: Generate Key makes a key pair of this type.</source>
+        <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
+        <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
@@ -959,12 +974,6 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+4"/>
         <source>The entry holds these same values now.</source>
         <translation>L&apos;entrée contient déjà ces mêmes valeurs.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The file %1 would be replaced.</source>
-        <extracomment>Read by a screen reader with the confirmation; %1 is the path of the entry file.</extracomment>
-        <translation>Le fichier %1 serait remplacé.</translation>
     </message>
 </context>
 <context>

@@ -224,9 +224,12 @@ void HostCompleter::showListFor(const QString &text)
     // prefix of its own, shows them all without matching them again.
     model->setPrefix(text);
     completion->setCompletionPrefix(QString());
-    if (!text.isEmpty() && completion->completionCount() > 0)
+    if (!text.isEmpty() && completion->completionCount() > 0) {
+        const bool opening = !completion->popup()->isVisible();
         completion->complete();
-    else
+        if (opening && completion->popup()->isVisible())
+            emit listOpened(completion->completionCount());
+    } else
         completion->popup()->hide();
 }
 

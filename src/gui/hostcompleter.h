@@ -44,6 +44,9 @@ signals:
     // A row was chosen, and filled in the fields; as a sentence that says
     // what it filled in, the jump host first.
     void filled(const QString &what);
+    // The list opened under the host field, with so many rows; it shows no
+    // focus of its own, and so says so.
+    void listOpened(int rows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

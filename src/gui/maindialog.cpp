@@ -137,6 +137,10 @@ Kestrune::Kestrune(QWidget *parent)
         findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")), this);
     connect(completer, &HostCompleter::filled, this, &Kestrune::showStatus);
+    connect(completer, &HostCompleter::listOpened, this, [this](int rows) {
+        //: Said when the list of saved hosts opens under the host field as the user types there.
+        showStatus(tr("The list of saved hosts opened with %n host(s); Down goes to the first.", nullptr, rows));
+    });
     // Closed by its close control, Alt+F4 or Ctrl+Q.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -194,6 +198,16 @@ void Kestrune::offerKeyTypes(QComboBox *keyType)
         keyType->setItemData(keyType->count() - 1, type.when, Qt::AccessibleDescriptionRole);
     }
     keyType->setCurrentIndex(0);
+    // A screen reader reads no value of a closed list from Qt's combo box:
+    // its description says the type chosen, and, as it changes, says it
+    // again, with the list open or closed.
+    const auto describe = [keyType] {
+        //: Read by a screen reader for the key type list; %1 is the type chosen, "Ed25519".
+        keyType->setAccessibleDescription(
+            tr("%1 is chosen: Generate Key makes a key pair of this type.").arg(keyType->currentText()));
+    };
+    describe();
+    connect(keyType, QOverload<int>::of(&QComboBox::currentIndexChanged), keyType, describe);
 }
 
 HostForm Kestrune::form() const

@@ -92,12 +92,8 @@ void ReplaceConfirmation::show(const QByteArray &existing, const QString &localU
     const QStringList texts = replacementTexts(readHostEntry(existing, newEntry.alias, localUser), newEntry);
     if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configChanges")))
         label->setText(texts.join(QLatin1Char('\n')));
-    // A screen reader reads the sentence and the buttons, not the labels beside them.
-    //: Read by a screen reader with the confirmation; %1 is the path of the entry file.
-    QStringList spoken { tr("The file %1 would be replaced.").arg(file) };
-    for (const QString &text : texts)
-        spoken << text.trimmed();
-    dialog->setAccessibleDescription(spoken.join(QLatin1Char(' ')));
+    // A screen reader reads a dialog's labels as it opens: the sentence, the
+    // file and the changes are said once, from them, and from nothing else.
     fitHeightToTexts(dialog.get());
     dialog->show();
 }

@@ -12,6 +12,10 @@ the line at the end of the text and just before it, and the runs of text
 attributes, each of which must cover the whole value. Each question gets a
 bounded wait, so that a program that never answers fails the test.
 
+Last, the key type list closed, whose value is said in its description as it
+changes, and the host list, which says that it opened and what a chosen row
+filled in.
+
 Usage: spoken.py KESTRUNE_BINARY STANDIN_DIR   (in the source folder, under
 tests/lib/with-xvfb.sh and tests/lib/with-atspi.sh)
 Exits 77 (skipped) without pyatspi (package python3-pyatspi).
@@ -38,10 +42,16 @@ heard = queue.Queue()
 def on_event(event):
     source = event.source
     try:
-        if source.getApplication().name != "kestrune" or not event.type.startswith("object:state-changed:showing"):
+        if source.getApplication().name != "kestrune":
             return
-        if source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1 == 1:
-            heard.put(source.name)
+        if event.type.startswith("object:state-changed:showing"):
+            if source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1 == 1:
+                heard.put(source.name)
+        # A screen reader speaks the new description of the object that has
+        # the focus: the key type list says so what it holds now.
+        elif event.type.startswith("object:property-change:accessible-description"):
+            if source.getRole() == pyatspi.ROLE_COMBO_BOX and source.getState().contains(pyatspi.STATE_FOCUSED):
+                heard.put(source.description)
     except Exception:  # an object gone meanwhile
         pass
 
@@ -155,6 +165,18 @@ def drive(binary, home, result):
         # The caret at the end of a filled field, as after typing it.
         keys(window, "alt+u", "End")
         check_text_queries((("User:", "alice"), ("Host:", "gateway"), ("Port:", "922")))
+        # The key type, its list closed: said on focus and as it changes.
+        keys(window, "alt+y")
+        combo = [node for node in program_objects() if node.getRole() == pyatspi.ROLE_COMBO_BOX][0]
+        if combo.description != "RSA 4096 is chosen: Generate Key makes a key pair of this type.":
+            raise AssertionError("the key type is described as %r" % combo.description)
+        keys(window, "Down")
+        expect("Ed25519 is chosen: Generate Key makes a key pair of this type.")
+        # The host list says that it opened, and a chosen row what it filled in.
+        type_into(window, "h", "bo")
+        expect("The list of saved hosts opened with 1 host; Down goes to the first.")
+        keys(window, "Down", "Return")
+        expect("The jump host is now empty; filled in the host bogus, the user bob and the port 22.")
         result.append("passed")
     except Exception as error:
         result.append("FAILED: %s" % error)
@@ -169,12 +191,16 @@ def main(argv):
     binary, standins = argv[1], argv[2]
     records = tempfile.mkdtemp(prefix="kestrune-spoken.")
     home = tempfile.mkdtemp(prefix="kestrune-spoken-home.")
+    os.makedirs(os.path.join(home, ".ssh", "config.d"), mode=0o700)
+    with open(os.path.join(home, ".ssh", "config.d", "bob-bogus"), "w") as entry:
+        entry.write("Host bob-bogus\n    Hostname bogus\n    User bob\n")
     os.environ["PATH"] = standins + ":" + os.environ["PATH"]
     os.environ["RECORDER_DIR"] = records
     # The client keeps each object's name from the name changes it listens
     # to, as a screen reader does; without them it would read a stale one.
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
-                                           "object:property-change:accessible-name")
+                                           "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
     result = []
     threading.Thread(target=drive, args=(binary, home, result), daemon=True).start()
     pyatspi.Registry.start()

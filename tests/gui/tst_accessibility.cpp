@@ -7,15 +7,15 @@
 
 #include "gui/kestrunefixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -25,6 +25,8 @@ namespace {
 QStringList announced;
 // The buttons whose default state was said to change, with their state then.
 QStringList defaultsTold;
+// The descriptions that were said to change, as they were then.
+QStringList descriptionsTold;
 
 void recordEvent(QAccessibleEvent *event)
 {
@@ -33,6 +35,8 @@ void recordEvent(QAccessibleEvent *event)
         if (auto *button = qobject_cast<QPushButton *>(event->object()))
             defaultsTold << button->objectName() + (button->isDefault() ? QStringLiteral(" default") : QString());
     }
+    if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface())
+        descriptionsTold << event->accessibleInterface()->text(QAccessible::Description);
     bool announcement = event->type() == QAccessible::ObjectShow;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     announcement = announcement || event->type() == QAccessible::Announcement;
@@ -66,6 +70,7 @@ private slots:
     void theWaitIsAnnounced();
     void theWaitIsAnnouncedAgainOnReturn();
     void keyTypesAreExplainedToAScreenReader();
+    void keyTypeSaysItsValueWithTheListClosed();
     void theDefaultButtonIsToldWhenItMovesBack();
     void statusLineIsReachedByTheKeyboard();
 
@@ -186,6 +191,29 @@ void TestAccessibility::theWaitIsAnnouncedAgainOnReturn()
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTest::qWait(100);
     QCOMPARE(announced, QStringList());
+}
+
+// Qt's combo box gives a screen reader no value to read while its list is
+// closed: its description says the type chosen, on focus and as it changes.
+void TestAccessibility::keyTypeSaysItsValueWithTheListClosed()
+{
+    auto *keyType = fixture.dialog()->findChild<QComboBox *>(QStringLiteral("comboBox_keyType"));
+    QVERIFY(keyType);
+    QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(keyType);
+    QCOMPARE(combo->text(QAccessible::Description),
+        QStringLiteral("RSA 4096 is chosen: Generate Key makes a key pair of this type."));
+    keyType->setFocus();
+    descriptionsTold.clear();
+    QTest::keyClick(keyType, Qt::Key_Down);
+    QVERIFY(!keyType->view()->isVisible());
+    QCOMPARE(keyType->currentText(), QStringLiteral("Ed25519"));
+    const QString ed25519 = QStringLiteral("Ed25519 is chosen: Generate Key makes a key pair of this type.");
+    QCOMPARE(combo->text(QAccessible::Description), ed25519);
+    if (QAccessible::isActive())
+        QCOMPARE(descriptionsTold, QStringList { ed25519 });
+    QTest::keyClick(keyType, Qt::Key_Up);
+    QCOMPARE(combo->text(QAccessible::Description),
+        QStringLiteral("RSA 4096 is chosen: Generate Key makes a key pair of this type."));
 }
 
 // Shift+Tab from About onto the status line: About was the default while it

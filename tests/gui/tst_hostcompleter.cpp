@@ -41,6 +41,7 @@ private slots:
     void cleanup() { fixture.tearDown(); }
 
     void typingOffersTheSavedEntries();
+    void openingListSaysHowManyRows();
     void downAndEnterFillTheFields();
     void everyNameFindsItsHost_data();
     void everyNameFindsItsHost();
@@ -103,6 +104,38 @@ void TestHostCompleter::typingOffersTheSavedEntries()
                               "gateway \u2014 alice, port 922", "gateway \u2014 bob, port 22" }));
     typeIn(host, QStringLiteral("at"));
     QCOMPARE(shownRows().size(), 3);
+}
+
+// The list shows no focus of its own: that it opened, and with how many
+// rows, is said as it opens, not again as typing narrows it.
+void TestHostCompleter::openingListSaysHowManyRows()
+{
+    writeEntries();
+    auto *hosts = fixture.dialog()->findChild<HostCompleter *>();
+    QSignalSpy opened(hosts, &HostCompleter::listOpened);
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("G"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).at(0).toInt(), 4);
+    QCOMPARE(fixture.status(), QStringLiteral("The list of saved hosts opened with 4 hosts; Down goes to the first."));
+    typeIn(host, QStringLiteral("at"));
+    QCOMPARE(shownRows().size(), 3);
+    QCOMPARE(opened.size(), 1);
+    QTest::keyClick(completer()->popup(), Qt::Key_Escape);
+    QVERIFY(!completer()->popup()->isVisible());
+    typeIn(host, QStringLiteral("e"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.at(1).at(0).toInt(), 3);
+    typeIn(host, QStringLiteral("way-x"));
+    QVERIFY(!completer()->popup()->isVisible());
+    QCOMPARE(opened.size(), 2);
+    // One row is spoken in the singular.
+    host->clear();
+    typeIn(host, QStringLiteral("w"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(fixture.status(), QStringLiteral("The list of saved hosts opened with 1 host; Down goes to the first."));
 }
 
 void TestHostCompleter::downAndEnterFillTheFields()

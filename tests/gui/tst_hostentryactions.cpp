@@ -342,13 +342,20 @@ void TestHostEntryActions::confirmationShowsWhatWouldChange()
     auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configChanges"));
     QVERIFY(label && label->isVisible());
     QCOMPARE(label->text(), changes.join(QLatin1Char('\n')));
-    // A screen reader hears which file, and what would change.
+    // A screen reader hears which file, and what would change, once each:
+    // it reads the labels of a dialog that opens, and its description.
     const QString path = fixture.homePath(QStringLiteral(".ssh/config.d/") + alias);
-    QStringList spoken { QStringLiteral("The file %1 would be replaced.").arg(path) };
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(dialog);
+    QString heard = window->text(QAccessible::Description);
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->role() == QAccessible::StaticText && window->child(i)->state().invisible == false)
+            heard += QLatin1Char('\n') + window->child(i)->text(QAccessible::Name);
+    QCOMPARE(heard.count(path), 1);
+    QStringList lines = heard.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.trimmed();
     for (const QString &change : qAsConst(changes))
-        spoken << change.trimmed();
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description), spoken.join(QLatin1Char(' ')));
+        QCOMPARE(lines.count(change.trimmed()), 1);
     QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/") + alias), existing);
 }
 
