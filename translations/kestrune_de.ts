@@ -87,11 +87,16 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+178"/>
+        <source>cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/gui/formloader.cpp" line="+38"/>
+        <location filename="../src/gui/formloader.cpp" line="+39"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
@@ -399,6 +404,212 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
 </context>
 <context>
+    <name>HostKeyCheck</name>
+    <message numerus="yes">
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+91"/>
+        <source>ssh-keygen gave no answer within %n second(s).</source>
+        <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
+        <translation>
+            <numerusform>ssh-keygen hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>ssh-keygen hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>ssh gave no answer within %n second(s).</source>
+        <translation>
+            <numerusform>ssh hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>ssh hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 ended unexpectedly.</source>
+        <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>No temporary folder could be made: %1.</source>
+        <extracomment>%1 is why, as the system says it.</extracomment>
+        <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <location line="+34"/>
+        <source>ssh ended without a message.</source>
+        <translation>ssh wurde ohne Meldung beendet.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the key is not one the host offered in the last check.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
+        <translation>Der Schlüssel gehört nicht zu denen, die der Host bei der letzten Prüfung angeboten hat.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 changed meanwhile; check the host again.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH changed meanwhile; check the host again.&quot;</extracomment>
+        <translation>%1 hat sich inzwischen geändert; prüfen Sie den Host erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>HostKeyDialog</name>
+    <message>
+        <location filename="../ui/host_key-dialog.ui" line="+14"/>
+        <source>Kestrune: Host Key</source>
+        <translation>Kestrune: Host-Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>&amp;Fingerprint you verified, from the host&apos;s console or its administrator:</source>
+        <translation>Von Ihnen geprüfter &amp;Fingerabdruck, von der Konsole des Hosts oder seiner Administration:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>SHA256:… or the public key line</source>
+        <translation>SHA256:… oder die Zeile des öffentlichen Schlüssels</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On the host: ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub prints the fingerprint of its Ed25519 key</source>
+        <translation>Auf dem Host gibt ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub den Fingerabdruck seines Ed25519-Schlüssels aus</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/hostkeydialog.cpp" line="+24"/>
+        <source>kestrune: the host key form lacks the widgets %1</source>
+        <extracomment>A message on standard error; %1 is the object names of the widgets the form lacks.</extracomment>
+        <translation>kestrune: Dem Formular für den Host-Schlüssel fehlen die Elemente %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Trust This Key</source>
+        <translation>Diesem Schlüssel &amp;vertrauen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Host key saved for %1 in %2.</source>
+        <translation>Host-Schlüssel für %1 in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Host key saved for %1 in %2; the earlier file is %3.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file, %3 the copy of it as it was before.</extracomment>
+        <translation>Host-Schlüssel für %1 in %2 gespeichert; die vorige Datei ist %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
+        <translation>Host-Schlüssel nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Asking the host for its key…</source>
+        <translation>Der Host wird nach seinem Schlüssel gefragt …</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>ssh keeps this host&apos;s key as %1 in %2.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
+        <translation>ssh führt den Schlüssel dieses Hosts als %1 in %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 %2, in %3, which Kestrune does not change</source>
+        <translation>%1 %2, in %3, das Kestrune nicht ändert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2, marked revoked</source>
+        <translation>%1 %2, als widerrufen markiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
+        <translation>%1 %2, als widerrufen markiert in %3, das Kestrune nicht ändert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, a certificate authority for the host</source>
+        <translation>%1 %2, eine Zertifizierungsstelle für den Host</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
+        <translation>%1 %2, eine Zertifizierungsstelle für den Host in %3, das Kestrune nicht ändert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No key is known for %1.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;.</extracomment>
+        <translation>Für %1 ist kein Schlüssel bekannt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Known keys:</source>
+        <extracomment>Followed by the known keys, one a line: type and fingerprint.</extracomment>
+        <translation>Bekannte Schlüssel:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The host offers:</source>
+        <translation>Der Host bietet an:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host offers the key that you trust.</source>
+        <translation>Der Host bietet den Schlüssel an, dem Sie vertrauen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No key of this host is known yet: check the offered fingerprint another way, then paste it below to trust it.</source>
+        <translation>Von diesem Host ist noch kein Schlüssel bekannt: Prüfen Sie den angebotenen Fingerabdruck auf anderem Weg und fügen Sie ihn dann unten ein, um ihm zu vertrauen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host&apos;s key differs from the one you trust. This happens when the host was rebuilt, and also when someone is in between: check the new fingerprint another way before you trust it.</source>
+        <translation>Der Schlüssel des Hosts ist ein anderer als der, dem Sie vertrauen. Das geschieht, wenn der Host neu aufgesetzt wurde, aber auch, wenn sich jemand dazwischengeschaltet hat: Prüfen Sie den neuen Fingerabdruck auf anderem Weg, bevor Sie ihm vertrauen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key the host offers is marked revoked: it is never trusted.</source>
+        <translation>Der Schlüssel, den der Host anbietet, ist als widerrufen markiert: Ihm wird nie vertraut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host could not be reached. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
+        <translation>Der Host war nicht erreichbar. ssh meldet: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host was not asked. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
+        <translation>Der Host wurde nicht gefragt. ssh meldet: %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
+        <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This names the key that the host offers.</source>
+        <translation>Das ist der Schlüssel, den der Host anbietet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This names another key than the one the host offers: do not trust it.</source>
+        <translation>Das ist ein anderer Schlüssel als der, den der Host anbietet: Vertrauen Sie ihm nicht.</translation>
+    </message>
+</context>
+<context>
     <name>IncludeConfigDialog</name>
     <message>
         <location filename="../ui/include_config-dialog.ui" line="+14"/>
@@ -609,7 +820,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Schlüsselpaar für diesen Host</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+32"/>
+        <source>Ve&amp;rify Host Key</source>
+        <translation>Host-Schlüssel prü&amp;fen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows the key that ssh knows for this host and the key the host offers now, and trusts a new key only when you paste its fingerprint, verified another way</source>
+        <translation>Zeigt den Schlüssel, den ssh für diesen Host kennt, und den Schlüssel, den der Host jetzt anbietet, und vertraut einem neuen Schlüssel nur, wenn Sie seinen auf anderem Weg geprüften Fingerabdruck einfügen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;Generate Key</source>
         <translation>Schlüssel er&amp;zeugen</translation>
     </message>
@@ -634,7 +855,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Schlüssel &amp;testen</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-89"/>
         <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
         <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST, so wie Sie es eingeben würden; enthält Ihr SSH-Agent viele Schlüssel, meldet sich „Testen“ stattdessen mit dem eigenen Schlüssel des Hosts an</translation>
     </message>
@@ -649,7 +870,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Typ des Schlüsselpaars, das „Schlüssel erzeugen“ anlegt</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
         <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
         <translation>Öffnet ein Terminalfenster mit: ssh-keygen -t TYP -C DIESER-RECHNER -f ~/.ssh/BENUTZER-HOST, bei RSA mit -b 4096</translation>
     </message>
@@ -773,13 +994,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Eintrag nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+101"/>
+        <location filename="../src/gui/maindialog.cpp" line="+102"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
@@ -847,13 +1068,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+34"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+35"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Offene Fenster: %1.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+74"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Schlüssel nicht erzeugt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
@@ -880,6 +1101,15 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Schlüssel nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>KnownHosts</name>
+    <message>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
+        <translation>%1 ist keine reguläre Datei.</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>HostKeyCheck</name>
+    <message numerus="yes">
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+91"/>
+        <source>ssh-keygen gave no answer within %n second(s).</source>
+        <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
+        <translation>
+            <numerusform>ssh-keygen gave no answer within %n second.</numerusform>
+            <numerusform>ssh-keygen gave no answer within %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>ssh gave no answer within %n second(s).</source>
+        <translation>
+            <numerusform>ssh gave no answer within %n second.</numerusform>
+            <numerusform>ssh gave no answer within %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Kestrune</name>
     <message numerus="yes">
-        <location filename="../src/gui/maindialog.cpp" line="+142"/>
+        <location filename="../src/gui/maindialog.cpp" line="+146"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>

@@ -87,11 +87,16 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>no se puede escribir %1: %2.</translation>
     </message>
+    <message>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+178"/>
+        <source>cannot read %1: %2.</source>
+        <translation>no se puede leer %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/gui/formloader.cpp" line="+38"/>
+        <location filename="../src/gui/formloader.cpp" line="+39"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: no se puede leer el formulario %1: %2</translation>
@@ -399,6 +404,212 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
 </context>
 <context>
+    <name>HostKeyCheck</name>
+    <message numerus="yes">
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+91"/>
+        <source>ssh-keygen gave no answer within %n second(s).</source>
+        <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
+        <translation>
+            <numerusform>ssh-keygen no respondió en %n segundo.</numerusform>
+            <numerusform>ssh-keygen no respondió en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>ssh gave no answer within %n second(s).</source>
+        <translation>
+            <numerusform>ssh no respondió en %n segundo.</numerusform>
+            <numerusform>ssh no respondió en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 ended unexpectedly.</source>
+        <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
+        <translation>%1 terminó de forma inesperada.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be started.</source>
+        <translation>No se pudo iniciar %1.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>No temporary folder could be made: %1.</source>
+        <extracomment>%1 is why, as the system says it.</extracomment>
+        <translation>No se pudo crear una carpeta temporal: %1.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <location line="+34"/>
+        <source>ssh ended without a message.</source>
+        <translation>ssh terminó sin ningún mensaje.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the key is not one the host offered in the last check.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
+        <translation>la clave no es una de las que el equipo ofreció en la última comprobación.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 changed meanwhile; check the host again.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH changed meanwhile; check the host again.&quot;</extracomment>
+        <translation>%1 ha cambiado entretanto; compruebe el equipo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>HostKeyDialog</name>
+    <message>
+        <location filename="../ui/host_key-dialog.ui" line="+14"/>
+        <source>Kestrune: Host Key</source>
+        <translation>Kestrune: clave del equipo</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>&amp;Fingerprint you verified, from the host&apos;s console or its administrator:</source>
+        <translation>&amp;Huella que ha verificado, desde la consola del equipo o con su administrador:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>SHA256:… or the public key line</source>
+        <translation>SHA256:… o la línea de la clave pública</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On the host: ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub prints the fingerprint of its Ed25519 key</source>
+        <translation>En el equipo, ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub muestra la huella de su clave Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/hostkeydialog.cpp" line="+24"/>
+        <source>kestrune: the host key form lacks the widgets %1</source>
+        <extracomment>A message on standard error; %1 is the object names of the widgets the form lacks.</extracomment>
+        <translation>kestrune: al formulario de la clave del equipo le faltan los elementos %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Trust This Key</source>
+        <translation>&amp;Confiar en esta clave</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Host key saved for %1 in %2.</source>
+        <translation>Clave del equipo %1 guardada en %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Host key saved for %1 in %2; the earlier file is %3.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file, %3 the copy of it as it was before.</extracomment>
+        <translation>Clave del equipo %1 guardada en %2; el archivo anterior es %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
+        <translation>Clave del equipo no guardada: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Asking the host for its key…</source>
+        <translation>Pidiendo su clave al equipo…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>ssh keeps this host&apos;s key as %1 in %2.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
+        <translation>ssh guarda la clave de este equipo como %1 en %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 %2, in %3, which Kestrune does not change</source>
+        <translation>%1 %2, en %3, que Kestrune no modifica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2, marked revoked</source>
+        <translation>%1 %2, marcada como revocada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
+        <translation>%1 %2, marcada como revocada en %3, que Kestrune no modifica</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, a certificate authority for the host</source>
+        <translation>%1 %2, una autoridad de certificación para el equipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
+        <translation>%1 %2, una autoridad de certificación para el equipo en %3, que Kestrune no modifica</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No key is known for %1.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;.</extracomment>
+        <translation>No se conoce ninguna clave para %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Known keys:</source>
+        <extracomment>Followed by the known keys, one a line: type and fingerprint.</extracomment>
+        <translation>Claves conocidas:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The host offers:</source>
+        <translation>El equipo ofrece:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host offers the key that you trust.</source>
+        <translation>El equipo ofrece la clave en la que usted confía.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No key of this host is known yet: check the offered fingerprint another way, then paste it below to trust it.</source>
+        <translation>Todavía no se conoce ninguna clave de este equipo: compruebe la huella ofrecida por otra vía y péguela abajo para confiar en ella.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host&apos;s key differs from the one you trust. This happens when the host was rebuilt, and also when someone is in between: check the new fingerprint another way before you trust it.</source>
+        <translation>La clave del equipo no es la misma en la que usted confía. Esto ocurre cuando el equipo se ha reinstalado, pero también cuando alguien se ha interpuesto: compruebe la nueva huella por otra vía antes de confiar en ella.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key the host offers is marked revoked: it is never trusted.</source>
+        <translation>La clave que ofrece el equipo está marcada como revocada: nunca se confía en ella.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host could not be reached. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
+        <translation>No se pudo contactar con el equipo. ssh dice: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host was not asked. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
+        <translation>No se ha preguntado al equipo. ssh dice: %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
+        <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This names the key that the host offers.</source>
+        <translation>Esta es la clave que ofrece el equipo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This names another key than the one the host offers: do not trust it.</source>
+        <translation>Esta es otra clave distinta de la que ofrece el equipo: no confíe en ella.</translation>
+    </message>
+</context>
+<context>
     <name>IncludeConfigDialog</name>
     <message>
         <location filename="../ui/include_config-dialog.ui" line="+14"/>
@@ -584,7 +795,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO, tal como usted lo escribiría; si su agente guarda muchas claves, «Probar» inicia la sesión con la clave propia del equipo</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+72"/>
         <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
         <translation>Abre una ventana de terminal que ejecuta: ssh-keygen -t TIPO -C ESTA-MÁQUINA -f ~/.ssh/USUARIO-EQUIPO, con -b 4096 para RSA</translation>
     </message>
@@ -604,7 +815,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO, para la entrada del formulario, que inicia la sesión con la clave propia del equipo, sin importar cuántas claves guarde su agente</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-113"/>
         <source>Connections &amp;Menu</source>
         <translation>&amp;Menú de conexiones</translation>
     </message>
@@ -644,7 +855,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El tipo de par de claves que crea «Generar clave»</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Ve&amp;rify Host Key</source>
+        <translation>Verificar la c&amp;lave del equipo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows the key that ssh knows for this host and the key the host offers now, and trusts a new key only when you paste its fingerprint, verified another way</source>
+        <translation>Muestra la clave que ssh conoce de este equipo y la que el equipo ofrece ahora, y solo confía en una clave nueva cuando usted pega su huella, verificada por otra vía</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Generar clave</translation>
     </message>
@@ -773,13 +994,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se encontró la entrada de equipo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+101"/>
+        <location filename="../src/gui/maindialog.cpp" line="+102"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
@@ -847,13 +1068,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+34"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+35"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Ventanas abiertas: %1.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+74"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clave no generada: %1 sigue en uso en la ventana «%2».</translation>
@@ -880,6 +1101,15 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clave no probada: %1 sigue en uso en la ventana «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>KnownHosts</name>
+    <message>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
 </context>
 <context>

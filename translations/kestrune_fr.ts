@@ -87,11 +87,16 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+178"/>
+        <source>cannot read %1: %2.</source>
+        <translation>impossible de lire %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/gui/formloader.cpp" line="+38"/>
+        <location filename="../src/gui/formloader.cpp" line="+39"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune&#xa0;: impossible de lire le formulaire %1&#xa0;: %2</translation>
@@ -399,6 +404,212 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
 </context>
 <context>
+    <name>HostKeyCheck</name>
+    <message numerus="yes">
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+91"/>
+        <source>ssh-keygen gave no answer within %n second(s).</source>
+        <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
+        <translation>
+            <numerusform>ssh-keygen n&apos;a pas répondu en %n seconde.</numerusform>
+            <numerusform>ssh-keygen n&apos;a pas répondu en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>ssh gave no answer within %n second(s).</source>
+        <translation>
+            <numerusform>ssh n&apos;a pas répondu en %n seconde.</numerusform>
+            <numerusform>ssh n&apos;a pas répondu en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 ended unexpectedly.</source>
+        <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be started.</source>
+        <translation>%1 n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>No temporary folder could be made: %1.</source>
+        <extracomment>%1 is why, as the system says it.</extracomment>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <location line="+34"/>
+        <source>ssh ended without a message.</source>
+        <translation>ssh s&apos;est terminé sans message.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the key is not one the host offered in the last check.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
+        <translation>la clé ne fait pas partie de celles que l&apos;hôte a proposées lors de la dernière vérification.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 changed meanwhile; check the host again.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH changed meanwhile; check the host again.&quot;</extracomment>
+        <translation>%1 a changé entre-temps&#xa0;; vérifiez de nouveau l&apos;hôte.</translation>
+    </message>
+</context>
+<context>
+    <name>HostKeyDialog</name>
+    <message>
+        <location filename="../ui/host_key-dialog.ui" line="+14"/>
+        <source>Kestrune: Host Key</source>
+        <translation>Kestrune&#xa0;: clé d&apos;hôte</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>&amp;Fingerprint you verified, from the host&apos;s console or its administrator:</source>
+        <translation>&amp;Empreinte que vous avez vérifiée, depuis la console de l&apos;hôte ou auprès de son administrateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>SHA256:… or the public key line</source>
+        <translation>SHA256:… ou la ligne de la clé publique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On the host: ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub prints the fingerprint of its Ed25519 key</source>
+        <translation>Sur l&apos;hôte, ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub affiche l&apos;empreinte de sa clé Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/hostkeydialog.cpp" line="+24"/>
+        <source>kestrune: the host key form lacks the widgets %1</source>
+        <extracomment>A message on standard error; %1 is the object names of the widgets the form lacks.</extracomment>
+        <translation>kestrune&#xa0;: il manque au formulaire de la clé d&apos;hôte les éléments %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Trust This Key</source>
+        <translation>Faire &amp;confiance à cette clé</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Host key saved for %1 in %2.</source>
+        <translation>Clé d&apos;hôte de %1 enregistrée dans %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Host key saved for %1 in %2; the earlier file is %3.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file, %3 the copy of it as it was before.</extracomment>
+        <translation>Clé d&apos;hôte de %1 enregistrée dans %2&#xa0;; l&apos;ancien fichier est %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
+        <translation>Clé d&apos;hôte non enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Asking the host for its key…</source>
+        <translation>Demande de sa clé à l&apos;hôte…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>ssh keeps this host&apos;s key as %1 in %2.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
+        <translation>ssh conserve la clé de cet hôte sous le nom %1 dans %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 %2, in %3, which Kestrune does not change</source>
+        <translation>%1 %2, dans %3, que Kestrune ne modifie pas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2, marked revoked</source>
+        <translation>%1 %2, marquée comme révoquée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
+        <translation>%1 %2, marquée comme révoquée dans %3, que Kestrune ne modifie pas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, a certificate authority for the host</source>
+        <translation>%1 %2, une autorité de certification pour l&apos;hôte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
+        <translation>%1 %2, une autorité de certification pour l&apos;hôte dans %3, que Kestrune ne modifie pas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No key is known for %1.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;.</extracomment>
+        <translation>Aucune clé n&apos;est connue pour %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Known keys:</source>
+        <extracomment>Followed by the known keys, one a line: type and fingerprint.</extracomment>
+        <translation>Clés connues&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The host offers:</source>
+        <translation>L&apos;hôte propose&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host offers the key that you trust.</source>
+        <translation>L&apos;hôte propose la clé à laquelle vous faites confiance.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No key of this host is known yet: check the offered fingerprint another way, then paste it below to trust it.</source>
+        <translation>Aucune clé de cet hôte n&apos;est encore connue&#xa0;: vérifiez l&apos;empreinte proposée par un autre moyen, puis collez-la ci-dessous pour lui faire confiance.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host&apos;s key differs from the one you trust. This happens when the host was rebuilt, and also when someone is in between: check the new fingerprint another way before you trust it.</source>
+        <translation>La clé de l&apos;hôte diffère de celle à laquelle vous faites confiance. Cela arrive quand l&apos;hôte a été réinstallé, mais aussi quand quelqu&apos;un s&apos;est interposé&#xa0;: vérifiez la nouvelle empreinte par un autre moyen avant de lui faire confiance.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key the host offers is marked revoked: it is never trusted.</source>
+        <translation>La clé que propose l&apos;hôte est marquée comme révoquée&#xa0;: elle n&apos;est jamais acceptée.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host could not be reached. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
+        <translation>L&apos;hôte n&apos;a pas pu être joint. ssh indique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host was not asked. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
+        <translation>L&apos;hôte n&apos;a pas été interrogé. ssh indique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
+        <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This names the key that the host offers.</source>
+        <translation>C&apos;est la clé que propose l&apos;hôte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This names another key than the one the host offers: do not trust it.</source>
+        <translation>C&apos;est une autre clé que celle que propose l&apos;hôte&#xa0;: ne lui faites pas confiance.</translation>
+    </message>
+</context>
+<context>
     <name>IncludeConfigDialog</name>
     <message>
         <location filename="../ui/include_config-dialog.ui" line="+14"/>
@@ -584,7 +795,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -p PORT UTILISATEUR@HÔTE, tel que vous le saisiriez&#xa0;; si votre agent détient de nombreuses clés, «&#xa0;Tester&#xa0;» se connecte plutôt avec la clé propre à l&apos;hôte</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+72"/>
         <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
         <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-keygen -t TYPE -C CETTE-MACHINE -f ~/.ssh/UTILISATEUR-HÔTE, avec -b 4096 pour RSA</translation>
     </message>
@@ -604,7 +815,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh UTILISATEUR-HÔTE, pour l&apos;entrée du formulaire, qui se connecte avec la clé propre à l&apos;hôte, quel que soit le nombre de clés de votre agent</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-113"/>
         <source>Connections &amp;Menu</source>
         <translation>&amp;Menu des connexions</translation>
     </message>
@@ -644,7 +855,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le type de paire de clés que crée «&#xa0;Générer la clé&#xa0;»</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Ve&amp;rify Host Key</source>
+        <translation>Vér&amp;ifier la clé d&apos;hôte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shows the key that ssh knows for this host and the key the host offers now, and trusts a new key only when you paste its fingerprint, verified another way</source>
+        <translation>Affiche la clé que ssh connaît pour cet hôte et celle que l&apos;hôte propose maintenant, et ne fait confiance à une nouvelle clé que si vous collez son empreinte, vérifiée par un autre moyen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Générer la clé</translation>
     </message>
@@ -773,13 +994,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée d&apos;hôte introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+101"/>
+        <location filename="../src/gui/maindialog.cpp" line="+102"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
@@ -847,13 +1068,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+34"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+35"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Fenêtres ouvertes&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+74"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clé non générée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
@@ -880,6 +1101,15 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>KnownHosts</name>
+    <message>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

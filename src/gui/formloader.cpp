@@ -12,14 +12,15 @@
 
 namespace {
 
-// Makes the status labels of the main form ones that show long texts whole.
+// Makes the status labels of the forms ones that show long texts whole.
 class FormLoader final : public QUiLoader
 {
 public:
     QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
     {
         if (className != QLatin1String("QLabel")
-            || (name != QLatin1String("label_infoBox") && name != QLatin1String("label_launchState")))
+            || (name != QLatin1String("label_infoBox") && name != QLatin1String("label_launchState")
+                && name != QLatin1String("label_hostKeyVerdict")))
             return QUiLoader::createWidget(className, parent, name);
         auto *label = new StatusLabel(parent);
         label->setObjectName(name);

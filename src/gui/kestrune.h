@@ -12,12 +12,13 @@
 class EntryCheck;
 class QCheckBox;
 class QComboBox;
+class HostKeyDialog;
 class IncludeDialog;
 class ReplaceConfirmation;
 class StatusLabel;
 struct AliasReading;
 
-// The main window: a form with the connection fields and ten action buttons.
+// The main window: a form with the connection fields and its action buttons.
 // It checks the form, derives the names from it and reports; the launcher
 // starts the programs, the entry check asks ssh about a written entry, and
 // the include dialog offers the line that makes ssh read the entries.
@@ -51,6 +52,7 @@ private slots:
     void pushButtonGenerateKey();
     void pushButtonSendKey();
     void pushButtonTestKeys();
+    void pushButtonHostKey();
 
     // Host entry configuration
     void pushButtonWriteConfig();
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<ReplaceConfirmation> configOverwriteWindow;
     std::unique_ptr<QDialog> aboutWindow;
     std::unique_ptr<IncludeDialog> includeConfigWindow;
+    std::unique_ptr<HostKeyDialog> hostKeyWindow;
 };
 
 template <typename Sender, typename Signal>

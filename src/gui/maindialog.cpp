@@ -8,6 +8,7 @@
 #include "core/system/settings.h"
 #include "gui/formloader.h"
 #include "gui/hostcompleter.h"
+#include "gui/hostkeydialog.h"
 #include "gui/includedialog.h"
 #include "gui/lineeditaccessible.h"
 #include "gui/replaceconfirmation.h"
@@ -107,6 +108,9 @@ Kestrune::Kestrune(QWidget *parent)
         connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
     if (auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
         offerKeyTypes(keyType);
+    // Optional in the form.
+    if (auto *hostKey = findChild<QPushButton *>(QStringLiteral("pushButton_hostKey")))
+        connectAction(hostKey, &QPushButton::clicked, &Kestrune::pushButtonHostKey);
     label_infoBox = infoBox;
     // In the Tab order, so that the keyboard and a screen reader reach the
     // last message (and the hint before the first) again.

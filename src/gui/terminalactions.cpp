@@ -1,10 +1,11 @@
 // What the window shows while a launch runs, Connect, Connections Menu, and
-// the key actions.
+// the key actions, the host's key among them.
 
 #include "gui/kestrune.h"
 
 #include "core/system/filewriting.h"
 #include "core/system/homefolder.h"
+#include "gui/hostkeydialog.h"
 #include "gui/statuslabel.h"
 
 #include <QCheckBox>
@@ -74,6 +75,21 @@ void Kestrune::pushButtonConnectSsh()
         QStringList { QStringLiteral("ssh") } + form.jumpOptions()
             + QStringList { QStringLiteral("-p"), form.port, destination },
         launchMode());
+}
+
+void Kestrune::pushButtonHostKey()
+{
+    const HostForm form = this->form();
+    if (!checkForm(form))
+        return;
+    // The destination as Connect reaches it.
+    auto dialog = std::make_unique<HostKeyDialog>(QStringList { QStringLiteral("-p"), form.port } + form.jumpOptions()
+                                                  + QStringList { form.derivedNames().user_at_hostname });
+    if (!dialog->isLoaded())
+        return;
+    hostKeyWindow = std::move(dialog);
+    connect(hostKeyWindow.get(), &HostKeyDialog::reported, this, &Kestrune::showStatus);
+    hostKeyWindow->show();
 }
 
 void Kestrune::pushButtonConnectionsMenu()

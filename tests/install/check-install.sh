@@ -31,7 +31,7 @@ metainfo=$root/usr/share/metainfo/org.kestrune.Kestrune.metainfo.xml
 icon=$root/usr/share/icons/hicolor/scalable/apps/org.kestrune.Kestrune.svg
 manual=$root/usr/share/man/man1/kestrune.1
 for file in "$root/usr/bin/kestrune" "$desktop" "$metainfo" "$icon" "$manual" \
-    "$root"/usr/share/kestrune/ui/{kestrune,user_hostname-dialog,overwrite_config-dialog,include_config-dialog,about}.ui \
+    "$root"/usr/share/kestrune/ui/{kestrune,user_hostname-dialog,overwrite_config-dialog,include_config-dialog,about,host_key-dialog}.ui \
     "$root"/usr/share/kestrune/translations/kestrune_{de,es,fr}.qm; do
     [[ -s "$file" ]] || fail "not installed: ${file#"$root"}"
 done

@@ -1,0 +1,382 @@
+#include "core/hostkeys/hostkeycheck.h"
+
+#include "core/system/sessionprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// What ssh said, one line each, without what it says on every run here: the
+// key it added to the file of its own, and the login it was not let make.
+QStringList sshMessage(const QByteArray &err)
+{
+    QStringList lines;
+    for (const QByteArray &raw : err.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("Warning: Permanently added"))
+            || line.contains(QLatin1String(": Permission denied (")))
+            continue;
+        lines << line;
+    }
+    return lines;
+}
+
+bool existsAsFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+QByteArray readAll(const QString &path, bool *exists)
+{
+    QFile file(path);
+    *exists = file.exists();
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// A folder for ssh's file in which the path means itself to ssh, which
+// expands "~" and "%" in it and splits it at spaces.
+QString temporaryFolderTemplate()
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+-]+$"));
+    QString base = QDir::tempPath();
+    if (!plain.match(base).hasMatch())
+        base = QStringLiteral("/tmp");
+    return base + QStringLiteral("/kestrune-hostkey-XXXXXX");
+}
+
+} // namespace
+
+HostKeyReport::Verdict judgeHostKeys(const QVector<KnownKey> &known, const QVector<OfferedKey> &offered)
+{
+    if (offered.isEmpty())
+        return HostKeyReport::Unreachable;
+    const auto isKnown = [&known](const OfferedKey &key, KnownKey::Marker marker) {
+        return std::any_of(known.begin(), known.end(), [&key, marker](const KnownKey &line) {
+            return line.marker == marker && line.key.fingerprint == key.key.fingerprint;
+        });
+    };
+    for (const OfferedKey &key : offered) {
+        if (isKnown(key, KnownKey::Revoked))
+            return HostKeyReport::Revoked;
+    }
+    if (std::none_of(known.begin(), known.end(), [](const KnownKey &line) { return line.marker == KnownKey::Plain; }))
+        return HostKeyReport::NoneKnown;
+    for (const OfferedKey &key : offered) {
+        if (!isKnown(key, KnownKey::Plain))
+            return HostKeyReport::Changed;
+    }
+    return HostKeyReport::Trusted;
+}
+
+HostKeyCheck::HostKeyCheck(QObject *parent, int timeLimitMs)
+    : QObject(parent)
+    , timeLimit(timeLimitMs)
+{
+    qRegisterMetaType<HostKeyReport>();
+    deadline.setSingleShot(true);
+    deadline.setInterval(timeLimitMs);
+    connect(&deadline, &QTimer::timeout, this, [this] {
+        const int seconds = (timeLimit + 999) / 1000;
+        if (saving) {
+            saving = false;
+            endRun();
+            //: Part of a sentence: "Not saved: ssh-keygen gave no answer within 20 seconds."
+            emit notSaved(tr("ssh-keygen gave no answer within %n second(s).", nullptr, seconds));
+            return;
+        }
+        fail({ tr("ssh gave no answer within %n second(s).", nullptr, seconds) });
+    });
+}
+
+HostKeyCheck::~HostKeyCheck()
+{
+    endRun();
+}
+
+int HostKeyCheck::connectTimeoutSeconds() const
+{
+    return qMax(1, timeLimit / 2000);
+}
+
+bool HostKeyCheck::isRunning() const
+{
+    return running || saving;
+}
+
+void HostKeyCheck::start(const QStringList &destination)
+{
+    cancel();
+    destinationArguments = destination;
+    current = HostKeyReport();
+    knownFiles.clear();
+    askedTypes.clear();
+    running = true;
+    deadline.start();
+    run(QStringLiteral("ssh"), QStringList { QStringLiteral("-G") } + destination,
+        [this](int exitCode, const QByteArray &out, const QByteArray &err) { readConfiguration(exitCode, out, err); });
+}
+
+void HostKeyCheck::cancel()
+{
+    running = false;
+    saving = false;
+    deadline.stop();
+    endRun();
+    folder.reset();
+}
+
+void HostKeyCheck::run(const QString &program, const QStringList &arguments, Done done)
+{
+    endRun();
+    process = std::make_unique<SessionProcess>();
+    SessionProcess *started = process.get();
+    started->setStandardInputFile(QProcess::nullDevice());
+    connect(started, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+        [this, started, done = std::move(done), program](int exitCode, QProcess::ExitStatus status) {
+            const QByteArray out = started->readAllStandardOutput();
+            const QByteArray err = started->readAllStandardError();
+            if (status != QProcess::NormalExit) {
+                //: %1 is a program, ssh or ssh-keygen.
+                fail({ tr("%1 ended unexpectedly.").arg(program) });
+                return;
+            }
+            done(exitCode, out, err);
+        });
+    connect(started, &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            //: %1 is a program, ssh or ssh-keygen.
+            fail({ tr("%1 could not be started.").arg(program) });
+    });
+    started->start(program, arguments);
+}
+
+void HostKeyCheck::endRun()
+{
+    if (!process)
+        return;
+    SessionProcess *ended = process.release();
+    ended->disconnect(this);
+    if (ended->state() == QProcess::NotRunning) {
+        ended->deleteLater();
+        return;
+    }
+    // Deleted once it has ended, which a killed process does at once.
+    connect(ended, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), ended, &QObject::deleteLater);
+    ended->endSession();
+}
+
+void HostKeyCheck::readConfiguration(int exitCode, const QByteArray &out, const QByteArray &err)
+{
+    if (exitCode != 0) {
+        fail(sshMessage(err));
+        return;
+    }
+    QHash<QString, QString> values;
+    for (const QByteArray &raw : out.split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        const int space = line.indexOf(QLatin1Char(' '));
+        if (space > 0 && !values.contains(line.left(space)))
+            values.insert(line.left(space), line.mid(space + 1));
+    }
+    current.name = knownHostsName(values.value(QStringLiteral("hostkeyalias")),
+        values.value(QStringLiteral("hostname")), values.value(QStringLiteral("port")));
+    const QStringList userFiles
+        = values.value(QStringLiteral("userknownhostsfile")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    current.file = userFiles.value(0);
+    current.otherFiles
+        = userFiles.mid(1)
+          + values.value(QStringLiteral("globalknownhostsfile")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &file : QStringList { current.file } + current.otherFiles) {
+        if (!file.isEmpty() && existsAsFile(file) && !knownFiles.contains(file))
+            knownFiles << file;
+    }
+    readKnownKeys(0);
+}
+
+void HostKeyCheck::readKnownKeys(int fileIndex)
+{
+    if (fileIndex >= knownFiles.size()) {
+        askForKeys();
+        return;
+    }
+    const QString file = knownFiles.at(fileIndex);
+    run(QStringLiteral("ssh-keygen"),
+        { QStringLiteral("-l"), QStringLiteral("-F"), current.name, QStringLiteral("-f"), file },
+        [this, fileIndex, file](int, const QByteArray &out, const QByteArray &) {
+            // Status 1: nothing found.
+            current.known += parseKnownKeys(out, file);
+            readKnownKeys(fileIndex + 1);
+        });
+}
+
+void HostKeyCheck::askForKeys()
+{
+    for (const KnownKey &known : qAsConst(current.known)) {
+        if (known.marker == KnownKey::Plain && !hostKeyAlgorithmsFor(known.key.type).isEmpty()
+            && !askedTypes.contains(known.key.type))
+            askedTypes << known.key.type;
+    }
+    // None known: the key that ssh would choose.
+    if (askedTypes.isEmpty())
+        askedTypes << QString();
+    folder = std::make_unique<QTemporaryDir>(temporaryFolderTemplate());
+    if (!folder->isValid()) {
+        //: %1 is why, as the system says it.
+        fail({ tr("No temporary folder could be made: %1.").arg(folder->errorString()) });
+        return;
+    }
+    askForKey(0);
+}
+
+void HostKeyCheck::askForKey(int typeIndex)
+{
+    if (typeIndex >= askedTypes.size()) {
+        // The host has none of the known types: what it would choose, then.
+        if (current.offered.isEmpty() && current.error.isEmpty() && !askedTypes.contains(QString())) {
+            askedTypes << QString();
+            askForKey(typeIndex);
+            return;
+        }
+        finish();
+        return;
+    }
+    const QString type = askedTypes.at(typeIndex);
+    const QString file = folder->filePath(QStringLiteral("known_hosts.%1").arg(typeIndex));
+    QStringList arguments;
+    const auto option = [&arguments](const QString &value) { arguments << QStringLiteral("-o") << value; };
+    // The key goes into a file of the check's own, and ssh logs in nowhere.
+    option(QStringLiteral("UserKnownHostsFile=") + file);
+    option(QStringLiteral("GlobalKnownHostsFile=/dev/null"));
+    option(QStringLiteral("KnownHostsCommand=none"));
+    option(QStringLiteral("StrictHostKeyChecking=accept-new"));
+    option(QStringLiteral("CheckHostIP=no"));
+    option(QStringLiteral("UpdateHostKeys=no"));
+    option(QStringLiteral("BatchMode=yes"));
+    for (const char *method : { "PubkeyAuthentication", "PasswordAuthentication", "KbdInteractiveAuthentication",
+             "HostbasedAuthentication", "GSSAPIAuthentication" })
+        option(QLatin1String(method) + QStringLiteral("=no"));
+    // Its own connection, whatever the configuration says of shared ones,
+    // forwardings, commands and terminals.
+    option(QStringLiteral("ControlMaster=no"));
+    option(QStringLiteral("ControlPath=none"));
+    option(QStringLiteral("ClearAllForwardings=yes"));
+    option(QStringLiteral("PermitLocalCommand=no"));
+    option(QStringLiteral("RemoteCommand=none"));
+    option(QStringLiteral("RequestTTY=no"));
+    // ssh's own messages, whatever the configuration's level.
+    option(QStringLiteral("LogLevel=INFO"));
+    option(QStringLiteral("ConnectTimeout=%1").arg(connectTimeoutSeconds()));
+    if (!type.isEmpty())
+        option(QStringLiteral("HostKeyAlgorithms=") + hostKeyAlgorithmsFor(type));
+    arguments << destinationArguments << QStringLiteral("true");
+    run(QStringLiteral("ssh"), arguments, [this, typeIndex, file](int, const QByteArray &, const QByteArray &err) {
+        bool exists = false;
+        bool answered = false;
+        for (const QByteArray &line : readAll(file, &exists).split('\n')) {
+            if (const std::optional<HostKey> key = keyOfLine(line)) {
+                answered = true;
+                if (std::none_of(current.offered.begin(), current.offered.end(),
+                        [&key](const OfferedKey &offered) { return offered.key == *key; }))
+                    current.offered << OfferedKey { *key, line };
+            }
+        }
+        if (!answered && !err.contains("no matching host key type found")) {
+            // Not reached: nothing more to ask.
+            current.error = sshMessage(err);
+            if (current.error.isEmpty())
+                current.error << tr("ssh ended without a message.");
+            finish();
+            return;
+        }
+        askForKey(typeIndex + 1);
+    });
+}
+
+void HostKeyCheck::finish()
+{
+    running = false;
+    deadline.stop();
+    folder.reset();
+    current.verdict = judgeHostKeys(current.known, current.offered);
+    last = current;
+    emit finished(last);
+}
+
+void HostKeyCheck::fail(const QStringList &error)
+{
+    if (saving) {
+        saving = false;
+        deadline.stop();
+        endRun();
+        emit notSaved(error.join(QLatin1Char(' ')));
+        return;
+    }
+    if (!running)
+        return;
+    running = false;
+    deadline.stop();
+    endRun();
+    folder.reset();
+    current.verdict = HostKeyReport::NotAsked;
+    current.error = error.isEmpty() ? QStringList { tr("ssh ended without a message.") } : error;
+    last = current;
+    emit finished(last);
+}
+
+void HostKeyCheck::trust(const OfferedKey &key)
+{
+    // Only a key that the last check saw offered, and not revoked.
+    const bool offered = std::any_of(last.offered.begin(), last.offered.end(),
+        [&key](const OfferedKey &candidate) { return candidate.line == key.line && candidate.key == key.key; });
+    if (isRunning() || !offered || last.verdict == HostKeyReport::Revoked || last.file.isEmpty()) {
+        //: Part of a sentence: "Not saved: the key is not one the host offered in the last check."
+        emit notSaved(tr("the key is not one the host offered in the last check."));
+        return;
+    }
+    bool exists = false;
+    const QByteArray before = readAll(last.file, &exists);
+    if (!exists) {
+        saveTrusted(key, before, QByteArray());
+        return;
+    }
+    saving = true;
+    deadline.start();
+    run(QStringLiteral("ssh-keygen"),
+        { QStringLiteral("-l"), QStringLiteral("-F"), last.name, QStringLiteral("-f"), last.file },
+        [this, key, before](int, const QByteArray &out, const QByteArray &) {
+            saving = false;
+            deadline.stop();
+            saveTrusted(key, before, out);
+        });
+}
+
+void HostKeyCheck::saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines)
+{
+    bool exists = false;
+    if (readAll(last.file, &exists) != before) {
+        //: Part of a sentence: "Not saved: PATH changed meanwhile; check the host again."
+        emit notSaved(tr("%1 changed meanwhile; check the host again.").arg(last.file));
+        return;
+    }
+    // Every key line for the name goes; marker lines stay, as ssh-keygen -R
+    // keeps them.
+    QVector<int> numbers;
+    for (const KnownKey &known : parseKnownKeys(lines, last.file)) {
+        if (known.marker == KnownKey::Plain)
+            numbers << known.line;
+    }
+    QString oldFile;
+    QString error;
+    if (!saveKnownHosts(last.file, replaceKnownLines(before, numbers, key.line), &oldFile, &error)) {
+        emit notSaved(error);
+        return;
+    }
+    emit saved(last.name, last.file, oldFile);
+}

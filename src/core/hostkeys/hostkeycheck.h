@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/hostkeys/knownhosts.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+class SessionProcess;
+
+// What a host offers against what the user's known-hosts files hold for it.
+struct HostKeyReport {
+    enum Verdict {
+        NotAsked, // ssh refused the destination or its configuration, is missing, or was given up
+        Trusted, // every key the host offered is known
+        NoneKnown, // no key of the host is known
+        Changed, // the host offered a key that no known line holds
+        Revoked, // the host offered a key marked @revoked
+        Unreachable, // the host offered no key: ssh's message says why
+    };
+    Verdict verdict = NotAsked;
+    // The name under which ssh keeps the host's key, and the file it
+    // writes to, the one Trust changes.
+    QString name;
+    QString file;
+    // The other files ssh reads the host's key from, which stay as they
+    // are: the user's further files, then the system's.
+    QStringList otherFiles;
+    // The lines for the name, those of file first.
+    QVector<KnownKey> known;
+    QVector<OfferedKey> offered;
+    // NotAsked, Unreachable: what ssh said, one line each.
+    QStringList error;
+};
+Q_DECLARE_METATYPE(HostKeyReport)
+
+// The verdict on what a host offered (none: it could not be reached).
+HostKeyReport::Verdict judgeHostKeys(const QVector<KnownKey> &known, const QVector<OfferedKey> &offered);
+
+// Asks a host for its key, without logging in and without touching the
+// user's files, and compares it with the keys known for it; then, asked to,
+// trusts a key the host offered, in the user's known-hosts file alone.
+//
+// Nothing blocks: the programs run (the ssh and ssh-keygen found on PATH,
+// with a null standard input, each in a session of its own) while the event
+// loop does, one after the other, within a time limit in all (20 seconds
+// unless the constructor is told otherwise), and the report comes by
+// finished(). ssh writes the key offered into a file of a private temporary
+// folder, which goes with the check; it asks for the key of each type that
+// is known, so that a host is compared like with like, or, where none is
+// known, for the one it would choose.
+class HostKeyCheck final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HostKeyCheck(QObject *parent = nullptr, int timeLimitMs = 20000);
+    ~HostKeyCheck() override;
+
+    // Asks about the destination, given as ssh's arguments for it:
+    // "-p PORT [-J JUMP] USER@HOST". A check running is abandoned.
+    void start(const QStringList &destination);
+    // Ends the running check or save, if any; its signal never comes.
+    void cancel();
+    bool isRunning() const;
+
+    // The report of the last check that ended.
+    const HostKeyReport &report() const { return last; }
+
+    // Replaces every line of the report's file that holds a key for the
+    // name, but for marker lines, by the line of an offered key; the file's
+    // earlier content stays as FILE.old. Ends in saved() or notSaved().
+    void trust(const OfferedKey &key);
+
+    // How long ssh waits for a connection, and so for the host's first words:
+    // below the check's own limit, so that a host that never answers gets
+    // ssh's own message.
+    int connectTimeoutSeconds() const;
+
+signals:
+    void finished(const HostKeyReport &report);
+    // oldFile is empty where the file did not exist before.
+    void saved(const QString &name, const QString &file, const QString &oldFile);
+    // error is the rest of a sentence that says what was not saved.
+    void notSaved(const QString &error);
+
+private:
+    using Done = std::function<void(int exitCode, const QByteArray &out, const QByteArray &err)>;
+
+    // Runs the program; done gets its end, unless it failed to start or
+    // crashed, which ends the check as NotAsked.
+    void run(const QString &program, const QStringList &arguments, Done done);
+    void readConfiguration(int exitCode, const QByteArray &out, const QByteArray &err);
+    void readKnownKeys(int fileIndex);
+    void askForKeys();
+    void askForKey(int typeIndex);
+    void finish();
+    void fail(const QStringList &error);
+    void endRun();
+    void saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines);
+
+    const int timeLimit;
+    QStringList destinationArguments;
+    QStringList knownFiles; // the user's, then the system's, each read in turn
+    QStringList askedTypes; // the key types asked for in turn; empty: ssh's choice
+    HostKeyReport current;
+    HostKeyReport last;
+    std::unique_ptr<SessionProcess> process;
+    std::unique_ptr<QTemporaryDir> folder;
+    QTimer deadline;
+    bool running = false;
+    bool saving = false;
+};

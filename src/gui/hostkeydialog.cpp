@@ -1,0 +1,233 @@
+#include "gui/hostkeydialog.h"
+
+#include "gui/formloader.h"
+#include "gui/statuslabel.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, int timeLimitMs)
+    : QObject(parent)
+    , destinationArguments(destination)
+    , dialog(loadDialog(QStringLiteral("ui/host_key-dialog.ui")))
+    , hostKeyCheck(new HostKeyCheck(this, timeLimitMs))
+{
+    if (!dialog)
+        return;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_hostKey"));
+    auto *pasted = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
+    if (!buttons || !pasted) {
+        //: A message on standard error; %1 is the object names of the widgets the form lacks.
+        qWarning("%s", qPrintable(tr("kestrune: the host key form lacks the widgets %1")
+                                      .arg(QStringLiteral("buttonBox_hostKey, lineEdit_verifiedFingerprint"))));
+        dialog.reset();
+        return;
+    }
+    trustButton = buttons->addButton(tr("&Trust This Key"), QDialogButtonBox::AcceptRole);
+    trustButton->setEnabled(false);
+    // The harmless button is the default: Enter in the field trusts nothing.
+    if (QPushButton *close = buttons->button(QDialogButtonBox::Close))
+        close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &HostKeyDialog::trustVerifiedKey);
+    connect(buttons, &QDialogButtonBox::rejected, this, &HostKeyDialog::close);
+    connect(pasted, &QLineEdit::textChanged, this, &HostKeyDialog::updateTrust);
+    connect(hostKeyCheck, &HostKeyCheck::finished, this, &HostKeyDialog::showReport);
+    connect(hostKeyCheck, &HostKeyCheck::saved, this,
+        [this](const QString &name, const QString &file, const QString &oldFile) {
+            if (oldFile.isEmpty())
+                //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; %2 the known-hosts file.
+                emit reported(tr("Host key saved for %1 in %2.").arg(name, file));
+            else
+                //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; %2 the known-hosts file,
+                //: %3 the copy of it as it was before.
+                emit reported(tr("Host key saved for %1 in %2; the earlier file is %3.").arg(name, file, oldFile));
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint")))
+                edit->clear();
+            // What the file holds now.
+            showAsking();
+            hostKeyCheck->start(destinationArguments);
+        });
+    connect(hostKeyCheck, &HostKeyCheck::notSaved, this, [this](const QString &error) {
+        //: "Not saved" qualifies the host key; %1 is why, as the rest of the sentence.
+        emit reported(tr("Not saved: %1").arg(error));
+        updateTrust();
+    });
+}
+
+HostKeyDialog::~HostKeyDialog() = default;
+
+bool HostKeyDialog::isLoaded() const
+{
+    return dialog != nullptr;
+}
+
+QDialog *HostKeyDialog::window() const
+{
+    return dialog.get();
+}
+
+void HostKeyDialog::show()
+{
+    if (!dialog)
+        return;
+    showAsking();
+    dialog->show();
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint")))
+        edit->setFocus();
+    hostKeyCheck->start(destinationArguments);
+}
+
+void HostKeyDialog::close()
+{
+    hostKeyCheck->cancel();
+    if (dialog)
+        dialog->close();
+}
+
+void HostKeyDialog::showAsking()
+{
+    const auto setText = [this](const char *name, const QString &text) {
+        if (auto *label = dialog->findChild<QLabel *>(QLatin1String(name)))
+            label->setText(text);
+    };
+    setText("label_offeredKeys", QString());
+    setText("label_hostKeyVerdict", tr("Asking the host for its key…"));
+    if (auto *verdict = dialog->findChild<StatusLabel *>(QStringLiteral("label_hostKeyVerdict")))
+        verdict->announce();
+    updateTrust();
+}
+
+void HostKeyDialog::showReport(const HostKeyReport &report)
+{
+    const auto setText = [this](const char *name, const QString &text) {
+        if (auto *label = dialog->findChild<QLabel *>(QLatin1String(name)))
+            label->setText(text);
+    };
+    if (report.name.isEmpty())
+        setText("label_hostKeyName", QString());
+    else
+        //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; %2 the known-hosts file.
+        setText("label_hostKeyName", tr("ssh keeps this host's key as %1 in %2.").arg(report.name, report.file));
+
+    QStringList known;
+    for (const KnownKey &line : report.known) {
+        const QString &type = line.key.type;
+        const QString &fingerprint = line.key.fingerprint;
+        const bool own = line.file == report.file;
+        switch (line.marker) {
+        case KnownKey::Plain:
+            known << (own ? QStringLiteral("%1 %2").arg(type, fingerprint)
+                          //: A known key: %1 its type, %2 its fingerprint, %3 the file that holds it.
+                          : tr("%1 %2, in %3, which Kestrune does not change").arg(type, fingerprint, line.file));
+            break;
+        case KnownKey::Revoked:
+            known << (own ? tr("%1 %2, marked revoked").arg(type, fingerprint)
+                          //: A known key: %1 its type, %2 its fingerprint, %3 the file that holds it.
+                          : tr("%1 %2, marked revoked in %3, which Kestrune does not change")
+                                .arg(type, fingerprint, line.file));
+            break;
+        case KnownKey::CertificateAuthority:
+            known << (own ? tr("%1 %2, a certificate authority for the host").arg(type, fingerprint)
+                          //: A known key: %1 its type, %2 its fingerprint, %3 the file that holds it.
+                          : tr("%1 %2, a certificate authority for the host in %3, which Kestrune does not change")
+                                .arg(type, fingerprint, line.file));
+            break;
+        }
+    }
+    if (report.name.isEmpty())
+        setText("label_knownKeys", QString());
+    else if (known.isEmpty())
+        //: %1 is the name under which ssh keeps the host's key, "[gateway]:922".
+        setText("label_knownKeys", tr("No key is known for %1.").arg(report.name));
+    else
+        //: Followed by the known keys, one a line: type and fingerprint.
+        setText("label_knownKeys", tr("Known keys:") + QLatin1Char('\n') + known.join(QLatin1Char('\n')));
+
+    QStringList offered;
+    for (const OfferedKey &key : report.offered)
+        offered << QStringLiteral("%1 %2").arg(key.key.type, key.key.fingerprint);
+    setText("label_offeredKeys", offered.isEmpty()
+                                     ? QString()
+                                     //: Followed by the keys the host offers now, one a line: type and fingerprint.
+                                     : tr("The host offers:") + QLatin1Char('\n') + offered.join(QLatin1Char('\n')));
+
+    QString verdict;
+    switch (report.verdict) {
+    case HostKeyReport::Trusted:
+        verdict = tr("The host offers the key that you trust.");
+        break;
+    case HostKeyReport::NoneKnown:
+        verdict = tr("No key of this host is known yet: check the offered fingerprint another way, then paste it "
+                     "below to trust it.");
+        break;
+    case HostKeyReport::Changed:
+        verdict = tr("The host's key differs from the one you trust. This happens when the host was rebuilt, and "
+                     "also when someone is in between: check the new fingerprint another way before you trust it.");
+        break;
+    case HostKeyReport::Revoked:
+        verdict = tr("The key the host offers is marked revoked: it is never trusted.");
+        break;
+    case HostKeyReport::Unreachable:
+        //: %1 is ssh's own message, one line or more.
+        verdict = tr("The host could not be reached. ssh says: %1").arg(report.error.join(QLatin1Char('\n')));
+        break;
+    case HostKeyReport::NotAsked:
+        //: %1 is ssh's own message, one line or more.
+        verdict = tr("The host was not asked. ssh says: %1").arg(report.error.join(QLatin1Char('\n')));
+        break;
+    }
+    setText("label_hostKeyVerdict", verdict);
+    if (auto *label = dialog->findChild<StatusLabel *>(QStringLiteral("label_hostKeyVerdict")))
+        label->announce();
+    updateTrust();
+}
+
+const OfferedKey *HostKeyDialog::verifiedKey() const
+{
+    const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
+    const QString fingerprint = edit ? namedFingerprint(edit->text()) : QString();
+    if (fingerprint.isEmpty())
+        return nullptr;
+    for (const OfferedKey &key : hostKeyCheck->report().offered) {
+        if (key.key.fingerprint == fingerprint)
+            return &key;
+    }
+    return nullptr;
+}
+
+void HostKeyDialog::updateTrust()
+{
+    if (!dialog)
+        return;
+    const HostKeyReport &report = hostKeyCheck->report();
+    const bool trustable = !hostKeyCheck->isRunning()
+                           && (report.verdict == HostKeyReport::Trusted || report.verdict == HostKeyReport::NoneKnown
+                               || report.verdict == HostKeyReport::Changed);
+    const OfferedKey *key = trustable ? verifiedKey() : nullptr;
+    trustButton->setEnabled(key != nullptr);
+    auto *match = dialog->findChild<QLabel *>(QStringLiteral("label_fingerprintMatch"));
+    const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
+    if (!match || !edit)
+        return;
+    if (edit->text().trimmed().isEmpty() || !trustable)
+        match->setText(QString());
+    else if (namedFingerprint(edit->text()).isEmpty())
+        match->setText(tr("This is neither a SHA256 fingerprint nor a public key line."));
+    else if (key)
+        match->setText(tr("This names the key that the host offers."));
+    else
+        match->setText(tr("This names another key than the one the host offers: do not trust it."));
+}
+
+void HostKeyDialog::trustVerifiedKey()
+{
+    if (!trustButton->isEnabled())
+        return;
+    if (const OfferedKey *key = verifiedKey()) {
+        trustButton->setEnabled(false);
+        hostKeyCheck->trust(*key);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/hostkeys/hostkeycheck.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QDialog;
+class QPushButton;
+
+// The dialog that shows a host's key: the name and file under which ssh
+// keeps it, the keys known, the key the host offers now, and the verdict.
+// It trusts the offered key only when the user has pasted the fingerprint
+// they got another way and it names exactly that key. It owns its window
+// and the check, which it starts as it opens and again after a save.
+class HostKeyDialog final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Loads the form for the destination, given as ssh's arguments for it
+    // ("-p PORT [-J JUMP] USER@HOST"); isLoaded() is false where the form
+    // could not be loaded. timeLimitMs bounds each check.
+    explicit HostKeyDialog(const QStringList &destination, QObject *parent = nullptr, int timeLimitMs = 20000);
+    ~HostKeyDialog() override;
+
+    bool isLoaded() const;
+    QDialog *window() const;
+    HostKeyCheck *check() const { return hostKeyCheck; }
+
+    // Shows the window and asks the host.
+    void show();
+    void close();
+
+signals:
+    // What was saved, or why not, as the sentence for the status line.
+    void reported(const QString &message);
+
+private:
+    void showAsking();
+    void showReport(const HostKeyReport &report);
+    // The offered key that the pasted text names, if any: enables Trust.
+    const OfferedKey *verifiedKey() const;
+    void updateTrust();
+    void trustVerifiedKey();
+
+    const QStringList destinationArguments;
+    std::unique_ptr<QDialog> dialog;
+    HostKeyCheck *hostKeyCheck;
+    QPushButton *trustButton = nullptr;
+};
