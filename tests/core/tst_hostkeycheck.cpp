@@ -1,0 +1,400 @@
+// The host key check alone, on stand-ins for ssh (tests/standins/
+// hostkey-ssh.sh) and a recording real ssh-keygen: the exact argument vector
+// of every run, the verdicts, the time limit, the temporary folder, and the
+// trust that rewrites the user's file.
+
+#include "core/hostkeys/hostkeycheck.h"
+#include "core/system/datafiles.h"
+#include "lib/processes.h"
+#include "lib/skip.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestHostKeyCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyRunIsAsked_data();
+    void everyRunIsAsked();
+    void verdicts_data();
+    void verdicts();
+    void hostThatNeverAnswersIsGivenUp();
+    void nothingIsLeftInTheTemporaryFolder();
+    void trustReplacesTheKeyLinesAlone();
+    void trustTakesOnlyAnOfferedKey();
+
+private:
+    // The argument vectors recorded, in call order, program name first.
+    QList<QStringList> calls() const;
+    // Runs a check of the destination to its end.
+    HostKeyReport check(const QStringList &destination, int timeLimitMs = 20000);
+    QString home(const QString &path) const { return homeDir->filePath(path); }
+    // A host key, as "TYPE BASE64", and its fingerprint.
+    QByteArray makeKey(const QString &type, QString *fingerprint);
+
+    std::unique_ptr<QTemporaryDir> homeDir;
+    std::unique_ptr<QTemporaryDir> recordDir;
+    std::unique_ptr<QTemporaryDir> tempDir;
+    QTemporaryDir keyDir;
+    QByteArray savedPath;
+    QByteArray savedHome;
+    QByteArray savedTemp;
+    QByteArray ed25519;
+    QByteArray ed25519New;
+    QByteArray rsa;
+    QString ed25519Fingerprint;
+    QString ed25519NewFingerprint;
+    QString rsaFingerprint;
+};
+
+QByteArray TestHostKeyCheck::makeKey(const QString &type, QString *fingerprint)
+{
+    const QString file = keyDir.filePath(type + QString::number(QDir(keyDir.path()).count()));
+    QProcess keygen;
+    keygen.start(
+        QStringLiteral("ssh-keygen"), { "-q", "-N", "", "-t", type, "-b", type == "rsa" ? "1024" : "256", "-f", file });
+    keygen.waitForFinished();
+    QProcess print;
+    print.start(QStringLiteral("ssh-keygen"), { "-l", "-f", file + ".pub" });
+    print.waitForFinished();
+    *fingerprint = QString::fromLatin1(print.readAllStandardOutput().split(' ').value(1));
+    return readFile(file + QStringLiteral(".pub")).split(' ').mid(0, 2).join(' ');
+}
+
+void TestHostKeyCheck::initTestCase()
+{
+    // The English plural forms.
+    installTranslations(QStringLiteral(KESTRUNE_QM_DIR), QLocale(QLocale::English));
+    if (QStandardPaths::findExecutable(QStringLiteral("ssh-keygen")).isEmpty())
+        KESTRUNE_SKIP("needs ssh-keygen (package openssh-client)");
+    savedPath = qgetenv("PATH");
+    savedHome = qgetenv("HOME");
+    savedTemp = qgetenv("TMPDIR");
+    ed25519 = makeKey(QStringLiteral("ed25519"), &ed25519Fingerprint);
+    ed25519New = makeKey(QStringLiteral("ed25519"), &ed25519NewFingerprint);
+    rsa = makeKey(QStringLiteral("rsa"), &rsaFingerprint);
+    QVERIFY(ed25519Fingerprint.startsWith(QLatin1String("SHA256:")));
+}
+
+void TestHostKeyCheck::init()
+{
+    homeDir = std::make_unique<QTemporaryDir>();
+    recordDir = std::make_unique<QTemporaryDir>();
+    tempDir = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", QFile::encodeName(homeDir->path()));
+    qputenv("PATH", QByteArray(HOSTKEY_STANDIN_DIR) + ':' + savedPath);
+    qputenv("HOSTKEY_RECORD_DIR", QFile::encodeName(recordDir->path()));
+    qputenv("TMPDIR", QFile::encodeName(tempDir->path()));
+    qputenv("HOSTKEY_OFFERS", QFile::encodeName(home(QStringLiteral("offers"))));
+    // The host offers Ed25519 first, then RSA.
+    writeFile(home(QStringLiteral("offers")), ed25519 + '\n' + rsa + '\n');
+}
+
+void TestHostKeyCheck::cleanup()
+{
+    for (const char *name : { "HOSTKEY_RECORD_DIR", "HOSTKEY_OFFERS", "HOSTKEY_ERROR", "HOSTKEY_HANG",
+             "HOSTKEY_CONFIG_LINES", "HOSTKEY_CONFIG_ERROR" })
+        qunsetenv(name);
+    qputenv("PATH", savedPath);
+    qputenv("HOME", savedHome);
+    if (savedTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemp);
+    homeDir.reset();
+    recordDir.reset();
+    tempDir.reset();
+}
+
+QList<QStringList> TestHostKeyCheck::calls() const
+{
+    QList<QStringList> recorded;
+    const QStringList files = QDir(recordDir->path()).entryList({ QStringLiteral("*.argv") }, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        QByteArray data = readFile(recordDir->filePath(file));
+        data.chop(1);
+        QStringList argv;
+        for (const QByteArray &argument : data.split('\0'))
+            argv << QString::fromUtf8(argument);
+        recorded << argv;
+    }
+    return recorded;
+}
+
+HostKeyReport TestHostKeyCheck::check(const QStringList &destination, int timeLimitMs)
+{
+    HostKeyCheck hostKeyCheck(nullptr, timeLimitMs);
+    QSignalSpy finished(&hostKeyCheck, &HostKeyCheck::finished);
+    hostKeyCheck.start(destination);
+    // Nothing comes before the event loop runs.
+    if (!finished.isEmpty())
+        return HostKeyReport();
+    if (!finished.wait(timeLimitMs + 5000))
+        return HostKeyReport();
+    return finished.at(0).at(0).value<HostKeyReport>();
+}
+
+void TestHostKeyCheck::everyRunIsAsked_data()
+{
+    QTest::addColumn<QByteArray>("userFile");
+    QTest::addColumn<QByteArray>("systemFile");
+    QTest::addColumn<QStringList>("destination");
+    QTest::addColumn<QStringList>("askedFor"); // a probe each, "" where ssh chooses
+    QTest::newRow("nothing known") << QByteArray() << QByteArray() << QStringList { "-p", "922", "alice@gateway" }
+                                   << QStringList { "" };
+    QTest::newRow("an RSA key known, through a jump host")
+        << QByteArray("[gateway]:922 RSAKEY\n") << QByteArray()
+        << QStringList { "-p", "922", "-J", "bastion", "alice@gateway" } << QStringList { "rsa-sha2-512,rsa-sha2-256" };
+    QTest::newRow("both types known, one of them in the system's file")
+        << QByteArray("# mine\n[gateway]:922 RSAKEY\n") << QByteArray("[gateway]:922 EDKEY\n")
+        << QStringList { "-p", "922", "alice@gateway" } << QStringList { "rsa-sha2-512,rsa-sha2-256", "ssh-ed25519" };
+    QTest::newRow("port 22, a key of another host known")
+        << QByteArray("db1 EDKEY\n") << QByteArray() << QStringList { "-p", "22", "alice@gateway" }
+        << QStringList { "" };
+}
+
+void TestHostKeyCheck::everyRunIsAsked()
+{
+    QFETCH(QByteArray, userFile);
+    QFETCH(QByteArray, systemFile);
+    QFETCH(QStringList, destination);
+    QFETCH(QStringList, askedFor);
+    const QString userPath = home(QStringLiteral(".ssh/known_hosts"));
+    const QString systemPath = home(QStringLiteral("ssh_known_hosts"));
+    for (const auto &file : { std::make_pair(userPath, userFile), std::make_pair(systemPath, systemFile) }) {
+        if (!file.second.isEmpty())
+            writeFile(file.first, QByteArray(file.second).replace("RSAKEY", rsa).replace("EDKEY", ed25519));
+    }
+    const HostKeyReport report = check(destination);
+    const QString name
+        = destination.at(1) == QLatin1String("22") ? QStringLiteral("gateway") : QStringLiteral("[gateway]:922");
+    QCOMPARE(report.name, name);
+    QCOMPARE(report.file, userPath);
+    QCOMPARE(report.otherFiles, (QStringList { home(QStringLiteral(".ssh/known_hosts2")), systemPath }));
+
+    QList<QStringList> expected { QStringList { "ssh", "-G" } + destination };
+    for (const auto &file : { std::make_pair(userPath, userFile), std::make_pair(systemPath, systemFile) }) {
+        if (!file.second.isEmpty())
+            expected << QStringList { "ssh-keygen", "-l", "-F", name, "-f", file.first };
+    }
+    const QList<QStringList> recorded = calls();
+    QCOMPARE(recorded.size(), expected.size() + askedFor.size());
+    QCOMPARE(recorded.mid(0, expected.size()), expected);
+    for (int i = 0; i < askedFor.size(); ++i) {
+        const QStringList probe = recorded.at(expected.size() + i);
+        // The file ssh writes the offered key to: a private temporary folder's.
+        const QString knownFile = probe.value(2).mid(QStringLiteral("UserKnownHostsFile=").size());
+        QVERIFY2(knownFile.startsWith(tempDir->path() + QStringLiteral("/kestrune-hostkey-")), qPrintable(knownFile));
+        QStringList vector { "ssh", "-o", "UserKnownHostsFile=" + knownFile, "-o", "GlobalKnownHostsFile=/dev/null",
+            "-o", "KnownHostsCommand=none", "-o", "StrictHostKeyChecking=accept-new", "-o", "CheckHostIP=no", "-o",
+            "UpdateHostKeys=no", "-o", "BatchMode=yes", "-o", "PubkeyAuthentication=no", "-o",
+            "PasswordAuthentication=no", "-o", "KbdInteractiveAuthentication=no", "-o", "HostbasedAuthentication=no",
+            "-o", "GSSAPIAuthentication=no", "-o", "ControlMaster=no", "-o", "ControlPath=none", "-o",
+            "ClearAllForwardings=yes", "-o", "PermitLocalCommand=no", "-o", "RemoteCommand=none", "-o", "RequestTTY=no",
+            "-o", "LogLevel=INFO", "-o", "ConnectTimeout=10" };
+        if (!askedFor.at(i).isEmpty())
+            vector << "-o"
+                   << "HostKeyAlgorithms=" + askedFor.at(i);
+        vector << destination << "true";
+        QCOMPARE(probe, vector);
+    }
+}
+
+void TestHostKeyCheck::verdicts_data()
+{
+    QTest::addColumn<QByteArray>("userFile");
+    QTest::addColumn<QByteArray>("offers");
+    QTest::addColumn<QString>("error"); // what ssh says to every probe
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QStringList>("offered"); // fingerprints, by name
+    QTest::addColumn<int>("probes");
+    QTest::newRow("the known key") << QByteArray("[gateway]:922 ED\n") << QByteArray("ED\nRSA\n") << QString()
+                                   << int(HostKeyReport::Trusted) << QStringList { "ED" } << 1;
+    QTest::newRow("none known") << QByteArray() << QByteArray("ED\nRSA\n") << QString() << int(HostKeyReport::NoneKnown)
+                                << QStringList { "ED" } << 1;
+    QTest::newRow("rebuilt") << QByteArray("[gateway]:922 ED\n") << QByteArray("EDNEW\nRSA\n") << QString()
+                             << int(HostKeyReport::Changed) << QStringList { "EDNEW" } << 1;
+    // Ed25519 first, while the RSA key known is still the same.
+    QTest::newRow("the known RSA key, while Ed25519 comes first")
+        << QByteArray("[gateway]:922 RSA\n") << QByteArray("EDNEW\nRSA\n") << QString() << int(HostKeyReport::Trusted)
+        << QStringList { "RSA" } << 1;
+    QTest::newRow("a known type the host no longer has")
+        << QByteArray("[gateway]:922 RSA\n") << QByteArray("EDNEW\n") << QString() << int(HostKeyReport::Changed)
+        << QStringList { "EDNEW" } << 2;
+    QTest::newRow("revoked") << QByteArray("@revoked [gateway]:922 ED\n[gateway]:922 ED\n") << QByteArray("ED\n")
+                             << QString() << int(HostKeyReport::Revoked) << QStringList { "ED" } << 1;
+    QTest::newRow("unreachable") << QByteArray("[gateway]:922 ED\n") << QByteArray("ED\n")
+                                 << "ssh: connect to host gateway port 922: Connection refused"
+                                 << int(HostKeyReport::Unreachable) << QStringList {} << 1;
+}
+
+void TestHostKeyCheck::verdicts()
+{
+    QFETCH(QByteArray, userFile);
+    QFETCH(QByteArray, offers);
+    QFETCH(QString, error);
+    QFETCH(int, verdict);
+    QFETCH(QStringList, offered);
+    QFETCH(int, probes);
+    const auto keys = [this](QByteArray text) {
+        return text.replace("EDNEW", ed25519New).replace("ED", ed25519).replace("RSA", rsa);
+    };
+    if (!userFile.isEmpty())
+        writeFile(home(QStringLiteral(".ssh/known_hosts")), keys(userFile));
+    writeFile(home(QStringLiteral("offers")), keys(offers));
+    if (!error.isEmpty())
+        qputenv("HOSTKEY_ERROR", error.toUtf8());
+    const HostKeyReport report = check({ "-p", "922", "alice@gateway" });
+    QCOMPARE(int(report.verdict), verdict);
+    QStringList fingerprints;
+    for (const OfferedKey &key : report.offered)
+        fingerprints << key.key.fingerprint;
+    offered.replaceInStrings(QStringLiteral("EDNEW"), ed25519NewFingerprint)
+        .replaceInStrings(QStringLiteral("ED"), ed25519Fingerprint)
+        .replaceInStrings(QStringLiteral("RSA"), rsaFingerprint);
+    QCOMPARE(fingerprints, offered);
+    // The line ssh wrote for the key, as it wrote it.
+    for (const OfferedKey &key : report.offered)
+        QVERIFY(key.line.startsWith("[gateway]:922 ssh-"));
+    QCOMPARE(report.error, error.isEmpty() ? QStringList() : QStringList { error });
+    int asked = 0;
+    for (const QStringList &call : calls())
+        asked += call.first() == QLatin1String("ssh") && call.last() == QLatin1String("true");
+    QCOMPARE(asked, probes);
+}
+
+void TestHostKeyCheck::hostThatNeverAnswersIsGivenUp()
+{
+    qputenv("HOSTKEY_HANG", "1");
+    QElapsedTimer timer;
+    timer.start();
+    const HostKeyReport report = check({ "-p", "922", "alice@gateway" }, 1000);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(int(report.verdict), int(HostKeyReport::NotAsked));
+    QCOMPARE(report.error, QStringList { "ssh gave no answer within 1 second." });
+    // The probe ended with its session.
+    const qint64 pid = readFile(recordDir->filePath(QStringLiteral("hanging.pid"))).trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    QTRY_VERIFY(!isProcessRunning(pid));
+    HostKeyCheck defaults;
+    QCOMPARE(defaults.connectTimeoutSeconds(), 10);
+    QCOMPARE(HostKeyCheck(nullptr, 1000).connectTimeoutSeconds(), 1);
+
+    // ssh refusing the destination: not asked, with its message.
+    qunsetenv("HOSTKEY_HANG");
+    qputenv("HOSTKEY_CONFIG_ERROR", "/home/alice/.ssh/config line 3: Bad configuration option: bogus");
+    const HostKeyReport refused = check({ "-p", "922", "alice@gateway" });
+    QCOMPARE(int(refused.verdict), int(HostKeyReport::NotAsked));
+    QCOMPARE(refused.error, QStringList { "/home/alice/.ssh/config line 3: Bad configuration option: bogus" });
+}
+
+void TestHostKeyCheck::nothingIsLeftInTheTemporaryFolder()
+{
+    for (const char *hang : { "0", "1" }) {
+        qputenv("HOSTKEY_HANG", hang);
+        check({ "-p", "922", "alice@gateway" }, 1000);
+        QVERIFY(calls().size() >= 2);
+        QCOMPARE(
+            QDir(tempDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+    // The user's files stay as they were: none was made.
+    QVERIFY(!QFile::exists(home(QStringLiteral(".ssh"))));
+}
+
+void TestHostKeyCheck::trustReplacesTheKeyLinesAlone()
+{
+    const QString file = home(QStringLiteral(".ssh/known_hosts"));
+    const QByteArray before = "# mine\n[gateway]:922 " + ed25519 + "\n@revoked [gateway]:922 " + rsa + "\ndb1 "
+                              + ed25519 + "\n[gateway]:922,gw " + rsa + "\nlast " + rsa;
+    writeFile(file, before);
+    writeFile(home(QStringLiteral("offers")), ed25519New + '\n');
+    HostKeyCheck hostKeyCheck;
+    QSignalSpy finished(&hostKeyCheck, &HostKeyCheck::finished);
+    QSignalSpy saved(&hostKeyCheck, &HostKeyCheck::saved);
+    QSignalSpy notSaved(&hostKeyCheck, &HostKeyCheck::notSaved);
+    hostKeyCheck.start({ "-p", "922", "alice@gateway" });
+    QVERIFY(finished.wait());
+    QCOMPARE(int(hostKeyCheck.report().verdict), int(HostKeyReport::Changed));
+    QCOMPARE(hostKeyCheck.report().offered.size(), 1);
+    hostKeyCheck.trust(hostKeyCheck.report().offered.first());
+    QVERIFY2(saved.wait(), qPrintable(notSaved.value(0).value(0).toString()));
+    QCOMPARE(notSaved.size(), 0);
+    QCOMPARE(saved.at(0), (QVariantList { "[gateway]:922", file, file + ".old" }));
+    QCOMPARE(readFile(file), "# mine\n@revoked [gateway]:922 " + rsa + "\ndb1 " + ed25519 + "\nlast " + rsa
+                                 + "\n[gateway]:922 " + ed25519New + "\n");
+    QCOMPARE(readFile(file + QStringLiteral(".old")), before);
+    // ssh-keygen found the lines.
+    QCOMPARE(calls().last(), (QStringList { "ssh-keygen", "-l", "-F", "[gateway]:922", "-f", file }));
+
+    // A first key, in a file that does not exist yet: no earlier file.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::remove(file + QStringLiteral(".old")));
+    hostKeyCheck.start({ "-p", "922", "alice@gateway" });
+    QVERIFY(finished.wait());
+    QCOMPARE(int(hostKeyCheck.report().verdict), int(HostKeyReport::NoneKnown));
+    hostKeyCheck.trust(hostKeyCheck.report().offered.first());
+    QTRY_COMPARE(saved.size(), 2);
+    QCOMPARE(saved.at(1), (QVariantList { "[gateway]:922", file, QString() }));
+    QCOMPARE(readFile(file), "[gateway]:922 " + ed25519New + "\n");
+    QVERIFY(!QFile::exists(file + QStringLiteral(".old")));
+}
+
+void TestHostKeyCheck::trustTakesOnlyAnOfferedKey()
+{
+    const QString file = home(QStringLiteral(".ssh/known_hosts"));
+    writeFile(file, "[gateway]:922 " + ed25519 + "\n");
+    writeFile(home(QStringLiteral("offers")), ed25519New + '\n');
+    HostKeyCheck hostKeyCheck;
+    QSignalSpy finished(&hostKeyCheck, &HostKeyCheck::finished);
+    QSignalSpy saved(&hostKeyCheck, &HostKeyCheck::saved);
+    QSignalSpy notSaved(&hostKeyCheck, &HostKeyCheck::notSaved);
+    // Before any check, and with a key the host did not offer.
+    hostKeyCheck.trust(OfferedKey { *keyOfLine(ed25519New), "[gateway]:922 " + ed25519New });
+    hostKeyCheck.start({ "-p", "922", "alice@gateway" });
+    QVERIFY(finished.wait());
+    hostKeyCheck.trust(OfferedKey { *keyOfLine(rsa), "[gateway]:922 " + rsa });
+    QCOMPARE(notSaved.size(), 2);
+    QCOMPARE(notSaved.at(0).at(0).toString(), QStringLiteral("the key is not one the host offered in the last check."));
+    // A revoked key, offered.
+    writeFile(file, "@revoked [gateway]:922 " + ed25519New + "\n");
+    hostKeyCheck.start({ "-p", "922", "alice@gateway" });
+    QVERIFY(finished.wait());
+    QCOMPARE(int(hostKeyCheck.report().verdict), int(HostKeyReport::Revoked));
+    hostKeyCheck.trust(hostKeyCheck.report().offered.first());
+    QCOMPARE(notSaved.size(), 3);
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(readFile(file), "@revoked [gateway]:922 " + ed25519New + "\n");
+}
+
+QTEST_GUILESS_MAIN(TestHostKeyCheck)
+#include "tst_hostkeycheck.moc"
