@@ -5,6 +5,7 @@
 
 #include "core/hostkeys/hostkeycheck.h"
 #include "core/system/datafiles.h"
+#include "lib/files.h"
 #include "lib/processes.h"
 #include "lib/skip.h"
 
@@ -21,16 +22,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    QVERIFY2(writeTestFile(path, content), qPrintable(path));
 }
 
 } // namespace
@@ -88,7 +80,7 @@ QByteArray TestHostKeyCheck::makeKey(const QString &type, QString *fingerprint)
     print.start(QStringLiteral("ssh-keygen"), { "-l", "-f", file + ".pub" });
     print.waitForFinished();
     *fingerprint = QString::fromLatin1(print.readAllStandardOutput().split(' ').value(1));
-    return readFile(file + QStringLiteral(".pub")).split(' ').mid(0, 2).join(' ');
+    return readTestFile(file + QStringLiteral(".pub")).split(' ').mid(0, 2).join(' ');
 }
 
 void TestHostKeyCheck::initTestCase()
@@ -141,7 +133,7 @@ QList<QStringList> TestHostKeyCheck::calls() const
     QList<QStringList> recorded;
     const QStringList files = QDir(recordDir->path()).entryList({ QStringLiteral("*.argv") }, QDir::Files, QDir::Name);
     for (const QString &file : files) {
-        QByteArray data = readFile(recordDir->filePath(file));
+        QByteArray data = readTestFile(recordDir->filePath(file));
         data.chop(1);
         QStringList argv;
         for (const QByteArray &argument : data.split('\0'))
@@ -303,7 +295,7 @@ void TestHostKeyCheck::hostThatNeverAnswersIsGivenUp()
     QCOMPARE(int(report.verdict), int(HostKeyReport::NotAsked));
     QCOMPARE(report.error, QStringList { "ssh gave no answer within 1 second." });
     // The probe ended with its session.
-    const qint64 pid = readFile(recordDir->filePath(QStringLiteral("hanging.pid"))).trimmed().toLongLong();
+    const qint64 pid = readTestFile(recordDir->filePath(QStringLiteral("hanging.pid"))).trimmed().toLongLong();
     QVERIFY(pid > 0);
     QTRY_VERIFY(!isProcessRunning(pid));
     HostKeyCheck defaults;
@@ -350,9 +342,9 @@ void TestHostKeyCheck::trustReplacesTheKeyLinesAlone()
     QVERIFY2(saved.wait(), qPrintable(notSaved.value(0).value(0).toString()));
     QCOMPARE(notSaved.size(), 0);
     QCOMPARE(saved.at(0), (QVariantList { "[gateway]:922", file, file + ".old" }));
-    QCOMPARE(readFile(file), "# mine\n@revoked [gateway]:922 " + rsa + "\ndb1 " + ed25519 + "\nlast " + rsa
-                                 + "\n[gateway]:922 " + ed25519New + "\n");
-    QCOMPARE(readFile(file + QStringLiteral(".old")), before);
+    QCOMPARE(readTestFile(file), "# mine\n@revoked [gateway]:922 " + rsa + "\ndb1 " + ed25519 + "\nlast " + rsa
+                                     + "\n[gateway]:922 " + ed25519New + "\n");
+    QCOMPARE(readTestFile(file + QStringLiteral(".old")), before);
     // ssh-keygen found the lines.
     QCOMPARE(calls().last(), (QStringList { "ssh-keygen", "-l", "-F", "[gateway]:922", "-f", file }));
 
@@ -365,7 +357,7 @@ void TestHostKeyCheck::trustReplacesTheKeyLinesAlone()
     hostKeyCheck.trust(hostKeyCheck.report().offered.first());
     QTRY_COMPARE(saved.size(), 2);
     QCOMPARE(saved.at(1), (QVariantList { "[gateway]:922", file, QString() }));
-    QCOMPARE(readFile(file), "[gateway]:922 " + ed25519New + "\n");
+    QCOMPARE(readTestFile(file), "[gateway]:922 " + ed25519New + "\n");
     QVERIFY(!QFile::exists(file + QStringLiteral(".old")));
 }
 
@@ -393,7 +385,7 @@ void TestHostKeyCheck::trustTakesOnlyAnOfferedKey()
     hostKeyCheck.trust(hostKeyCheck.report().offered.first());
     QCOMPARE(notSaved.size(), 3);
     QCOMPARE(saved.size(), 0);
-    QCOMPARE(readFile(file), "@revoked [gateway]:922 " + ed25519New + "\n");
+    QCOMPARE(readTestFile(file), "@revoked [gateway]:922 " + ed25519New + "\n");
 }
 
 QTEST_GUILESS_MAIN(TestHostKeyCheck)

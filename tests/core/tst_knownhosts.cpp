@@ -4,6 +4,7 @@
 
 #include "core/hostkeys/hostkeycheck.h"
 #include "core/hostkeys/knownhosts.h"
+#include "lib/files.h"
 #include "lib/skip.h"
 
 #include <QFile>
@@ -29,15 +30,7 @@ QByteArray run(const QString &program, const QStringList &arguments, int *exitCo
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    QVERIFY2(writeTestFile(path, content), qPrintable(path));
 }
 
 mode_t modeOf(const QString &path)
@@ -99,7 +92,7 @@ void TestKnownHosts::initTestCase()
         int status = -1;
         run(QStringLiteral("ssh-keygen"), arguments, &status);
         QCOMPARE(status, 0);
-        publicKeys.insert(QFileInfo(file).fileName(), readFile(file + QStringLiteral(".pub")).trimmed());
+        publicKeys.insert(QFileInfo(file).fileName(), readTestFile(file + QStringLiteral(".pub")).trimmed());
     }
 }
 
@@ -344,7 +337,7 @@ void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
     // A new file, in a folder made for it: no earlier file.
     const QString fresh = home.filePath(QStringLiteral(".ssh/known_hosts"));
     QVERIFY2(saveKnownHosts(fresh, "NEW\n", &oldPath, &error), qPrintable(error));
-    QCOMPARE(readFile(fresh), QByteArray("NEW\n"));
+    QCOMPARE(readTestFile(fresh), QByteArray("NEW\n"));
     QCOMPARE(oldPath, QString());
     QVERIFY(!QFile::exists(fresh + QStringLiteral(".old")));
     QCOMPARE(modeOf(fresh), mode_t(0600));
@@ -359,9 +352,9 @@ void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
     QVERIFY(QFile::link(QStringLiteral("../kept/hosts"), link));
     QVERIFY2(saveKnownHosts(link, "after\n", &oldPath, &error), qPrintable(error));
     QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).canonicalFilePath());
-    QCOMPARE(readFile(target), QByteArray("after\n"));
+    QCOMPARE(readTestFile(target), QByteArray("after\n"));
     QCOMPARE(oldPath, QFileInfo(target).canonicalFilePath() + QStringLiteral(".old"));
-    QCOMPARE(readFile(oldPath), QByteArray("before\n"));
+    QCOMPARE(readTestFile(oldPath), QByteArray("before\n"));
     QCOMPARE(modeOf(target), mode_t(0640));
     QCOMPARE(modeOf(oldPath), mode_t(0640));
     QVERIFY(!QFile::exists(link + QStringLiteral(".old")));
@@ -370,7 +363,7 @@ void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
     QVERIFY(::chmod(QFile::encodeName(target).constData(), 0664) == 0);
     QVERIFY2(saveKnownHosts(target, "again\n", &oldPath, &error), qPrintable(error));
     QCOMPARE(modeOf(target), mode_t(0644));
-    QCOMPARE(readFile(oldPath), QByteArray("after\n"));
+    QCOMPARE(readTestFile(oldPath), QByteArray("after\n"));
 }
 
 void TestKnownHosts::savingRefusesWhatIsNoRegularFile()
