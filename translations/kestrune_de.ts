@@ -88,7 +88,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+178"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
         <source>cannot read %1: %2.</source>
         <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
@@ -492,7 +492,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Diesem Schlüssel &amp;vertrauen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Host-Schlüssel für %1 in %2 gespeichert.</translation>
     </message>
@@ -509,12 +514,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Schlüssel nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+48"/>
         <source>Asking the host for its key…</source>
         <translation>Der Host wird nach seinem Schlüssel gefragt …</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
         <translation>ssh führt den Schlüssel dieses Hosts als %1 in %2.</translation>
@@ -594,7 +599,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Host wurde nicht gefragt. ssh meldet: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
     </message>
@@ -604,7 +609,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Das ist der Schlüssel, den der Host anbietet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This names another key than the one the host offers: do not trust it.</source>
         <translation>Das ist ein anderer Schlüssel als der, den der Host anbietet: Vertrauen Sie ihm nicht.</translation>
     </message>

@@ -88,7 +88,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+178"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
         <source>cannot read %1: %2.</source>
         <translation>no se puede leer %1: %2.</translation>
     </message>
@@ -489,10 +489,15 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+5"/>
         <source>&amp;Trust This Key</source>
-        <translation>&amp;Confiar en esta clave</translation>
+        <translation>Con&amp;fiar en esta clave</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Clave del equipo %1 guardada en %2.</translation>
     </message>
@@ -509,12 +514,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave del equipo no guardada: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+48"/>
         <source>Asking the host for its key…</source>
         <translation>Pidiendo su clave al equipo…</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
         <translation>ssh guarda la clave de este equipo como %1 en %2.</translation>
@@ -594,7 +599,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se ha preguntado al equipo. ssh dice: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
     </message>
@@ -604,7 +609,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Esta es la clave que ofrece el equipo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This names another key than the one the host offers: do not trust it.</source>
         <translation>Esta es otra clave distinta de la que ofrece el equipo: no confíe en ella.</translation>
     </message>

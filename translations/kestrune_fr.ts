@@ -88,7 +88,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+178"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
         <source>cannot read %1: %2.</source>
         <translation>impossible de lire %1&#xa0;: %2.</translation>
     </message>
@@ -492,7 +492,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Faire &amp;confiance à cette clé</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Clé d&apos;hôte de %1 enregistrée dans %2.</translation>
     </message>
@@ -509,12 +514,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé d&apos;hôte non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+48"/>
         <source>Asking the host for its key…</source>
         <translation>Demande de sa clé à l&apos;hôte…</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
         <translation>ssh conserve la clé de cet hôte sous le nom %1 dans %2.</translation>
@@ -594,7 +599,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;hôte n&apos;a pas été interrogé. ssh indique&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
     </message>
@@ -604,7 +609,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>C&apos;est la clé que propose l&apos;hôte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This names another key than the one the host offers: do not trust it.</source>
         <translation>C&apos;est une autre clé que celle que propose l&apos;hôte&#xa0;: ne lui faites pas confiance.</translation>
     </message>

@@ -29,8 +29,11 @@ HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, in
     trustButton = buttons->addButton(tr("&Trust This Key"), QDialogButtonBox::AcceptRole);
     trustButton->setEnabled(false);
     // The harmless button is the default: Enter in the field trusts nothing.
-    if (QPushButton *close = buttons->button(QDialogButtonBox::Close))
+    if (QPushButton *close = buttons->button(QDialogButtonBox::Close)) {
+        // Qt's own text has no mnemonic in every language.
+        close->setText(tr("&Close"));
         close->setDefault(true);
+    }
     connect(buttons, &QDialogButtonBox::accepted, this, &HostKeyDialog::trustVerifiedKey);
     connect(buttons, &QDialogButtonBox::rejected, this, &HostKeyDialog::close);
     connect(pasted, &QLineEdit::textChanged, this, &HostKeyDialog::updateTrust);
@@ -87,12 +90,18 @@ void HostKeyDialog::close()
         dialog->close();
 }
 
+void HostKeyDialog::setText(const char *labelName, const QString &text)
+{
+    // An empty label would be an unnamed object to a screen reader, and a
+    // gap to the eye.
+    if (auto *label = dialog->findChild<QLabel *>(QLatin1String(labelName))) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
+}
+
 void HostKeyDialog::showAsking()
 {
-    const auto setText = [this](const char *name, const QString &text) {
-        if (auto *label = dialog->findChild<QLabel *>(QLatin1String(name)))
-            label->setText(text);
-    };
     setText("label_offeredKeys", QString());
     setText("label_hostKeyVerdict", tr("Asking the host for its key…"));
     if (auto *verdict = dialog->findChild<StatusLabel *>(QStringLiteral("label_hostKeyVerdict")))
@@ -102,10 +111,6 @@ void HostKeyDialog::showAsking()
 
 void HostKeyDialog::showReport(const HostKeyReport &report)
 {
-    const auto setText = [this](const char *name, const QString &text) {
-        if (auto *label = dialog->findChild<QLabel *>(QLatin1String(name)))
-            label->setText(text);
-    };
     if (report.name.isEmpty())
         setText("label_hostKeyName", QString());
     else
@@ -208,18 +213,18 @@ void HostKeyDialog::updateTrust()
                                || report.verdict == HostKeyReport::Changed);
     const OfferedKey *key = trustable ? verifiedKey() : nullptr;
     trustButton->setEnabled(key != nullptr);
-    auto *match = dialog->findChild<QLabel *>(QStringLiteral("label_fingerprintMatch"));
     const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
-    if (!match || !edit)
+    if (!edit)
         return;
     if (edit->text().trimmed().isEmpty() || !trustable)
-        match->setText(QString());
+        setText("label_fingerprintMatch", QString());
     else if (namedFingerprint(edit->text()).isEmpty())
-        match->setText(tr("This is neither a SHA256 fingerprint nor a public key line."));
+        setText("label_fingerprintMatch", tr("This is neither a SHA256 fingerprint nor a public key line."));
     else if (key)
-        match->setText(tr("This names the key that the host offers."));
+        setText("label_fingerprintMatch", tr("This names the key that the host offers."));
     else
-        match->setText(tr("This names another key than the one the host offers: do not trust it."));
+        setText("label_fingerprintMatch", tr("This names another key than the one the host offers: do not trust it."));
+    fitHeightToTexts(dialog.get());
 }
 
 void HostKeyDialog::trustVerifiedKey()

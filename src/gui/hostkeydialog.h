@@ -39,6 +39,8 @@ signals:
     void reported(const QString &message);
 
 private:
+    // Sets the text of the form's label of that name, shown only while it has one.
+    void setText(const char *labelName, const QString &text);
     void showAsking();
     void showReport(const HostKeyReport &report);
     // The offered key that the pasted text names, if any: enables Trust.

@@ -130,17 +130,7 @@ void TestHostKeyCheck::cleanup()
 
 QList<QStringList> TestHostKeyCheck::calls() const
 {
-    QList<QStringList> recorded;
-    const QStringList files = QDir(recordDir->path()).entryList({ QStringLiteral("*.argv") }, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        QByteArray data = readTestFile(recordDir->filePath(file));
-        data.chop(1);
-        QStringList argv;
-        for (const QByteArray &argument : data.split('\0'))
-            argv << QString::fromUtf8(argument);
-        recorded << argv;
-    }
-    return recorded;
+    return argvRecords(recordDir->path());
 }
 
 HostKeyReport TestHostKeyCheck::check(const QStringList &destination, int timeLimitMs)

@@ -1,11 +1,14 @@
 #include "gui/kestrunefixture.h"
 
 #include "core/entry/entrycheck.h"
+#include "lib/files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +102,9 @@ void KestruneFixture::reopenWindow()
 void KestruneFixture::tearDown()
 {
     window.reset();
+    for (const char *name : { "HOSTKEY_RECORD_DIR", "HOSTKEY_OFFERS", "HOSTKEY_ERROR", "HOSTKEY_HANG",
+             "HOSTKEY_CONFIG_LINES", "HOSTKEY_CONFIG_ERROR" })
+        qunsetenv(name);
     qputenv("PATH", savedPath);
     recordDir.reset();
     homeDir.reset();
@@ -243,6 +249,13 @@ QWidget *KestruneFixture::openWindow(const QString &which)
         click("pushButton_about");
         return only(openDialogsWith("label_version"));
     }
+    if (which == QLatin1String("hostkey")) {
+        useHostKeyStandins("ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIHVJ5X7N9LBwTb85VNmJx42IdvyE9BhWUBmMonpK/Gz8\n");
+        fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+        click("pushButton_hostKey");
+        waitForHostKeyVerdict();
+        return only(openDialogsWith("buttonBox_hostKey"));
+    }
     if (which == QLatin1String("include")) {
         // ssh reads no entry: with this home not the account's, the dialog
         // says that ssh reads the configuration of another home.
@@ -254,11 +267,51 @@ QWidget *KestruneFixture::openWindow(const QString &which)
     qFatal("no such window: %s", qPrintable(which));
 }
 
+QStringList KestruneFixture::windowNames()
+{
+    return { "main", "notice", "confirmation", "about", "include", "hostkey" };
+}
+
 void KestruneFixture::addWindowRows()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : { "main", "notice", "confirmation", "about", "include" })
-        QTest::newRow(name) << name;
+    for (const QString &name : windowNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void KestruneFixture::useHostKeyStandins(const QByteArray &offers)
+{
+    const QString records = homeDir->filePath(QStringLiteral("hostkey-records"));
+    QDir().mkpath(records);
+    writeFile(QStringLiteral("hostkey-offers"), offers);
+    qputenv("HOSTKEY_RECORD_DIR", QFile::encodeName(records));
+    qputenv("HOSTKEY_OFFERS", QFile::encodeName(homeDir->filePath(QStringLiteral("hostkey-offers"))));
+    qputenv("PATH", QByteArray(HOSTKEY_STANDIN_DIR) + ':' + QByteArray(STANDIN_DIR) + ':' + savedPath);
+}
+
+QList<QStringList> KestruneFixture::hostKeyCalls() const
+{
+    return argvRecords(homeDir->filePath(QStringLiteral("hostkey-records")));
+}
+
+QWidget *KestruneFixture::hostKeyDialog() const
+{
+    const QList<QWidget *> open = openDialogsWith("buttonBox_hostKey");
+    return open.size() == 1 ? open.first() : nullptr;
+}
+
+QString KestruneFixture::waitForHostKeyVerdict() const
+{
+    QWidget *dialog = hostKeyDialog();
+    if (!dialog)
+        return QString();
+    auto *verdict = dialog->findChild<QLabel *>(QStringLiteral("label_hostKeyVerdict"));
+    const QString asking = QCoreApplication::translate("HostKeyDialog", "Asking the host for its key…");
+    QElapsedTimer waited;
+    waited.start();
+    while ((verdict->text() == asking || verdict->text().isEmpty()) && waited.elapsed() < 20000)
+        QTest::qWait(10);
+    return verdict->text();
 }
 
 void KestruneFixture::verifyMnemonics(const QString &name)

@@ -91,15 +91,30 @@ public:
     QList<QWidget *> dialogsWith(const char *childObjectName) const;
 
     // Opens one of the program's windows as a user would: "main", "notice",
-    // "confirmation", "about" or "include" (the dialog after Write Config
-    // when ssh does not use the entry). Returns it, or null if it did not open.
+    // "confirmation", "about", "include" (the dialog after Write Config
+    // when ssh does not use the entry) or "hostkey" (Verify Host Key's, on
+    // the host key stand-ins, once it has its verdict). Returns it, or null
+    // if it did not open.
     QWidget *openWindow(const QString &which);
+    // The windows openWindow() opens, by name.
+    static QStringList windowNames();
     // A test table with the column "window", a row for each window openWindow() opens.
     static void addWindowRows();
     // Opens the window, and fails the test if two of its controls share a
     // mnemonic, or a field's label has none (or the field no label).
     void verifyMnemonics(const QString &name);
     void verifyMnemonicsIn(QWidget *window);
+
+    // Puts the stand-ins of the host key check first on PATH (see
+    // hostkey-ssh.sh), with a host that offers these keys, "TYPE BASE64"
+    // lines in the host's order; the real ssh-keygen runs.
+    void useHostKeyStandins(const QByteArray &offers);
+    // The runs of ssh and ssh-keygen that the host key check made, program
+    // name first, in call order.
+    QList<QStringList> hostKeyCalls() const;
+    // The host key dialog open, if one is, and its verdict once it has one.
+    QWidget *hostKeyDialog() const;
+    QString waitForHostKeyVerdict() const;
 
     void writeFile(const QString &relativeToHome, const QByteArray &content) const;
     QByteArray readFile(const QString &relativeToHome) const;

@@ -108,11 +108,11 @@ private:
 void TestTranslations::initTestCase()
 {
     QVERIFY2(QLocale().language() == QLocale::C, "run this test under LANG=C.UTF-8: it chooses each language itself");
-    for (const char *window : { "main", "notice", "confirmation", "about", "include" }) {
+    for (const QString &window : KestruneFixture::windowNames()) {
         fixture.setUp();
-        QWidget *shown = fixture.openWindow(QLatin1String(window));
-        QVERIFY2(shown, window);
-        english[QLatin1String(window)] = { shownTexts(shown), shown->minimumSizeHint().width() };
+        QWidget *shown = fixture.openWindow(window);
+        QVERIFY2(shown, qPrintable(window));
+        english[window] = { shownTexts(shown), shown->minimumSizeHint().width() };
         fixture.tearDown();
     }
 }
@@ -136,8 +136,8 @@ void TestTranslations::windowsAreInOneLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
     for (const char *language : languages) {
-        for (const char *window : { "main", "notice", "confirmation", "about", "include" })
-            QTest::addRow("%s, %s", language, window) << language << window;
+        for (const QString &window : KestruneFixture::windowNames())
+            QTest::addRow("%s, %s", language, qPrintable(window)) << language << window;
     }
 }
 
@@ -279,6 +279,31 @@ void TestTranslations::textsReadAsTranslated_data()
         { "include", "window.title", "Kestrune: Host-Eintrag wird nicht verwendet",
             "Kestrune\u00a0: entrée d'hôte non utilisée", "Kestrune: la entrada de equipo no se usa" },
         { "include", "buttonBox_includeWindow:4194304.text", "&Schließen", "&Fermer", "&Cerrar" },
+        { "main", "pushButton_hostKey.text", "Host-Schlüssel prü&fen", "Vér&ifier la clé d'hôte",
+            "Verificar la c&lave del equipo" },
+        { "hostkey", "window.title", "Kestrune: Host-Schlüssel", "Kestrune\u00a0: clé d'hôte",
+            "Kestrune: clave del equipo" },
+        { "hostkey", "label_knownKeys.text", "Für [gateway]:922 ist kein Schlüssel bekannt.",
+            "Aucune clé n'est connue pour [gateway]:922.", "No se conoce ninguna clave para [gateway]:922." },
+        { "hostkey", "label_offeredKeys.text",
+            "Der Host bietet an:\nED25519 SHA256:kx6ZfMM7Y5HcU/9DzhGLhB2yWiWvjGzlEd7vx/85eaQ",
+            "L'hôte propose\u00a0:\nED25519 SHA256:kx6ZfMM7Y5HcU/9DzhGLhB2yWiWvjGzlEd7vx/85eaQ",
+            "El equipo ofrece:\nED25519 SHA256:kx6ZfMM7Y5HcU/9DzhGLhB2yWiWvjGzlEd7vx/85eaQ" },
+        { "hostkey", "label_hostKeyVerdict.text",
+            "Von diesem Host ist noch kein Schlüssel bekannt: Prüfen Sie den angebotenen Fingerabdruck auf anderem "
+            "Weg und fügen Sie ihn dann unten ein, um ihm zu vertrauen.",
+            "Aucune clé de cet hôte n'est encore connue\u00a0: vérifiez l'empreinte proposée par un autre moyen, "
+            "puis collez-la ci-dessous pour lui faire confiance.",
+            "Todavía no se conoce ninguna clave de este equipo: compruebe la huella ofrecida por otra vía y péguela "
+            "abajo para confiar en ella." },
+        { "hostkey", "label_verifiedFingerprint.text",
+            "Von Ihnen geprüfter &Fingerabdruck, von der Konsole des Hosts oder seiner Administration:",
+            "&Empreinte que vous avez vérifiée, depuis la console de l'hôte ou auprès de son administrateur\u00a0:",
+            "&Huella que ha verificado, desde la consola del equipo o con su administrador:" },
+        // The button Kestrune adds, and Qt's own.
+        { "hostkey", "buttonBox_hostKey:0.text", "Diesem Schlüssel &vertrauen", "Faire &confiance à cette clé",
+            "Con&fiar en esta clave" },
+        { "hostkey", "buttonBox_hostKey:2097152.text", "&Schließen", "&Fermer", "&Cerrar" },
     };
     for (const auto &row : rows) {
         for (const char *language : languages) {
