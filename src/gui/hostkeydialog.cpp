@@ -36,6 +36,8 @@ HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, in
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &HostKeyDialog::trustVerifiedKey);
     connect(buttons, &QDialogButtonBox::rejected, this, &HostKeyDialog::close);
+    // However the window closes (Escape, its close button), it asks no more.
+    connect(dialog.get(), &QDialog::finished, hostKeyCheck, &HostKeyCheck::cancel);
     connect(pasted, &QLineEdit::textChanged, this, &HostKeyDialog::updateTrust);
     connect(hostKeyCheck, &HostKeyCheck::finished, this, &HostKeyDialog::showReport);
     connect(hostKeyCheck, &HostKeyCheck::saved, this,
