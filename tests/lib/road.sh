@@ -208,3 +208,33 @@ end_road() {
     rm -rf "$work"
     exit "$status"
 }
+
+# drive_host_key USER HOST PORT JUMP ARGUMENT...: runs the host key driver
+# (hostkeydriver, copied to $work/app) as $client, offscreen, and prints what
+# the dialog said; it is kept in $artifacts/host-key.log too, under $step.
+drive_host_key() {
+    local said
+    said=$(cd "$work/app" && runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \
+        PATH=/usr/local/bin:/usr/bin:/bin LANG="${DRIVER_LANG:-C.UTF-8}" QT_QPA_PLATFORM=offscreen \
+        XDG_RUNTIME_DIR="$client_home/run" ./hostkeydriver "$@" 2>>"$work/driver.log") ||
+        fail "the host key driver ended with status $?: $said"
+    printf '=== %s (%s)\n%s\n' "$step" "$*" "$said" >>"$artifacts/host-key.log"
+    printf '%s\n' "$said"
+}
+
+# said_line WHAT TEXT SAID: whether the driver's output SAID has the line
+# "WHAT: TEXT", the last one if it said WHAT more than once.
+said_line() {
+    [[ "$(grep "^$1: " <<<"$3" | tail -n 1)" == "$1: $2" ]]
+}
+
+# expect_said WHAT TEXT SAID: fails unless said_line.
+expect_said() {
+    said_line "$@" || fail "expected \"$1: $2\"; the dialog said:
+$3"
+}
+
+# fingerprint_of PUBLIC_KEY_FILE
+fingerprint_of() {
+    ssh-keygen -l -f "$1" | awk '{ print $2 }'
+}
