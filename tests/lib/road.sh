@@ -211,14 +211,14 @@ end_road() {
 
 # drive_host_key USER HOST PORT JUMP ARGUMENT...: runs the host key driver
 # (hostkeydriver, copied to $work/app) as $client, offscreen, and prints what
-# the dialog said; it is kept in $artifacts/host-key.log too, under $step.
+# the dialog said; it is kept in $artifacts/ROAD.host-key.log too, under $step.
 drive_host_key() {
     local said
     said=$(cd "$work/app" && runuser -u "$client" -- env -i HOME="$client_home" USER="$client" LOGNAME="$client" \
         PATH=/usr/local/bin:/usr/bin:/bin LANG="${DRIVER_LANG:-C.UTF-8}" QT_QPA_PLATFORM=offscreen \
         XDG_RUNTIME_DIR="$client_home/run" ./hostkeydriver "$@" 2>>"$work/driver.log") ||
         fail "the host key driver ended with status $?: $said"
-    printf '=== %s (%s)\n%s\n' "$step" "$*" "$said" >>"$artifacts/host-key.log"
+    printf '=== %s (%s)\n%s\n' "$step" "$*" "$said" >>"$artifacts/${0##*/}.host-key.log"
     printf '%s\n' "$said"
 }
 
@@ -237,4 +237,17 @@ $3"
 # fingerprint_of PUBLIC_KEY_FILE
 fingerprint_of() {
     ssh-keygen -l -f "$1" | awk '{ print $2 }'
+}
+
+# start_sshd CONFIG LOG: starts sshd -D with CONFIG, its messages to LOG, and
+# adds it to pids; sets sshd_pid, which is sshd's own (SIGHUP makes it read
+# CONFIG and its host keys again). sshd needs its privilege separation folder
+# /run/sshd, which the machine may lack: it gets one on a tmpfs over /run in
+# a mount namespace of its own, and the machine's /run stays as it is.
+start_sshd() {
+    unshare --mount --propagation private -- sh -c \
+        'mount -t tmpfs -o mode=0755,size=1m kestrune-road-run /run && mkdir -m 0755 /run/sshd && exec "$@"' sshd \
+        /usr/sbin/sshd -D -e -f "$1" 2>"$2" &
+    sshd_pid=$!
+    pids+=("$sshd_pid")
 }

@@ -33,7 +33,7 @@ driver=$(realpath "$2")
 forms=$(realpath "$3")
 artifacts=$(realpath -m "$4")
 mkdir -p "$artifacts"
-: >"$artifacts/host-key.log"
+: >"$artifacts/${0##*/}.host-key.log"
 
 work=$(mktemp -d /tmp/kestrune-hostkey.XXXXXX)
 chmod 755 "$work"
@@ -91,11 +91,7 @@ ExposeAuthInfo yes
 ForceCommand $work/record-login
 LogLevel VERBOSE
 EOF
-unshare --mount --propagation private -- sh -c \
-    'mount -t tmpfs -o mode=0755,size=1m kestrune-road-run /run && mkdir -m 0755 /run/sshd && exec "$@"' sshd \
-    /usr/sbin/sshd -D -e -f "$work/sshd/config" 2>"$work/sshd.log" &
-sshd_pid=$!
-pids+=("$sshd_pid")
+start_sshd "$work/sshd/config" "$work/sshd.log"
 # serves KEY_FILE: whether the server offers the public key in that file.
 serves() {
     local fingerprint

@@ -15,9 +15,12 @@
 # (typing the password), Test Keys, Write Config (adding the include line),
 # Test Config and Connect (typing the password) must each reach the target
 # through the bastion: the target's forced command records each login with
-# the address it came from, which must be the bastion's.
+# the address it came from, which must be the bastion's. Then the target is
+# rebuilt with a new host key: the host key dialog, asking through the
+# bastion, says the key differs, refuses the old fingerprint, saves the new
+# one, and Test Keys logs in again.
 #
-# Usage: jump-road.sh KESTRUNE_BINARY FORMS_DIR ARTIFACT_DIR
+# Usage: jump-road.sh KESTRUNE_BINARY DRIVER_BINARY FORMS_DIR ARTIFACT_DIR
 # Needs root (users, network namespaces, sshd); skipped, with exit status 77,
 # without it.
 set -euo pipefail
@@ -32,9 +35,11 @@ enter_network_namespace jump-road "Xvfb xdotool xfce4-terminal sshd ssh-keygen s
     ip dbus-run-session import chpasswd" "$@"
 
 binary=$(realpath "$1")
-forms=$(realpath "$2")
-artifacts=$(realpath -m "$3")
+driver=$(realpath "$2")
+forms=$(realpath "$3")
+artifacts=$(realpath -m "$4")
 mkdir -p "$artifacts"
+: >"$artifacts/${0##*/}.host-key.log"
 
 work=$(mktemp -d /tmp/kestrune-jump.XXXXXX)
 chmod 755 "$work"
@@ -157,6 +162,7 @@ chown -R "$client:" "$client_home"
 chown -R "$jumper:" "$jumper_home"
 chown -R "$remote:" "$remote_home"
 cp "$binary" "$work/app/kestrune"
+cp "$driver" "$work/app/hostkeydriver"
 cp -r "$forms" "$work/app/ui"
 chmod -R a+rX "$work/app"
 bastion_up() { ssh-keyscan -t ed25519 "$bastion_address" >/dev/null 2>&1; }
@@ -208,6 +214,37 @@ step="Connect"
 new_login alt+c "SSH: $remote@$target" "$remote" "$target" password ""
 import -window "$main" "$artifacts/jump-road.png"
 
+step="rebuilt target: the old fingerprint"
+old_fingerprint=$(fingerprint_of "$work/sshd/host_key.pub")
+ssh-keygen -q -t ed25519 -N '' -f "$work/sshd/target_key"
+new_fingerprint=$(fingerprint_of "$work/sshd/target_key.pub")
+sed -i "s|^HostKey .*|HostKey $work/sshd/target_key|" "$work/sshd/target"
+kill -HUP "$target_pid"
+target_rebuilt() {
+    nsenter --target "$bastion_pid" --net -- ssh-keyscan -t ed25519 -p "$port" "$target" 2>/dev/null |
+        ssh-keygen -l -f - 2>/dev/null | grep -qF " $new_fingerprint "
+}
+wait_for 30 "the target to offer its new host key" target_rebuilt
+known=$client_home/.ssh/known_hosts
+cp "$known" "$work/known-before"
+said=$(drive_host_key "$remote" "$target" "$port" bastion --paste "$old_fingerprint")
+expect_said known "Known keys: | ED25519 $old_fingerprint" "$said"
+expect_said offered "The host offers: | ED25519 $new_fingerprint" "$said"
+expect_said verdict "The host's key differs from the one you trust. This happens when the host was rebuilt, and also when someone is in between: check the new fingerprint another way before you trust it." "$said"
+expect_said trust disabled "$said"
+cmp -s "$known" "$work/known-before" || fail "a wrong fingerprint changed $known"
+
+step="rebuilt target: the new fingerprint"
+said=$(drive_host_key "$remote" "$target" "$port" bastion --paste "$new_fingerprint" --trust)
+expect_said status "Host key saved for [$target]:$port in $known; the earlier file is $known.old." "$said"
+expect_said verdict "The host offers the key that you trust." "$said"
+# The bastion's line stays as it was.
+[[ "$(head -n 1 "$known")" == "$(head -n 1 "$work/known-before")" ]] || fail "the bastion's line changed"
+cmp -s "$known.old" "$work/known-before" || fail "$known.old is not the earlier file"
+
+step="rebuilt target: Test Keys"
+new_login alt+t "Send SSH Key: $alias" "$remote" "$target" publickey "$public"
+
 step="quit"
 press "$main" ctrl+q
 program_ended() { ! kill -0 "$kestrune_pid" 2>/dev/null; }
@@ -218,8 +255,8 @@ step="evidence"
 # Every login on the target came from the bastion, and the bastion let in the
 # user's own bastion key each time.
 logins=$(grep -c "^login " "$evidence")
-# Send Key, Test Keys, Test Config and Connect.
-((logins == 4)) || fail "the target recorded $logins logins, not four"
+# Send Key, Test Keys, Test Config, Connect, and Test Keys after the rebuild.
+((logins == 5)) || fail "the target recorded $logins logins, not five"
 ! grep -v " from=$bastion_inside$" "$evidence" || fail "a login that did not come from the bastion"
 bastion_logins=$(grep -c "Accepted publickey for $jumper " "$work/bastion.log" || true)
 ((bastion_logins >= logins)) || fail "the bastion let in the user $bastion_logins times for $logins logins"

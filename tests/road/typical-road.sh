@@ -100,13 +100,7 @@ LogLevel VERBOSE
 Match LocalAddress $keyonly_host
     PasswordAuthentication no
 EOF
-# sshd needs its privilege separation folder /run/sshd, which the machine
-# may lack: it gets one on a tmpfs over /run in a mount namespace of its own,
-# and the machine's /run stays as it is.
-unshare --mount --propagation private -- sh -c \
-    'mount -t tmpfs -o mode=0755,size=1m kestrune-road-run /run && mkdir -m 0755 /run/sshd && exec "$@"' sshd \
-    /usr/sbin/sshd -D -e -f "$work/sshd/config" 2>"$work/sshd.log" &
-pids+=($!)
+start_sshd "$work/sshd/config" "$work/sshd.log"
 
 step="client account"
 # The agent's keys: the first is the one the password-less host trusts.
