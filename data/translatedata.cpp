@@ -41,10 +41,13 @@ const struct {
     { "AppStream", QT_TRANSLATE_NOOP("AppStream", "Connect to the host in a new terminal window") },
     { "AppStream", QT_TRANSLATE_NOOP(
                        "AppStream", "Generate a key pair for the host, send it with ssh-copy-id, and test key login") },
-    { "AppStream", QT_TRANSLATE_NOOP("AppStream", "Write, test, view and edit the host entry in ~/.ssh/config.d/") },
     { "AppStream",
-        QT_TRANSLATE_NOOP(
-            "AppStream", "Choose a host that ssh knows to fill in the form, its user, port and jump host too") },
+        QT_TRANSLATE_NOOP("AppStream",
+            "Compare the host's key with the one you trust, and trust a new key only when a fingerprint you verified "
+            "names it") },
+    { "AppStream", QT_TRANSLATE_NOOP("AppStream", "Write, test, view and edit the host entry in ~/.ssh/config.d/") },
+    { "AppStream", QT_TRANSLATE_NOOP("AppStream",
+                       "Choose a host that ssh knows to fill in the form, its user, port and jump host too") },
     { "AppStream",
         QT_TRANSLATE_NOOP("AppStream",
             "Values are quoted so that the SSH client reads back exactly what was typed, and values that no entry can "

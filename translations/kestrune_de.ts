@@ -46,7 +46,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Ein Schlüsselpaar für den Host erzeugen, mit ssh-copy-id senden und die Anmeldung mit dem Schlüssel testen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Compare the host&apos;s key with the one you trust, and trust a new key only when a fingerprint you verified names it</source>
+        <translation>Den Schlüssel des Hosts mit dem vergleichen, dem Sie vertrauen, und einem neuen Schlüssel nur vertrauen, wenn ein von Ihnen geprüfter Fingerabdruck ihn nennt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
         <translation>Den Host-Eintrag in ~/.ssh/config.d/ schreiben, testen, anzeigen und bearbeiten</translation>
     </message>
@@ -497,7 +502,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Host-Schlüssel für %1 in %2 gespeichert.</translation>
     </message>
@@ -609,7 +614,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Das ist der Schlüssel, den der Host anbietet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>This names another key than the one the host offers: do not trust it.</source>
         <translation>Das ist ein anderer Schlüssel als der, den der Host anbietet: Vertrauen Sie ihm nicht.</translation>
     </message>
@@ -1120,7 +1125,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../data/translatedata.cpp" line="-20"/>
+        <location filename="../data/translatedata.cpp" line="-24"/>
         <source>SSH Access Manager</source>
         <translation>SSH-Zugangsverwaltung</translation>
     </message>

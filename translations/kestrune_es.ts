@@ -46,7 +46,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Generar un par de claves para el equipo, enviarlo con ssh-copy-id y probar el inicio de sesión con clave</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Compare the host&apos;s key with the one you trust, and trust a new key only when a fingerprint you verified names it</source>
+        <translation>Comparar la clave del equipo con aquella en la que usted confía, y confiar en una clave nueva solo cuando la nombra una huella que usted ha verificado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
         <translation>Escribir, probar, ver y editar la entrada de equipo en ~/.ssh/config.d/</translation>
     </message>
@@ -497,7 +502,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Clave del equipo %1 guardada en %2.</translation>
     </message>
@@ -609,7 +614,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Esta es la clave que ofrece el equipo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>This names another key than the one the host offers: do not trust it.</source>
         <translation>Esta es otra clave distinta de la que ofrece el equipo: no confíe en ella.</translation>
     </message>
@@ -1138,7 +1143,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se puede iniciar %1: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-20"/>
+        <location filename="../data/translatedata.cpp" line="-24"/>
         <source>SSH Access Manager</source>
         <translation>Gestor de acceso SSH</translation>
     </message>

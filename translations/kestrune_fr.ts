@@ -46,7 +46,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Générer une paire de clés pour l&apos;hôte, l&apos;envoyer avec ssh-copy-id et tester la connexion par clé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Compare the host&apos;s key with the one you trust, and trust a new key only when a fingerprint you verified names it</source>
+        <translation>Comparer la clé de l&apos;hôte à celle à laquelle vous faites confiance, et ne faire confiance à une nouvelle clé que si une empreinte que vous avez vérifiée la désigne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
         <translation>Écrire, tester, afficher et modifier l&apos;entrée d&apos;hôte dans ~/.ssh/config.d/</translation>
     </message>
@@ -497,7 +502,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Clé d&apos;hôte de %1 enregistrée dans %2.</translation>
     </message>
@@ -609,7 +614,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>C&apos;est la clé que propose l&apos;hôte.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>This names another key than the one the host offers: do not trust it.</source>
         <translation>C&apos;est une autre clé que celle que propose l&apos;hôte&#xa0;: ne lui faites pas confiance.</translation>
     </message>
@@ -1138,7 +1143,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-20"/>
+        <location filename="../data/translatedata.cpp" line="-24"/>
         <source>SSH Access Manager</source>
         <translation>Gestionnaire d&apos;accès SSH</translation>
     </message>

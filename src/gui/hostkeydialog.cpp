@@ -102,12 +102,21 @@ void HostKeyDialog::setText(const char *labelName, const QString &text)
     }
 }
 
+void HostKeyDialog::showVerdict(const QString &verdict)
+{
+    auto *label = dialog->findChild<StatusLabel *>(QStringLiteral("label_hostKeyVerdict"));
+    // A notification that shows is announced as it shows; one that changes
+    // while shown, as it changes.
+    const bool shown = label && label->isVisible();
+    setText("label_hostKeyVerdict", verdict);
+    if (shown)
+        label->announce();
+}
+
 void HostKeyDialog::showAsking()
 {
     setText("label_offeredKeys", QString());
-    setText("label_hostKeyVerdict", tr("Asking the host for its key…"));
-    if (auto *verdict = dialog->findChild<StatusLabel *>(QStringLiteral("label_hostKeyVerdict")))
-        verdict->announce();
+    showVerdict(tr("Asking the host for its key…"));
     updateTrust();
 }
 
@@ -186,9 +195,7 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
         verdict = tr("The host was not asked. ssh says: %1").arg(report.error.join(QLatin1Char('\n')));
         break;
     }
-    setText("label_hostKeyVerdict", verdict);
-    if (auto *label = dialog->findChild<StatusLabel *>(QStringLiteral("label_hostKeyVerdict")))
-        label->announce();
+    showVerdict(verdict);
     updateTrust();
 }
 

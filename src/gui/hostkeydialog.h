@@ -41,6 +41,8 @@ signals:
 private:
     // Sets the text of the form's label of that name, shown only while it has one.
     void setText(const char *labelName, const QString &text);
+    // Shows the verdict, and has a screen reader say it.
+    void showVerdict(const QString &verdict);
     void showAsking();
     void showReport(const HostKeyReport &report);
     // The offered key that the pasted text names, if any: enables Trust.

@@ -71,6 +71,7 @@ private slots:
     void theWaitIsAnnouncedAgainOnReturn();
     void keyTypesAreExplainedToAScreenReader();
     void keyTypeSaysItsValueWithTheListClosed();
+    void theHostKeyVerdictIsAnnounced();
     void theDefaultButtonIsToldWhenItMovesBack();
     void statusLineIsReachedByTheKeyboard();
 
@@ -214,6 +215,24 @@ void TestAccessibility::keyTypeSaysItsValueWithTheListClosed()
     QTest::keyClick(keyType, Qt::Key_Up);
     QCOMPARE(combo->text(QAccessible::Description),
         QStringLiteral("RSA 4096 is chosen: Generate Key makes a key pair of this type."));
+}
+
+// The host is asked off the window's thread: that it is, and then the
+// verdict, are said as they come, the focus staying in the field for the
+// fingerprint.
+void TestAccessibility::theHostKeyVerdictIsAnnounced()
+{
+    if (!QAccessible::isActive())
+        KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
+    announced.clear();
+    QWidget *dialog = fixture.openWindow(QStringLiteral("hostkey"));
+    QVERIFY(dialog);
+    QTRY_COMPARE(announced,
+        (QStringList { "Asking the host for its key…",
+            "No key of this host is known yet: check the offered fingerprint another way, then paste it below to "
+            "trust it." }));
+    QVERIFY(dialog->focusWidget());
+    QCOMPARE(dialog->focusWidget()->objectName(), QStringLiteral("lineEdit_verifiedFingerprint"));
 }
 
 // Shift+Tab from About onto the status line: About was the default while it
