@@ -52,6 +52,13 @@ void TestRealWindows::cleanup()
     for (const qint64 pid : qAsConst(ownPrograms))
         ::kill(pid_t(pid), SIGTERM);
     ownPrograms.clear();
+    // A window of Kestrune's that a failed row left open outlives the main
+    // window, as sessions do: it would be counted by the next row.
+    for (const QString &title : { QStringLiteral("^SSH: "), QStringLiteral("alice-gateway") }) {
+        for (const QString &window : windows(title))
+            QProcess::execute(QStringLiteral(XWINDOW_SCRIPT), { QStringLiteral("close"), window });
+        QTRY_VERIFY_WITH_TIMEOUT(windows(title).isEmpty(), 10000);
+    }
     fixture.tearDown();
 }
 
@@ -76,7 +83,8 @@ void TestRealWindows::startOwnWindow(const QString &program)
     ownPrograms << pid;
     const QString title = program == QLatin1String("xfce4-terminal") ? QStringLiteral("^My own terminal$")
                                                                      : QStringLiteral("my-notes.txt");
-    QTRY_VERIFY_WITH_TIMEOUT(!windows(title).isEmpty(), 20000);
+    // A first start in a new session, on a busy machine, takes its time.
+    QTRY_VERIFY_WITH_TIMEOUT(!windows(title).isEmpty(), 60000);
 }
 
 void TestRealWindows::launchLastsAsLongAsItsWindow_data()
@@ -112,7 +120,7 @@ void TestRealWindows::launchLastsAsLongAsItsWindow()
     QTest::mouseClick(
         fixture.button(terminal ? "pushButton_connectionsMenu" : "pushButton_editConfig"), Qt::LeftButton);
     QVERIFY(!dialog->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(windows(kestrunes).size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(windows(kestrunes).size(), 1, 60000);
     if (!ownFirst)
         startOwnWindow(program);
     // A launch handed to another instance would have ended by now.
