@@ -12,9 +12,10 @@ the line at the end of the text and just before it, and the runs of text
 attributes, each of which must cover the whole value. Each question gets a
 bounded wait, so that a program that never answers fails the test.
 
-Last, the key type list closed, whose value is said in its description as it
-changes, and the host list, which says that it opened and what a chosen row
-filled in.
+Then the first Tab into Jump host, whose focus must come before any caret
+move, and the word boundary after a space there. Last, the key type list
+closed, whose value is said in its description as it changes, and the host
+list, which says that it opened and what a chosen row filled in.
 
 Usage: spoken.py KESTRUNE_BINARY STANDIN_DIR   (in the source folder, under
 tests/lib/with-xvfb.sh and tests/lib/with-atspi.sh)
@@ -37,6 +38,8 @@ except ImportError:
     sys.exit(77)
 
 heard = queue.Queue()
+# The focus and caret events of text fields, in the order they came.
+field_events = []
 
 
 def on_event(event):
@@ -44,6 +47,9 @@ def on_event(event):
     try:
         if source.getApplication().name != "kestrune":
             return
+        if source.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and (
+                event.type.startswith("object:state-changed:focused") or event.type == "object:text-caret-moved"):
+            field_events.append((event.type, source.name, event.detail1))
         if event.type.startswith("object:state-changed:showing"):
             if source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1 == 1:
                 heard.put(source.name)
@@ -165,6 +171,25 @@ def drive(binary, home, result):
         # The caret at the end of a filled field, as after typing it.
         keys(window, "alt+u", "End")
         check_text_queries((("User:", "alice"), ("Host:", "gateway"), ("Port:", "922")))
+        # The first Tab into Jump host: its focus comes before any caret
+        # move, or a screen reader drops the focus and says only the caret.
+        keys(window, "alt+p")
+        time.sleep(0.5)
+        del field_events[:]
+        keys(window, "Tab")
+        time.sleep(1)
+        jump = [(kind, detail) for kind, name, detail in field_events if name == "Jump host:"]
+        print("jump host events: %r" % jump, flush=True)
+        if not jump or jump[0] != ("object:state-changed:focused", 1):
+            raise AssertionError("the first Tab into Jump host sent %r" % jump)
+        # A word that a space follows runs to the next word's start, as AT-SPI's words do.
+        subprocess.run(["xdotool", "type", "--delay", "20", "--", "ops gw"], check=True)
+        word = bounded("the word at offset 0 of Jump host",
+                       lambda: tuple(field_named("Jump host:").queryText().getTextAtOffset(
+                           0, pyatspi.TEXT_BOUNDARY_WORD_START)))
+        if word != ("ops ", 0, 4):
+            raise AssertionError("the word at offset 0 of 'ops gw' is %r, not ('ops ', 0, 4)" % (word,))
+        keys(window, "ctrl+a", "BackSpace")
         # The key type, its list closed: said on focus and as it changes.
         keys(window, "alt+y")
         combo = [node for node in program_objects() if node.getRole() == pyatspi.ROLE_COMBO_BOX][0]
@@ -199,6 +224,7 @@ def main(argv):
     # The client keeps each object's name from the name changes it listens
     # to, as a screen reader does; without them it would read a stale one.
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
+                                           "object:state-changed:focused", "object:text-caret-moved",
                                            "object:property-change:accessible-name",
                                            "object:property-change:accessible-description")
     result = []
