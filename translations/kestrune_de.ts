@@ -56,7 +56,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Den Host-Eintrag in ~/.ssh/config.d/ schreiben, testen, anzeigen und bearbeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
         <translation>Einen Host, den ssh kennt, auswählen und damit das Formular ausfüllen, auch Benutzer, Port und Jump-Host</translation>
     </message>
@@ -439,7 +439,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
@@ -519,12 +519,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Schlüssel nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+59"/>
         <source>Asking the host for its key…</source>
         <translation>Der Host wird nach seinem Schlüssel gefragt …</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>ssh knows this host&apos;s key as %1, but keeps it in no file of yours: your configuration says UserKnownHostsFile none.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; keep &quot;UserKnownHostsFile none&quot;.</extracomment>
+        <translation>ssh kennt den Schlüssel dieses Hosts als %1, führt ihn aber in keiner Ihrer Dateien: Ihre Konfiguration sagt UserKnownHostsFile none.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
         <translation>ssh führt den Schlüssel dieses Hosts als %1 in %2.</translation>
@@ -604,7 +610,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Host wurde nicht gefragt. ssh meldet: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
     </message>
@@ -1125,7 +1131,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../data/translatedata.cpp" line="-24"/>
+        <location filename="../data/translatedata.cpp" line="-23"/>
         <source>SSH Access Manager</source>
         <translation>SSH-Zugangsverwaltung</translation>
     </message>

@@ -56,7 +56,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Escribir, probar, ver y editar la entrada de equipo en ~/.ssh/config.d/</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
         <translation>Elegir un equipo que ssh conoce para rellenar el formulario, también su usuario, su puerto y su equipo de salto</translation>
     </message>
@@ -439,7 +439,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>No se pudo crear una carpeta temporal: %1.</translation>
@@ -519,12 +519,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave del equipo no guardada: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+59"/>
         <source>Asking the host for its key…</source>
         <translation>Pidiendo su clave al equipo…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>ssh knows this host&apos;s key as %1, but keeps it in no file of yours: your configuration says UserKnownHostsFile none.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; keep &quot;UserKnownHostsFile none&quot;.</extracomment>
+        <translation>ssh conoce la clave de este equipo como %1, pero no la guarda en ningún archivo suyo: su configuración dice UserKnownHostsFile none.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
         <translation>ssh guarda la clave de este equipo como %1 en %2.</translation>
@@ -604,7 +610,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se ha preguntado al equipo. ssh dice: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
     </message>
@@ -1143,7 +1149,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se puede iniciar %1: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-24"/>
+        <location filename="../data/translatedata.cpp" line="-23"/>
         <source>SSH Access Manager</source>
         <translation>Gestor de acceso SSH</translation>
     </message>

@@ -56,7 +56,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Écrire, tester, afficher et modifier l&apos;entrée d&apos;hôte dans ~/.ssh/config.d/</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
         <translation>Choisir un hôte que ssh connaît pour remplir le formulaire, y compris son utilisateur, son port et son hôte de rebond</translation>
     </message>
@@ -439,7 +439,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
@@ -519,12 +519,18 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé d&apos;hôte non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+59"/>
         <source>Asking the host for its key…</source>
         <translation>Demande de sa clé à l&apos;hôte…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>ssh knows this host&apos;s key as %1, but keeps it in no file of yours: your configuration says UserKnownHostsFile none.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; keep &quot;UserKnownHostsFile none&quot;.</extracomment>
+        <translation>ssh connaît la clé de cet hôte sous le nom %1, mais ne la conserve dans aucun de vos fichiers&#xa0;: votre configuration indique UserKnownHostsFile none.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
         <translation>ssh conserve la clé de cet hôte sous le nom %1 dans %2.</translation>
@@ -604,7 +610,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;hôte n&apos;a pas été interrogé. ssh indique&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
     </message>
@@ -1143,7 +1149,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-24"/>
+        <location filename="../data/translatedata.cpp" line="-23"/>
         <source>SSH Access Manager</source>
         <translation>Gestionnaire d&apos;accès SSH</translation>
     </message>

@@ -124,6 +124,12 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
 {
     if (report.name.isEmpty())
         setText("label_hostKeyName", QString());
+    else if (report.file.isEmpty())
+        //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; keep "UserKnownHostsFile none".
+        setText("label_hostKeyName",
+            tr("ssh knows this host's key as %1, but keeps it in no file of yours: your configuration says "
+               "UserKnownHostsFile none.")
+                .arg(report.name));
     else
         //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; %2 the known-hosts file.
         setText("label_hostKeyName", tr("ssh keeps this host's key as %1 in %2.").arg(report.name, report.file));
@@ -217,7 +223,7 @@ void HostKeyDialog::updateTrust()
     if (!dialog)
         return;
     const HostKeyReport &report = hostKeyCheck->report();
-    const bool trustable = !hostKeyCheck->isRunning()
+    const bool trustable = !hostKeyCheck->isRunning() && !report.file.isEmpty()
                            && (report.verdict == HostKeyReport::Trusted || report.verdict == HostKeyReport::NoneKnown
                                || report.verdict == HostKeyReport::Changed);
     const OfferedKey *key = trustable ? verifiedKey() : nullptr;

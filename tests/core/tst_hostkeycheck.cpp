@@ -353,6 +353,24 @@ void TestHostKeyCheck::trustReplacesTheKeyLinesAlone()
 
 void TestHostKeyCheck::trustTakesOnlyAnOfferedKey()
 {
+    // Where ssh keeps no file, there is none to trust a key in, and no file
+    // named "none" is made.
+    qputenv("HOSTKEY_CONFIG_LINES", "userknownhostsfile none\nglobalknownhostsfile none");
+    {
+        HostKeyCheck noFile;
+        QSignalSpy finished(&noFile, &HostKeyCheck::finished);
+        QSignalSpy notSaved(&noFile, &HostKeyCheck::notSaved);
+        noFile.start({ "-p", "922", "alice@gateway" });
+        QVERIFY(finished.wait());
+        QCOMPARE(noFile.report().file, QString());
+        QCOMPARE(noFile.report().otherFiles, QStringList());
+        QCOMPARE(int(noFile.report().verdict), int(HostKeyReport::NoneKnown));
+        noFile.trust(noFile.report().offered.first());
+        QCOMPARE(notSaved.size(), 1);
+        QVERIFY(!QFile::exists(QStringLiteral("none")));
+    }
+    qunsetenv("HOSTKEY_CONFIG_LINES");
+
     const QString file = home(QStringLiteral(".ssh/known_hosts"));
     writeFile(file, "[gateway]:922 " + ed25519 + "\n");
     writeFile(home(QStringLiteral("offers")), ed25519New + '\n');

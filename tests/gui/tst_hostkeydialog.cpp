@@ -39,6 +39,7 @@ private slots:
     void onlyTheOfferedKeyCanBeTrusted();
     void trustReplacesTheKeyAndSaysSo();
     void enterClosesAndTrustsNothing();
+    void noFileOfTheUsersIsNoFileToTrustIn();
     void openingAgainReplacesTheDialog();
     void formWithoutTheButtonWorksAsBefore();
 
@@ -253,6 +254,18 @@ void TestHostKeyDialog::enterClosesAndTrustsNothing()
     QVERIFY(!dialog->isVisible());
     fixture.waitUntilIdle();
     QVERIFY(!QFile::exists(fixture.homePath(QStringLiteral(".ssh/known_hosts"))));
+}
+
+void TestHostKeyDialog::noFileOfTheUsersIsNoFileToTrustIn()
+{
+    fixture.useHostKeyStandins(newKey + '\n');
+    qputenv("HOSTKEY_CONFIG_LINES", "userknownhostsfile none");
+    QVERIFY(openFor());
+    QCOMPARE(text("label_hostKeyName"),
+        QStringLiteral("ssh knows this host's key as [gateway]:922, but keeps it in no file of yours: your "
+                       "configuration says UserKnownHostsFile none."));
+    QTest::keyClicks(pasteField(), newFingerprint);
+    QVERIFY(!trustButton()->isEnabled());
 }
 
 void TestHostKeyDialog::openingAgainReplacesTheDialog()

@@ -187,12 +187,15 @@ void HostKeyCheck::readConfiguration(int exitCode, const QByteArray &out, const 
     }
     current.name = knownHostsName(values.value(QStringLiteral("hostkeyalias")),
         values.value(QStringLiteral("hostname")), values.value(QStringLiteral("port")));
-    const QStringList userFiles
-        = values.value(QStringLiteral("userknownhostsfile")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // "none": ssh keeps no such file, and there is none to trust a key in.
+    const auto files = [&values](const char *keyword) {
+        QStringList paths = values.value(QLatin1String(keyword)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        paths.removeAll(QStringLiteral("none"));
+        return paths;
+    };
+    const QStringList userFiles = files("userknownhostsfile");
     current.file = userFiles.value(0);
-    current.otherFiles
-        = userFiles.mid(1)
-          + values.value(QStringLiteral("globalknownhostsfile")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    current.otherFiles = userFiles.mid(1) + files("globalknownhostsfile");
     for (const QString &file : QStringList { current.file } + current.otherFiles) {
         if (!file.isEmpty() && existsAsFile(file) && !knownFiles.contains(file))
             knownFiles << file;

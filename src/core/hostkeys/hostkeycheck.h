@@ -25,7 +25,8 @@ struct HostKeyReport {
     };
     Verdict verdict = NotAsked;
     // The name under which ssh keeps the host's key, and the file it
-    // writes to, the one Trust changes.
+    // writes to, the one Trust changes (none where the configuration says
+    // UserKnownHostsFile none).
     QString name;
     QString file;
     // The other files ssh reads the host's key from, which stay as they
