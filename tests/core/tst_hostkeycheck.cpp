@@ -238,6 +238,12 @@ void TestHostKeyCheck::verdicts_data()
     QTest::newRow("unreachable") << QByteArray("[gateway]:922 ED\n") << QByteArray("ED\n")
                                  << "ssh: connect to host gateway port 922: Connection refused"
                                  << int(HostKeyReport::Unreachable) << QStringList {} << 1;
+    // The jump host's refusal says why; only the destination's own, which
+    // every probe meets, is left out.
+    QTest::newRow("a jump host that refuses the login")
+        << QByteArray("[gateway]:922 ED\n") << QByteArray("ED\n")
+        << "bob@bastion: Permission denied (publickey).\nConnection closed by UNKNOWN port 65535"
+        << int(HostKeyReport::Unreachable) << QStringList {} << 1;
 }
 
 void TestHostKeyCheck::verdicts()
@@ -268,7 +274,7 @@ void TestHostKeyCheck::verdicts()
     // The line ssh wrote for the key, as it wrote it.
     for (const OfferedKey &key : report.offered)
         QVERIFY(key.line.startsWith("[gateway]:922 ssh-"));
-    QCOMPARE(report.error, error.isEmpty() ? QStringList() : QStringList { error });
+    QCOMPARE(report.error, error.isEmpty() ? QStringList() : error.split(QLatin1Char('\n')));
     int asked = 0;
     for (const QStringList &call : calls())
         asked += call.first() == QLatin1String("ssh") && call.last() == QLatin1String("true");

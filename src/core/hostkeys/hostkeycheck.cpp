@@ -9,17 +9,20 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 // What ssh said, one line each, without what it says on every run here: the
-// key it added to the file of its own, and the login it was not let make.
-QStringList sshMessage(const QByteArray &err)
+// key it added to the file of its own, and the login at the destination that
+// it was not let make. (A jump host's refusal stays: it says why.)
+QStringList sshMessage(const QByteArray &err, const QString &destination = QString())
 {
     QStringList lines;
     for (const QByteArray &raw : err.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1String("Warning: Permanently added"))
-            || line.contains(QLatin1String(": Permission denied (")))
+            || (!destination.isEmpty() && line.startsWith(destination + QLatin1String(": Permission denied ("))))
             continue;
         lines << line;
     }
@@ -292,7 +295,7 @@ void HostKeyCheck::askForKey(int typeIndex)
         }
         if (!answered && !err.contains("no matching host key type found")) {
             // Not reached: nothing more to ask.
-            current.error = sshMessage(err);
+            current.error = sshMessage(err, destinationArguments.value(destinationArguments.size() - 1));
             if (current.error.isEmpty())
                 current.error << tr("ssh ended without a message.");
             finish();
