@@ -155,13 +155,13 @@ void TestHostKeyCheck::everyRunIsAsked_data()
     QTest::newRow("nothing known") << QByteArray() << QByteArray() << QStringList { "-p", "922", "alice@gateway" }
                                    << QStringList { "" };
     QTest::newRow("an RSA key known, through a jump host")
-        << QByteArray("[gateway]:922 RSAKEY\n") << QByteArray()
+        << QByteArray("[gateway]:922 #RSA#\n") << QByteArray()
         << QStringList { "-p", "922", "-J", "bastion", "alice@gateway" } << QStringList { "rsa-sha2-512,rsa-sha2-256" };
     QTest::newRow("both types known, one of them in the system's file")
-        << QByteArray("# mine\n[gateway]:922 RSAKEY\n") << QByteArray("[gateway]:922 EDKEY\n")
+        << QByteArray("# mine\n[gateway]:922 #RSA#\n") << QByteArray("[gateway]:922 #ED#\n")
         << QStringList { "-p", "922", "alice@gateway" } << QStringList { "rsa-sha2-512,rsa-sha2-256", "ssh-ed25519" };
     QTest::newRow("port 22, a key of another host known")
-        << QByteArray("db1 EDKEY\n") << QByteArray() << QStringList { "-p", "22", "alice@gateway" }
+        << QByteArray("db1 #ED#\n") << QByteArray() << QStringList { "-p", "22", "alice@gateway" }
         << QStringList { "" };
 }
 
@@ -175,7 +175,7 @@ void TestHostKeyCheck::everyRunIsAsked()
     const QString systemPath = home(QStringLiteral("ssh_known_hosts"));
     for (const auto &file : { std::make_pair(userPath, userFile), std::make_pair(systemPath, systemFile) }) {
         if (!file.second.isEmpty())
-            writeFile(file.first, QByteArray(file.second).replace("RSAKEY", rsa).replace("EDKEY", ed25519));
+            writeFile(file.first, QByteArray(file.second).replace("#RSA#", rsa).replace("#ED#", ed25519));
     }
     const HostKeyReport report = check(destination);
     const QString name
@@ -220,28 +220,28 @@ void TestHostKeyCheck::verdicts_data()
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QStringList>("offered"); // fingerprints, by name
     QTest::addColumn<int>("probes");
-    QTest::newRow("the known key") << QByteArray("[gateway]:922 ED\n") << QByteArray("ED\nRSA\n") << QString()
-                                   << int(HostKeyReport::Trusted) << QStringList { "ED" } << 1;
-    QTest::newRow("none known") << QByteArray() << QByteArray("ED\nRSA\n") << QString() << int(HostKeyReport::NoneKnown)
-                                << QStringList { "ED" } << 1;
-    QTest::newRow("rebuilt") << QByteArray("[gateway]:922 ED\n") << QByteArray("EDNEW\nRSA\n") << QString()
-                             << int(HostKeyReport::Changed) << QStringList { "EDNEW" } << 1;
+    QTest::newRow("the known key") << QByteArray("[gateway]:922 #ED#\n") << QByteArray("#ED#\n#RSA#\n") << QString()
+                                   << int(HostKeyReport::Trusted) << QStringList { "#ED#" } << 1;
+    QTest::newRow("none known") << QByteArray() << QByteArray("#ED#\n#RSA#\n") << QString()
+                                << int(HostKeyReport::NoneKnown) << QStringList { "#ED#" } << 1;
+    QTest::newRow("rebuilt") << QByteArray("[gateway]:922 #ED#\n") << QByteArray("#EDNEW#\n#RSA#\n") << QString()
+                             << int(HostKeyReport::Changed) << QStringList { "#EDNEW#" } << 1;
     // Ed25519 first, while the RSA key known is still the same.
     QTest::newRow("the known RSA key, while Ed25519 comes first")
-        << QByteArray("[gateway]:922 RSA\n") << QByteArray("EDNEW\nRSA\n") << QString() << int(HostKeyReport::Trusted)
-        << QStringList { "RSA" } << 1;
+        << QByteArray("[gateway]:922 #RSA#\n") << QByteArray("#EDNEW#\n#RSA#\n") << QString()
+        << int(HostKeyReport::Trusted) << QStringList { "#RSA#" } << 1;
     QTest::newRow("a known type the host no longer has")
-        << QByteArray("[gateway]:922 RSA\n") << QByteArray("EDNEW\n") << QString() << int(HostKeyReport::Changed)
-        << QStringList { "EDNEW" } << 2;
-    QTest::newRow("revoked") << QByteArray("@revoked [gateway]:922 ED\n[gateway]:922 ED\n") << QByteArray("ED\n")
-                             << QString() << int(HostKeyReport::Revoked) << QStringList { "ED" } << 1;
-    QTest::newRow("unreachable") << QByteArray("[gateway]:922 ED\n") << QByteArray("ED\n")
+        << QByteArray("[gateway]:922 #RSA#\n") << QByteArray("#EDNEW#\n") << QString() << int(HostKeyReport::Changed)
+        << QStringList { "#EDNEW#" } << 2;
+    QTest::newRow("revoked") << QByteArray("@revoked [gateway]:922 #ED#\n[gateway]:922 #ED#\n") << QByteArray("#ED#\n")
+                             << QString() << int(HostKeyReport::Revoked) << QStringList { "#ED#" } << 1;
+    QTest::newRow("unreachable") << QByteArray("[gateway]:922 #ED#\n") << QByteArray("#ED#\n")
                                  << "ssh: connect to host gateway port 922: Connection refused"
                                  << int(HostKeyReport::Unreachable) << QStringList {} << 1;
     // The jump host's refusal says why; only the destination's own, which
     // every probe meets, is left out.
     QTest::newRow("a jump host that refuses the login")
-        << QByteArray("[gateway]:922 ED\n") << QByteArray("ED\n")
+        << QByteArray("[gateway]:922 #ED#\n") << QByteArray("#ED#\n")
         << "bob@bastion: Permission denied (publickey).\nConnection closed by UNKNOWN port 65535"
         << int(HostKeyReport::Unreachable) << QStringList {} << 1;
 }
@@ -255,7 +255,7 @@ void TestHostKeyCheck::verdicts()
     QFETCH(QStringList, offered);
     QFETCH(int, probes);
     const auto keys = [this](QByteArray text) {
-        return text.replace("EDNEW", ed25519New).replace("ED", ed25519).replace("RSA", rsa);
+        return text.replace("#EDNEW#", ed25519New).replace("#ED#", ed25519).replace("#RSA#", rsa);
     };
     if (!userFile.isEmpty())
         writeFile(home(QStringLiteral(".ssh/known_hosts")), keys(userFile));
@@ -267,9 +267,9 @@ void TestHostKeyCheck::verdicts()
     QStringList fingerprints;
     for (const OfferedKey &key : report.offered)
         fingerprints << key.key.fingerprint;
-    offered.replaceInStrings(QStringLiteral("EDNEW"), ed25519NewFingerprint)
-        .replaceInStrings(QStringLiteral("ED"), ed25519Fingerprint)
-        .replaceInStrings(QStringLiteral("RSA"), rsaFingerprint);
+    offered.replaceInStrings(QStringLiteral("#EDNEW#"), ed25519NewFingerprint)
+        .replaceInStrings(QStringLiteral("#ED#"), ed25519Fingerprint)
+        .replaceInStrings(QStringLiteral("#RSA#"), rsaFingerprint);
     QCOMPARE(fingerprints, offered);
     // The line ssh wrote for the key, as it wrote it.
     for (const OfferedKey &key : report.offered)
