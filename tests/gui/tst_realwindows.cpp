@@ -33,6 +33,10 @@ private slots:
 private:
     // The visible windows whose title matches the pattern (xdotool's syntax).
     QStringList windows(const QString &titlePattern) const;
+    // Whether, within ms, one window of that title shows and stays the only
+    // one for three looks in a row: a program starting may map a window,
+    // unmap it and map it again.
+    bool oneWindowStays(const QString &titlePattern, int ms) const;
     void startOwnWindow(const QString &program);
 
     KestruneFixture fixture;
@@ -69,6 +73,20 @@ QStringList TestRealWindows::windows(const QString &titlePattern) const
         { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern });
     search.waitForFinished(10000);
     return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool TestRealWindows::oneWindowStays(const QString &titlePattern, int ms) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    int looks = 0;
+    while (waited.elapsed() < ms) {
+        looks = windows(titlePattern).size() == 1 ? looks + 1 : 0;
+        if (looks == 3)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
 }
 
 void TestRealWindows::startOwnWindow(const QString &program)
@@ -120,7 +138,7 @@ void TestRealWindows::launchLastsAsLongAsItsWindow()
     QTest::mouseClick(
         fixture.button(terminal ? "pushButton_connectionsMenu" : "pushButton_editConfig"), Qt::LeftButton);
     QVERIFY(!dialog->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(windows(kestrunes).size(), 1, 60000);
+    QVERIFY2(oneWindowStays(kestrunes, 60000), qPrintable(windows(kestrunes).join(QLatin1Char(' '))));
     if (!ownFirst)
         startOwnWindow(program);
     // A launch handed to another instance would have ended by now.
@@ -152,7 +170,7 @@ void TestRealWindows::twoSessionsAtOnce()
     box->setChecked(true);
     fixture.fill(QStringLiteral("alice"), QStringLiteral("127.0.0.1"), QStringLiteral("1"));
     QTest::mouseClick(fixture.button("pushButton_connectSsh"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("^SSH: alice@127\\.0\\.0\\.1$")).size(), 1, 20000);
+    QVERIFY(oneWindowStays(QStringLiteral("^SSH: alice@127\\.0\\.0\\.1$"), 60000));
     QVERIFY(dialog->isEnabled());
 
     // Real keys and a real click, on the form of the window that stays usable.
@@ -177,7 +195,7 @@ void TestRealWindows::twoSessionsAtOnce()
                                       .arg(connect.x())
                                       .arg(connect.y()) });
     QVERIFY(click.waitForFinished(20000) && click.exitCode() == 0);
-    QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("^SSH: bob@127\\.0\\.0\\.2$")).size(), 1, 20000);
+    QVERIFY(oneWindowStays(QStringLiteral("^SSH: bob@127\\.0\\.0\\.2$"), 60000));
     QCOMPARE(windows(QStringLiteral("^SSH: alice@127\\.0\\.0\\.1$")).size(), 1);
     QTRY_COMPARE(state->text(), QStringLiteral("Open: SSH: alice@127.0.0.1, SSH: bob@127.0.0.2."));
     qInfo("two sessions open: %s", qPrintable(state->text()));
