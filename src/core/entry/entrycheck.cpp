@@ -1,6 +1,7 @@
 #include "core/entry/entrycheck.h"
 
 #include "core/entry/savedhosts.h"
+#include "core/sshconfig/sshvalues.h"
 #include "core/system/homefolder.h"
 #include "core/system/sessionprocess.h"
 
@@ -33,22 +34,12 @@ QString canonicalPath(const QString &path)
 // for the alias checked: one option per line, its keyword in lower case first.
 SavedHost resolved(const QByteArray &out)
 {
+    const QHash<QByteArray, QString> options = printedOptions(out);
     SavedHost values;
-    for (const QByteArray &line : out.split('\n')) {
-        const int space = line.indexOf(' ');
-        if (space < 0)
-            continue;
-        const QByteArray key = line.left(space);
-        const QString value = QString::fromUtf8(line.mid(space + 1)).trimmed();
-        if (key == "hostname")
-            values.host = value;
-        else if (key == "user")
-            values.user = value;
-        else if (key == "port")
-            values.port = value;
-        else if (key == "proxyjump")
-            values.jumpHost = value;
-    }
+    values.host = options.value("hostname");
+    values.user = options.value("user");
+    values.port = options.value("port");
+    values.jumpHost = options.value("proxyjump");
     return values;
 }
 
@@ -222,19 +213,7 @@ void EntryCheck::startRun(RunKind kind)
 void EntryCheck::endRuns()
 {
     for (Run &run : runs) {
-        if (run.process) {
-            SessionProcess *process = run.process.release();
-            process->disconnect(this);
-            if (process->state() == QProcess::NotRunning) {
-                process->deleteLater();
-            } else {
-                // Deleted once it has ended, which a killed process does at
-                // once; waiting for that here would block the window.
-                connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
-                    &QObject::deleteLater);
-                process->endSession();
-            }
-        }
+        discardSession(std::move(run.process));
         run = Run();
     }
 }

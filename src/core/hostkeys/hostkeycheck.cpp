@@ -1,5 +1,6 @@
 #include "core/hostkeys/hostkeycheck.h"
 
+#include "core/sshconfig/sshvalues.h"
 #include "core/system/sessionprocess.h"
 
 #include <QDir>
@@ -162,17 +163,7 @@ void HostKeyCheck::run(const QString &program, const QStringList &arguments, Don
 
 void HostKeyCheck::endRun()
 {
-    if (!process)
-        return;
-    SessionProcess *ended = process.release();
-    ended->disconnect(this);
-    if (ended->state() == QProcess::NotRunning) {
-        ended->deleteLater();
-        return;
-    }
-    // Deleted once it has ended, which a killed process does at once.
-    connect(ended, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), ended, &QObject::deleteLater);
-    ended->endSession();
+    discardSession(std::move(process));
 }
 
 void HostKeyCheck::readConfiguration(int exitCode, const QByteArray &out, const QByteArray &err)
@@ -181,18 +172,11 @@ void HostKeyCheck::readConfiguration(int exitCode, const QByteArray &out, const 
         fail(sshMessage(err));
         return;
     }
-    QHash<QString, QString> values;
-    for (const QByteArray &raw : out.split('\n')) {
-        const QString line = QString::fromUtf8(raw);
-        const int space = line.indexOf(QLatin1Char(' '));
-        if (space > 0 && !values.contains(line.left(space)))
-            values.insert(line.left(space), line.mid(space + 1));
-    }
-    current.name = knownHostsName(values.value(QStringLiteral("hostkeyalias")),
-        values.value(QStringLiteral("hostname")), values.value(QStringLiteral("port")));
+    const QHash<QByteArray, QString> values = printedOptions(out);
+    current.name = knownHostsName(values.value("hostkeyalias"), values.value("hostname"), values.value("port"));
     // "none": ssh keeps no such file, and there is none to trust a key in.
     const auto files = [&values](const char *keyword) {
-        QStringList paths = values.value(QLatin1String(keyword)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList paths = values.value(keyword).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         paths.removeAll(QStringLiteral("none"));
         return paths;
     };

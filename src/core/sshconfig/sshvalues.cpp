@@ -259,3 +259,14 @@ ValueCheck checkValue(const QByteArray &keyword, const QList<QByteArray> &argume
     }
     return ValueCheck::Unchecked;
 }
+
+QHash<QByteArray, QString> printedOptions(const QByteArray &out)
+{
+    QHash<QByteArray, QString> options;
+    for (const QByteArray &line : out.split('\n')) {
+        const int space = line.indexOf(' ');
+        if (space > 0 && !options.contains(line.left(space)))
+            options.insert(line.left(space), QString::fromUtf8(line.mid(space + 1)).trimmed());
+    }
+    return options;
+}

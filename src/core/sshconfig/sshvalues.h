@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -27,3 +29,8 @@ std::optional<QByteArray> proxyJumpForm(const QByteArray &rawValue, bool *unchec
 
 // A time as ssh reads it (30, 1m, 1h30m), in seconds; -1 where ssh refuses it.
 long long sshTime(const QByteArray &value);
+
+// The options that `ssh -G` prints, one a line with its keyword in lower case
+// first, by keyword; a keyword printed more than once (IdentityFile) gives its
+// first value.
+QHash<QByteArray, QString> printedOptions(const QByteArray &out);

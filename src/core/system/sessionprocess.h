@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <memory>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -37,3 +38,21 @@ protected:
     }
 #endif
 };
+
+// Gives a process up without waiting for it: its signals reach no one any
+// more, its session ends, and it is deleted once it has ended, which a
+// killed process does at once (waiting for that would block the caller).
+inline void discardSession(std::unique_ptr<SessionProcess> process)
+{
+    if (!process)
+        return;
+    SessionProcess *ended = process.release();
+    ended->disconnect();
+    if (ended->state() == QProcess::NotRunning) {
+        ended->deleteLater();
+        return;
+    }
+    QObject::connect(
+        ended, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), ended, &QObject::deleteLater);
+    ended->endSession();
+}
