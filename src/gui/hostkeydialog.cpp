@@ -18,7 +18,7 @@ HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, in
     if (!dialog)
         return;
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_hostKey"));
-    auto *pasted = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
+    pasted = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
     if (!buttons || !pasted) {
         //: A message on standard error; %1 is the object names of the widgets the form lacks.
         qWarning("%s", qPrintable(tr("kestrune: the host key form lacks the widgets %1")
@@ -49,8 +49,7 @@ HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, in
                 //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; %2 the known-hosts file,
                 //: %3 the copy of it as it was before.
                 emit reported(tr("Host key saved for %1 in %2; the earlier file is %3.").arg(name, file, oldFile));
-            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint")))
-                edit->clear();
+            pasted->clear();
             // What the file holds now.
             showAsking();
             hostKeyCheck->start(destinationArguments);
@@ -80,8 +79,7 @@ void HostKeyDialog::show()
         return;
     showAsking();
     dialog->show();
-    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint")))
-        edit->setFocus();
+    pasted->setFocus();
     hostKeyCheck->start(destinationArguments);
 }
 
@@ -205,10 +203,8 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
     updateTrust();
 }
 
-const OfferedKey *HostKeyDialog::verifiedKey() const
+const OfferedKey *HostKeyDialog::offeredKeyWith(const QString &fingerprint) const
 {
-    const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
-    const QString fingerprint = edit ? namedFingerprint(edit->text()) : QString();
     if (fingerprint.isEmpty())
         return nullptr;
     for (const OfferedKey &key : hostKeyCheck->report().offered) {
@@ -226,14 +222,12 @@ void HostKeyDialog::updateTrust()
     const bool trustable = !hostKeyCheck->isRunning() && !report.file.isEmpty()
                            && (report.verdict == HostKeyReport::Trusted || report.verdict == HostKeyReport::NoneKnown
                                || report.verdict == HostKeyReport::Changed);
-    const OfferedKey *key = trustable ? verifiedKey() : nullptr;
+    const QString fingerprint = namedFingerprint(pasted->text());
+    const OfferedKey *key = trustable ? offeredKeyWith(fingerprint) : nullptr;
     trustButton->setEnabled(key != nullptr);
-    const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
-    if (!edit)
-        return;
-    if (edit->text().trimmed().isEmpty() || !trustable)
+    if (pasted->text().trimmed().isEmpty() || !trustable)
         setText("label_fingerprintMatch", QString());
-    else if (namedFingerprint(edit->text()).isEmpty())
+    else if (fingerprint.isEmpty())
         setText("label_fingerprintMatch", tr("This is neither a SHA256 fingerprint nor a public key line."));
     else if (key)
         setText("label_fingerprintMatch", tr("This names the key that the host offers."));
@@ -246,7 +240,7 @@ void HostKeyDialog::trustVerifiedKey()
 {
     if (!trustButton->isEnabled())
         return;
-    if (const OfferedKey *key = verifiedKey()) {
+    if (const OfferedKey *key = offeredKeyWith(namedFingerprint(pasted->text()))) {
         trustButton->setEnabled(false);
         hostKeyCheck->trust(*key);
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QDialog;
+class QLineEdit;
 class QPushButton;
 
 // The dialog that shows a host's key: the name and file under which ssh
@@ -45,13 +46,14 @@ private:
     void showVerdict(const QString &verdict);
     void showAsking();
     void showReport(const HostKeyReport &report);
-    // The offered key that the pasted text names, if any: enables Trust.
-    const OfferedKey *verifiedKey() const;
+    // The offered key of that fingerprint, if any: the one Trust trusts.
+    const OfferedKey *offeredKeyWith(const QString &fingerprint) const;
     void updateTrust();
     void trustVerifiedKey();
 
     const QStringList destinationArguments;
     std::unique_ptr<QDialog> dialog;
     HostKeyCheck *hostKeyCheck;
+    QLineEdit *pasted = nullptr; // where the user pastes what they verified
     QPushButton *trustButton = nullptr;
 };
