@@ -6,6 +6,7 @@
 #include "core/hostkeys/hostkeycheck.h"
 #include "core/system/datafiles.h"
 #include "lib/files.h"
+#include "lib/hostkeystandins.h"
 #include "lib/processes.h"
 #include "lib/skip.h"
 
@@ -114,9 +115,7 @@ void TestHostKeyCheck::init()
 
 void TestHostKeyCheck::cleanup()
 {
-    for (const char *name : { "HOSTKEY_RECORD_DIR", "HOSTKEY_OFFERS", "HOSTKEY_ERROR", "HOSTKEY_HANG",
-             "HOSTKEY_CONFIG_LINES", "HOSTKEY_CONFIG_ERROR" })
-        qunsetenv(name);
+    unsetHostKeyStandinVariables();
     qputenv("PATH", savedPath);
     qputenv("HOME", savedHome);
     if (savedTemp.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "core/entry/entrycheck.h"
 #include "lib/files.h"
+#include "lib/hostkeystandins.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,9 +103,7 @@ void KestruneFixture::reopenWindow()
 void KestruneFixture::tearDown()
 {
     window.reset();
-    for (const char *name : { "HOSTKEY_RECORD_DIR", "HOSTKEY_OFFERS", "HOSTKEY_ERROR", "HOSTKEY_HANG",
-             "HOSTKEY_CONFIG_LINES", "HOSTKEY_CONFIG_ERROR" })
-        qunsetenv(name);
+    unsetHostKeyStandinVariables();
     qputenv("PATH", savedPath);
     recordDir.reset();
     homeDir.reset();
