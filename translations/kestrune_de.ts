@@ -411,7 +411,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+91"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+95"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -439,7 +439,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+63"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
@@ -513,13 +513,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Schlüssel für %1 in %2 gespeichert; die vorige Datei ist %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
         <translation>Host-Schlüssel nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Asking the host for its key…</source>
         <translation>Der Host wird nach seinem Schlüssel gefragt …</translation>
     </message>
@@ -610,7 +610,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Host wurde nicht gefragt. ssh meldet: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+32"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
     </message>

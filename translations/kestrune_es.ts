@@ -411,7 +411,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+91"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+95"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -439,7 +439,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+63"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>No se pudo crear una carpeta temporal: %1.</translation>
@@ -513,13 +513,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave del equipo %1 guardada en %2; el archivo anterior es %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
         <translation>Clave del equipo no guardada: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Asking the host for its key…</source>
         <translation>Pidiendo su clave al equipo…</translation>
     </message>
@@ -610,7 +610,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se ha preguntado al equipo. ssh dice: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+32"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
     </message>

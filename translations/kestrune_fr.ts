@@ -411,7 +411,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+91"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+95"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -439,7 +439,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+63"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
@@ -513,13 +513,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé d&apos;hôte de %1 enregistrée dans %2&#xa0;; l&apos;ancien fichier est %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
         <translation>Clé d&apos;hôte non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Asking the host for its key…</source>
         <translation>Demande de sa clé à l&apos;hôte…</translation>
     </message>
@@ -610,7 +610,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;hôte n&apos;a pas été interrogé. ssh indique&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+32"/>
         <source>This is neither a SHA256 fingerprint nor a public key line.</source>
         <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
     </message>
