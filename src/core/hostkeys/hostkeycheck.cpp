@@ -234,7 +234,7 @@ void HostKeyCheck::askForKey(int typeIndex)
             askForKey(typeIndex);
             return;
         }
-        finish();
+        finish(judgeHostKeys(current.known, current.offered));
         return;
     }
     const QString type = askedTypes.at(typeIndex);
@@ -282,19 +282,20 @@ void HostKeyCheck::askForKey(int typeIndex)
             current.error = sshMessage(err, destinationArguments.value(destinationArguments.size() - 1));
             if (current.error.isEmpty())
                 current.error << tr("ssh ended without a message.");
-            finish();
+            finish(judgeHostKeys(current.known, current.offered));
             return;
         }
         askForKey(typeIndex + 1);
     });
 }
 
-void HostKeyCheck::finish()
+void HostKeyCheck::finish(HostKeyReport::Verdict verdict)
 {
     running = false;
     deadline.stop();
+    endRun();
     folder.reset();
-    current.verdict = judgeHostKeys(current.known, current.offered);
+    current.verdict = verdict;
     last = current;
     emit finished(last);
 }
@@ -310,14 +311,8 @@ void HostKeyCheck::fail(const QStringList &error)
     }
     if (!running)
         return;
-    running = false;
-    deadline.stop();
-    endRun();
-    folder.reset();
-    current.verdict = HostKeyReport::NotAsked;
     current.error = error.isEmpty() ? QStringList { tr("ssh ended without a message.") } : error;
-    last = current;
-    emit finished(last);
+    finish(HostKeyReport::NotAsked);
 }
 
 void HostKeyCheck::trust(const OfferedKey &key)

@@ -100,7 +100,8 @@ private:
     void readKnownKeys(int fileIndex);
     void askForKeys();
     void askForKey(int typeIndex);
-    void finish();
+    // Ends the check with that verdict, and reports it.
+    void finish(HostKeyReport::Verdict verdict);
     void fail(const QStringList &error);
     void endRun();
     void saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines);
