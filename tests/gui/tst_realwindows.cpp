@@ -102,7 +102,7 @@ void TestRealWindows::startOwnWindow(const QString &program)
     const QString title = program == QLatin1String("xfce4-terminal") ? QStringLiteral("^My own terminal$")
                                                                      : QStringLiteral("my-notes.txt");
     // A first start in a new session, on a busy machine, takes its time.
-    QTRY_VERIFY_WITH_TIMEOUT(!windows(title).isEmpty(), 60000);
+    QVERIFY(oneWindowStays(title, 60000));
 }
 
 void TestRealWindows::launchLastsAsLongAsItsWindow_data()
@@ -152,7 +152,7 @@ void TestRealWindows::launchLastsAsLongAsItsWindow()
     QTRY_VERIFY_WITH_TIMEOUT(windows(kestrunes).isEmpty(), 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(dialog->isEnabled(), "Kestrune stayed disabled after its window closed", 5000);
     qInfo("%s: enabled %lld ms after the close was asked for", QTest::currentDataTag(), sinceClose.elapsed());
-    QCOMPARE(windows(owns).size(), 1);
+    QVERIFY(oneWindowStays(owns, 60000));
     QVERIFY(QFileInfo::exists(entry));
 }
 
