@@ -93,9 +93,26 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
+        <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
         <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FormDialog</name>
+    <message>
+        <location filename="../src/gui/formdialog.cpp" line="+14"/>
+        <source>The form %1 cannot be loaded, so its window cannot be shown.</source>
+        <extracomment>%1 is the path of a form file of the program&apos;s, which could not be read or loaded.</extracomment>
+        <translation>Das Formular %1 lässt sich nicht laden, daher kann sein Fenster nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The form %1 lacks %2, so its window cannot be shown.</source>
+        <extracomment>%1 is the path of a form file of the program&apos;s, %2 the object names of the widgets it lacks.</extracomment>
+        <translation>Dem Formular %1 fehlt %2, daher kann sein Fenster nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +183,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+56"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-251"/>
         <source>the user contains a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
@@ -285,7 +302,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+146"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>Der Host ist im Eintrag bisher %1 und wäre nach dem Ersetzen %2.</translation>
@@ -338,11 +355,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>Der Eintrag führt bisher über %1 und würde nach dem Ersetzen über %2 führen.</translation>
     </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
+        <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
+        <translation>%1 hat sich geändert, seit die Rückfrage geöffnet wurde; wählen Sie erneut „Schreiben“, um zu sehen, was die Datei jetzt enthält.</translation>
+    </message>
 </context>
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/core/entry/hostform.cpp" line="+30"/>
+        <location filename="../src/core/entry/hostform.cpp" line="+28"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>Das Feld „Jump-Host“ enthält ein Steuerzeichen, das in keinem Hostnamen vorkommt.</translation>
     </message>
@@ -373,7 +396,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Das Feld „Jump-Host“ enthält „%1“, das ssh nicht wie eingegeben weitergeben würde; es gehört in keinen Hostnamen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/core/entry/destination.cpp" line="+36"/>
         <source>The user is empty.</source>
         <translation>Das Feld „Benutzer“ ist leer.</translation>
     </message>
@@ -446,12 +469,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+62"/>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>ssh ended without a message.</source>
         <translation>ssh wurde ohne Meldung beendet.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>Der Schlüssel gehört nicht zu denen, die der Host bei der letzten Prüfung angeboten hat.</translation>
@@ -486,13 +509,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Auf dem Host gibt ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub den Fingerabdruck seines Ed25519-Schlüssels aus</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostkeydialog.cpp" line="+24"/>
-        <source>kestrune: the host key form lacks the widgets %1</source>
-        <extracomment>A message on standard error; %1 is the object names of the widgets the form lacks.</extracomment>
-        <translation>kestrune: Dem Formular für den Host-Schlüssel fehlen die Elemente %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../src/gui/hostkeydialog.cpp" line="+22"/>
         <source>&amp;Trust This Key</source>
         <translation>Diesem Schlüssel &amp;vertrauen</translation>
     </message>
@@ -519,7 +536,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Schlüssel nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+48"/>
         <source>Asking the host for its key…</source>
         <translation>Der Host wird nach seinem Schlüssel gefragt …</translation>
     </message>
@@ -636,13 +653,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/gui/includedialog.cpp" line="+28"/>
-        <source>kestrune: the include form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: Dem Include-Formular fehlt die Schaltflächenleiste %1</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location filename="../src/gui/includedialog.cpp" line="+71"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh liest %1 nicht: %2 existiert nicht.</translation>
@@ -961,62 +972,43 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+29"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+23"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Eintrag nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+21"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Eintrag nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Not saved: %1 is still open in the editor.</source>
-        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
-        <translation>Eintrag nicht gespeichert: %1 ist noch im Editor geöffnet.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert unter %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Datei nicht geändert: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Not opened: %1 is still open in the editor.</source>
-        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
-        <translation>Eintrag nicht geöffnet: %1 ist noch im Editor geöffnet.</translation>
-    </message>
-    <message>
-        <location line="-55"/>
+        <location line="-22"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+9"/>
-        <location line="+9"/>
-        <source>Config file not found.</source>
-        <translation>Host-Eintrag nicht gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/maindialog.cpp" line="+102"/>
+        <location filename="../src/gui/maindialog.cpp" line="+157"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
@@ -1030,7 +1022,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="-142"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1067,13 +1059,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/gui/maindialog.cpp" line="+189"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1084,39 +1076,10 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+35"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-24"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Offene Fenster: %1.</translation>
-    </message>
-    <message>
-        <location line="+74"/>
-        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Schlüssel nicht erzeugt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Not generated: %1</source>
-        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
-        <translation>Schlüssel nicht erzeugt: %1</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Key file not found.</source>
-        <translation>Schlüsseldatei nicht gefunden.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Schlüssel nicht gesendet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Schlüssel nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
 </context>
 <context>
@@ -1181,13 +1144,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+31"/>
-        <source>kestrune: the overwrite form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: Dem Formular zum Ersetzen fehlt die Schaltflächenleiste %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+30"/>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
@@ -1197,7 +1154,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Behalten</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Was der Eintrag jetzt enthält, lässt sich nicht so lesen, wie ssh ihn liest.</translation>
     </message>
@@ -1220,6 +1177,61 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+4"/>
         <source>The entry holds these same values now.</source>
         <translation>Der Eintrag enthält bereits dieselben Werte.</translation>
+    </message>
+</context>
+<context>
+    <name>Request</name>
+    <message>
+        <location filename="../src/core/actions/requests.cpp" line="+43"/>
+        <source>Key file not found.</source>
+        <translation>Schlüsseldatei nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Config file not found.</source>
+        <translation>Host-Eintrag nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Schlüssel nicht erzeugt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not generated: %1</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
+        <translation>Schlüssel nicht erzeugt: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Schlüssel nicht gesendet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Schlüssel nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Not saved: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Eintrag nicht gespeichert: %1 ist noch im Editor geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot;</extracomment>
+        <translation>Eintrag nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Not opened: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
+        <translation>Eintrag nicht geöffnet: %1 ist noch im Editor geöffnet.</translation>
     </message>
 </context>
 <context>

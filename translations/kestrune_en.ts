@@ -24,7 +24,7 @@
 <context>
     <name>Kestrune</name>
     <message numerus="yes">
-        <location filename="../src/gui/maindialog.cpp" line="+146"/>
+        <location filename="../src/gui/maindialog.cpp" line="+207"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -36,7 +36,7 @@
 <context>
     <name>ReplaceConfirmation</name>
     <message numerus="yes">
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+80"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+60"/>
         <source>… and %n more line(s).</source>
         <extracomment>After the first ten lines that Replace would remove: how many more it would remove.</extracomment>
         <translation>

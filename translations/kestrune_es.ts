@@ -93,9 +93,26 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir %1: %2.</translation>
     </message>
     <message>
+        <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
         <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede leer %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FormDialog</name>
+    <message>
+        <location filename="../src/gui/formdialog.cpp" line="+14"/>
+        <source>The form %1 cannot be loaded, so its window cannot be shown.</source>
+        <extracomment>%1 is the path of a form file of the program&apos;s, which could not be read or loaded.</extracomment>
+        <translation>El formulario %1 no se puede cargar, así que su ventana no se puede mostrar.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The form %1 lacks %2, so its window cannot be shown.</source>
+        <extracomment>%1 is the path of a form file of the program&apos;s, %2 the object names of the widgets it lacks.</extracomment>
+        <translation>Al formulario %1 le falta %2, así que su ventana no se puede mostrar.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +183,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+56"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-251"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -285,7 +302,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+146"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>El equipo, que ahora es %1 en la entrada, pasaría a ser %2.</translation>
@@ -338,11 +355,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>La entrada pasa ahora por %1 y pasaría por %2.</translation>
     </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
+        <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
+        <translation>%1 ha cambiado desde que se abrió la confirmación; elija «Escribir» de nuevo para ver lo que contiene ahora el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/core/entry/hostform.cpp" line="+30"/>
+        <location filename="../src/core/entry/hostform.cpp" line="+28"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>El campo «Equipo de salto» contiene un carácter de control, que no cabe en ningún nombre de equipo.</translation>
     </message>
@@ -373,7 +396,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El campo «Equipo de salto» contiene «%1», que ssh no transmitiría tal cual: no cabe en ningún nombre de equipo.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/core/entry/destination.cpp" line="+36"/>
         <source>The user is empty.</source>
         <translation>El campo «Usuario» está vacío.</translation>
     </message>
@@ -446,12 +469,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+62"/>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>ssh ended without a message.</source>
         <translation>ssh terminó sin ningún mensaje.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clave no es una de las que el equipo ofreció en la última comprobación.</translation>
@@ -486,13 +509,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>En el equipo, ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub muestra la huella de su clave Ed25519</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostkeydialog.cpp" line="+24"/>
-        <source>kestrune: the host key form lacks the widgets %1</source>
-        <extracomment>A message on standard error; %1 is the object names of the widgets the form lacks.</extracomment>
-        <translation>kestrune: al formulario de la clave del equipo le faltan los elementos %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../src/gui/hostkeydialog.cpp" line="+22"/>
         <source>&amp;Trust This Key</source>
         <translation>Con&amp;fiar en esta clave</translation>
     </message>
@@ -519,7 +536,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave del equipo no guardada: %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+48"/>
         <source>Asking the host for its key…</source>
         <translation>Pidiendo su clave al equipo…</translation>
     </message>
@@ -636,13 +653,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/gui/includedialog.cpp" line="+28"/>
-        <source>kestrune: the include form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: el formulario de inclusión no tiene la caja de botones %1</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location filename="../src/gui/includedialog.cpp" line="+71"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh no lee %1: %2 no existe.</translation>
@@ -961,62 +972,43 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+29"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+23"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrada no guardada: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+21"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrada no guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Not saved: %1 is still open in the editor.</source>
-        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
-        <translation>Entrada no guardada: %1 sigue abierto en el editor.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrada guardada en %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Archivo no modificado: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Not opened: %1 is still open in the editor.</source>
-        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
-        <translation>Entrada no abierta: %1 sigue abierto en el editor.</translation>
-    </message>
-    <message>
-        <location line="-55"/>
+        <location line="-22"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+9"/>
-        <location line="+9"/>
-        <source>Config file not found.</source>
-        <translation>No se encontró la entrada de equipo.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/maindialog.cpp" line="+102"/>
+        <location filename="../src/gui/maindialog.cpp" line="+157"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
@@ -1030,7 +1022,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="-142"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1067,13 +1059,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/gui/maindialog.cpp" line="+189"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
@@ -1084,39 +1076,10 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+35"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-24"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Ventanas abiertas: %1.</translation>
-    </message>
-    <message>
-        <location line="+74"/>
-        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clave no generada: %1 sigue en uso en la ventana «%2».</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Not generated: %1</source>
-        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
-        <translation>Clave no generada: %1</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Key file not found.</source>
-        <translation>No se encontró el archivo de clave.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clave no enviada: %1 sigue en uso en la ventana «%2».</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clave no probada: %1 sigue en uso en la ventana «%2».</translation>
     </message>
 </context>
 <context>
@@ -1181,13 +1144,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+31"/>
-        <source>kestrune: the overwrite form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune: el formulario de reemplazo no tiene la caja de botones %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+30"/>
         <source>&amp;Replace</source>
         <translation>&amp;Reemplazar</translation>
     </message>
@@ -1197,7 +1154,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Conservar</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Lo que contiene ahora la entrada no se puede leer como lo lee ssh.</translation>
     </message>
@@ -1220,6 +1177,61 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+4"/>
         <source>The entry holds these same values now.</source>
         <translation>La entrada ya contiene estos mismos valores.</translation>
+    </message>
+</context>
+<context>
+    <name>Request</name>
+    <message>
+        <location filename="../src/core/actions/requests.cpp" line="+43"/>
+        <source>Key file not found.</source>
+        <translation>No se encontró el archivo de clave.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Config file not found.</source>
+        <translation>No se encontró la entrada de equipo.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clave no generada: %1 sigue en uso en la ventana «%2».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not generated: %1</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
+        <translation>Clave no generada: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clave no enviada: %1 sigue en uso en la ventana «%2».</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clave no probada: %1 sigue en uso en la ventana «%2».</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Not saved: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrada no guardada: %1 sigue abierto en el editor.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot;</extracomment>
+        <translation>Entrada no guardada: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Not opened: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
+        <translation>Entrada no abierta: %1 sigue abierto en el editor.</translation>
     </message>
 </context>
 <context>

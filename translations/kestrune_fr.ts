@@ -93,9 +93,26 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
+        <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
         <source>cannot read %1: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FormDialog</name>
+    <message>
+        <location filename="../src/gui/formdialog.cpp" line="+14"/>
+        <source>The form %1 cannot be loaded, so its window cannot be shown.</source>
+        <extracomment>%1 is the path of a form file of the program&apos;s, which could not be read or loaded.</extracomment>
+        <translation>Le formulaire %1 ne peut pas être chargé, sa fenêtre ne peut donc pas s&apos;afficher.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The form %1 lacks %2, so its window cannot be shown.</source>
+        <extracomment>%1 is the path of a form file of the program&apos;s, %2 the object names of the widgets it lacks.</extracomment>
+        <translation>Il manque %2 au formulaire %1, sa fenêtre ne peut donc pas s&apos;afficher.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +183,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+56"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-251"/>
         <source>the user contains a line break.</source>
         <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
@@ -285,7 +302,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh interpréterait comme le début d&apos;une variable d&apos;environnement.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+146"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>L&apos;hôte, actuellement %1 dans l&apos;entrée, deviendrait %2.</translation>
@@ -338,11 +355,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>L&apos;entrée passe actuellement par %1 et passerait désormais par %2.</translation>
     </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
+        <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
+        <translation>%1 a changé depuis l&apos;ouverture de la confirmation&#xa0;; choisissez de nouveau «&#xa0;Écrire&#xa0;» pour voir ce que le fichier contient maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>HostForm</name>
     <message>
-        <location filename="../src/core/entry/hostform.cpp" line="+30"/>
+        <location filename="../src/core/entry/hostform.cpp" line="+28"/>
         <source>The jump host contains a control character, which no host name holds.</source>
         <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient un caractère de contrôle, qui n&apos;a sa place dans aucun nom d&apos;hôte.</translation>
     </message>
@@ -373,7 +396,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le champ «&#xa0;Hôte de rebond&#xa0;» contient «&#xa0;%1&#xa0;», que ssh ne transmettrait pas tel quel&#xa0;: ce caractère n&apos;a sa place dans aucun nom d&apos;hôte.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/core/entry/destination.cpp" line="+36"/>
         <source>The user is empty.</source>
         <translation>Le champ «&#xa0;Utilisateur&#xa0;» est vide.</translation>
     </message>
@@ -446,12 +469,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
     <message>
         <location line="+62"/>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>ssh ended without a message.</source>
         <translation>ssh s&apos;est terminé sans message.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clé ne fait pas partie de celles que l&apos;hôte a proposées lors de la dernière vérification.</translation>
@@ -486,13 +509,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Sur l&apos;hôte, ssh-keygen -lf /etc/ssh/ssh_host_ed25519_key.pub affiche l&apos;empreinte de sa clé Ed25519</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostkeydialog.cpp" line="+24"/>
-        <source>kestrune: the host key form lacks the widgets %1</source>
-        <extracomment>A message on standard error; %1 is the object names of the widgets the form lacks.</extracomment>
-        <translation>kestrune&#xa0;: il manque au formulaire de la clé d&apos;hôte les éléments %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../src/gui/hostkeydialog.cpp" line="+22"/>
         <source>&amp;Trust This Key</source>
         <translation>Faire &amp;confiance à cette clé</translation>
     </message>
@@ -519,7 +536,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé d&apos;hôte non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+48"/>
         <source>Asking the host for its key…</source>
         <translation>Demande de sa clé à l&apos;hôte…</translation>
     </message>
@@ -636,13 +653,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/gui/includedialog.cpp" line="+28"/>
-        <source>kestrune: the include form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune&#xa0;: le formulaire d&apos;inclusion n&apos;a pas de zone de boutons %1</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location filename="../src/gui/includedialog.cpp" line="+71"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;existe pas.</translation>
@@ -961,62 +972,43 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la description et la version de Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+29"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+23"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+21"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Not saved: %1 is still open in the editor.</source>
-        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
-        <translation>Entrée non enregistrée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrée enregistrée dans %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Fichier non modifié&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>Not opened: %1 is still open in the editor.</source>
-        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
-        <translation>Entrée non ouverte&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
-    </message>
-    <message>
-        <location line="-55"/>
+        <location line="-22"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+9"/>
-        <location line="+9"/>
-        <source>Config file not found.</source>
-        <translation>Entrée d&apos;hôte introuvable.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/maindialog.cpp" line="+102"/>
+        <location filename="../src/gui/maindialog.cpp" line="+157"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
@@ -1030,7 +1022,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="-142"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1067,13 +1059,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/gui/maindialog.cpp" line="+189"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1084,39 +1076,10 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+35"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-24"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Fenêtres ouvertes&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+74"/>
-        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clé non générée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Not generated: %1</source>
-        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
-        <translation>Clé non générée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Key file not found.</source>
-        <translation>Fichier de clé introuvable.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clé non envoyée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
-        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1181,13 +1144,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+31"/>
-        <source>kestrune: the overwrite form has no button box %1</source>
-        <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
-        <translation>kestrune&#xa0;: le formulaire de remplacement n&apos;a pas de zone de boutons %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+30"/>
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
     </message>
@@ -1197,7 +1154,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Conserver</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
         <translation>Le contenu actuel de l&apos;entrée ne peut pas être lu comme ssh le lit.</translation>
     </message>
@@ -1220,6 +1177,61 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+4"/>
         <source>The entry holds these same values now.</source>
         <translation>L&apos;entrée contient déjà ces mêmes valeurs.</translation>
+    </message>
+</context>
+<context>
+    <name>Request</name>
+    <message>
+        <location filename="../src/core/actions/requests.cpp" line="+43"/>
+        <source>Key file not found.</source>
+        <translation>Fichier de clé introuvable.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Config file not found.</source>
+        <translation>Entrée d&apos;hôte introuvable.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clé non générée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not generated: %1</source>
+        <extracomment>&quot;Not generated&quot; qualifies the key (the key pair), which was not generated; %1 is what went wrong, as the rest of the sentence: &quot;cannot create the folder PATH: REASON.&quot;</extracomment>
+        <translation>Clé non générée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clé non envoyée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
+        <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Not saved: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrée non enregistrée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not saved: %1</source>
+        <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot;</extracomment>
+        <translation>Entrée non enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Not opened: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
+        <translation>Entrée non ouverte&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
     </message>
 </context>
 <context>

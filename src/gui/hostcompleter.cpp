@@ -68,15 +68,15 @@ public:
         const SavedHost &host = hosts.at(rows.at(index.row()));
         switch (role) {
         case Qt::EditRole:
-            return host.host;
+            return host.hostname;
         case Qt::DisplayRole: {
             const QStringList names = host.shownNames();
             if (names.isEmpty())
-                return host.jumpHost.isEmpty() ? format.arg(host.host, host.user, host.port)
-                                               : jumpFormat.arg(host.host, host.user, host.port, host.jumpHost);
+                return host.jumpHost.isEmpty() ? format.arg(host.hostname, host.user, host.port)
+                                               : jumpFormat.arg(host.hostname, host.user, host.port, host.jumpHost);
             const QString shown = names.join(QLatin1String(", "));
-            return host.jumpHost.isEmpty() ? namesFormat.arg(shown, host.host, host.user, host.port)
-                                           : namesJumpFormat.arg(shown, host.host, host.user, host.port, host.jumpHost);
+            return host.jumpHost.isEmpty() ? namesFormat.arg(shown, host.hostname, host.user, host.port)
+                                           : namesJumpFormat.arg(shown, host.hostname, host.user, host.port, host.jumpHost);
         }
         case UserRole:
             return host.user;
@@ -98,7 +98,7 @@ private:
         const auto begins = [this](const QString &name) { return name.startsWith(prefix, Qt::CaseInsensitive); };
         for (int i = 0; i < hosts.size(); ++i) {
             const SavedHost &host = hosts.at(i);
-            if (begins(host.host) || std::any_of(host.names.begin(), host.names.end(), begins))
+            if (begins(host.hostname) || std::any_of(host.names.begin(), host.names.end(), begins))
                 rows.append(i);
         }
     }

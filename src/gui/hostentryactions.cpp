@@ -1,24 +1,18 @@
-// Write Config with its overwrite confirmation and the check whether ssh uses
-// the entry, and the actions on the saved entry: Test Config, View Config and
-// Edit Config.
+// Write Config with its overwrite confirmation, and the check whether ssh
+// uses the entry written.
 
 #include "gui/kestrune.h"
 
+#include "core/actions/requests.h"
 #include "core/entry/entrycheck.h"
 #include "core/entry/hostentry.h"
-#include "core/system/filewriting.h"
 #include "core/system/homefolder.h"
-#include "gui/formloader.h"
 #include "gui/includedialog.h"
 #include "gui/replaceconfirmation.h"
-#include "gui/statuslabel.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -31,87 +25,69 @@ QString notSaved(const QString &why)
 
 } // namespace
 
-QString Kestrune::entryIdentityFile() const
-{
-    const auto *addKey = findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig"));
-    return addKey->isChecked() && QFileInfo(names.key_file).isFile() ? names.key_file : QString();
-}
-
 void Kestrune::pushButtonWriteConfig()
 {
-    const HostForm form = this->form();
-    if (!checkForm(form))
+    const auto *addKey = findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig"));
+    const Request request = writeConfigRequest(form(), addKey->isChecked());
+    // An entry that the editor holds is refused before any confirmation.
+    if (isRefused(request))
         return;
-    names = form.derivedNames();
-    const HostEntry entry = form.entry(entryIdentityFile());
-    if (!QFileInfo(names.config_file).isFile()) {
-        writeConfig(entry);
-        return;
-    }
-    // A value that cannot be written is reported now, not after a confirmation.
-    const QString problem = entry.problem();
-    if (!problem.isEmpty()) {
-        showStatus(notSaved(problem));
+    if (!QFileInfo(request.entry.path()).isFile()) {
+        saveEntry(request, std::nullopt);
         return;
     }
-    auto confirmation = std::make_unique<ReplaceConfirmation>(entry, names.config_file);
+    auto confirmation = std::make_unique<ReplaceConfirmation>(request.entry);
     if (!confirmation->isLoaded()) {
         // Replacing the entry unasked could lose the user's edits.
         configOverwriteWindow.reset();
         //: "Not saved" qualifies the host entry; %1 is the path of the entry file that exists.
-        showStatus(
-            tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(names.config_file));
+        showStatus(tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.")
+                       .arg(request.entry.path())
+                   + QLatin1Char(' ') + confirmation->problem());
         return;
     }
     configOverwriteWindow = std::move(confirmation);
     // The confirmation writes the entry it was shown for, whatever the form
-    // holds when it is answered.
-    connectAction(configOverwriteWindow.get(), &ReplaceConfirmation::confirmed,
-        [this] { configOverwriteOk(configOverwriteWindow->entry()); });
+    // holds when it is answered, and only over the text it showed.
+    connectAction(configOverwriteWindow.get(), &ReplaceConfirmation::confirmed, [this, request] {
+        saveEntry(request, configOverwriteWindow->shownText());
+    });
     // What a replacement would change, for each value that differs, and
     // every line of the user's that would go.
-    QFile existing(names.config_file);
+    QFile existing(request.entry.path());
     configOverwriteWindow->show(existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray(), accountName());
 }
 
-void Kestrune::configOverwriteOk(const HostEntry &confirmed)
+void Kestrune::saveEntry(const Request &request, const std::optional<QByteArray> &shown)
 {
-    // Other actions may have derived names for another host since the
-    // confirmation opened; the write is for the entry that was confirmed.
-    names = derivedNames(confirmed.user, confirmed.hostname, confirmed.port, confirmed.jumpHost);
-    writeConfig(confirmed);
-}
-
-void Kestrune::writeConfig(HostEntry entry)
-{
+    // Other actions may have used another entry since the confirmation
+    // opened; the write is for the entry that was confirmed.
+    if (isRefused(request))
+        return;
+    HostEntry entry = request.entry;
     // The key box is read as the entry is written.
-    entry.identityFile = entryIdentityFile();
+    const auto *addKey = findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig"));
+    entry.identityFile = entryIdentityFile(entry, addKey->isChecked());
     const QString problem = entry.problem();
     if (!problem.isEmpty()) {
         showStatus(notSaved(problem));
         return;
     }
-    // The editor would save its own text over the entry written now.
-    //: "Not saved" qualifies the host entry; %1 is the path of the entry file, which the editor holds.
-    if (isInUse(names.config_file, tr("Not saved: %1 is still open in the editor.")))
-        return;
     // The verdict of a check still running would come after this write began.
     entryCheck->cancel();
-    QString error;
-    if (!replaceFileDurably(names.config_file, entry.text().toUtf8(), &error)) {
+    const QString error = saveHostEntry(entry, shown);
+    if (!error.isEmpty()) {
         showStatus(notSaved(error));
         return;
     }
     //: %1 is the path of the entry file written.
-    showStatus(tr("Saved to %1").arg(names.config_file));
+    showStatus(tr("Saved to %1").arg(entry.path()));
     // A dialog about an earlier entry would act on this one: it goes, and
     // the check of this entry opens its own where needed.
     includeConfigWindow.reset();
-    entryCheck->start(entry, names.config_file);
+    entryCheck->start(entry, entry.path());
 }
 
-// The verdict of ssh on the entry just written, or on the entry of the
-// include dialog once Add the Line has added the line.
 void Kestrune::entryChecked(const AliasReading &reading)
 {
     if (includeConfigWindow && includeConfigWindow->isAwaitingRecheck()) {
@@ -122,10 +98,15 @@ void Kestrune::entryChecked(const AliasReading &reading)
         return;
     }
     auto dialog = std::make_unique<IncludeDialog>(reading.alias, reading.entryPath);
+    if (!dialog->isLoaded()) {
+        if (reading.verdict != AliasReading::Unknown && reading.verdict != AliasReading::Reached)
+            showStatus(dialog->problem());
+        return;
+    }
     if (!dialog->show(reading))
         return;
     includeConfigWindow = std::move(dialog);
-    connectAction(includeConfigWindow.get(), &IncludeDialog::addRequested, &Kestrune::includeConfigOk);
+    connectAction(includeConfigWindow.get(), &IncludeDialog::addRequested, [this] { includeConfigOk(); });
 }
 
 void Kestrune::includeConfigOk()
@@ -138,41 +119,4 @@ void Kestrune::includeConfigOk()
         return;
     }
     entryCheck->start(includeConfigWindow->alias(), includeConfigWindow->entryPath());
-}
-
-const DerivedNames &Kestrune::savedEntry()
-{
-    const HostForm form = this->form();
-    if (form.namesAnEntry())
-        names = form.derivedNames();
-    return names;
-}
-
-void Kestrune::pushButtonTestConfig()
-{
-    const DerivedNames &entry = savedEntry();
-    if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
-        return;
-    launcher->startInTerminal(
-        QStringLiteral("SSH: ") + entry.user_hostname, { QStringLiteral("ssh"), entry.user_hostname }, launchMode());
-}
-
-void Kestrune::pushButtonViewConfig()
-{
-    const DerivedNames &entry = savedEntry();
-    if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
-        return;
-    launcher->startInTerminal(QStringLiteral("View SSH Config File: ") + entry.config_file,
-        { QStringLiteral("cat"), entry.config_file }, launchMode());
-}
-
-void Kestrune::pushButtonEditConfig()
-{
-    const DerivedNames &entry = savedEntry();
-    if (!requireRegularFile(entry.config_file, tr("Config file not found.")))
-        return;
-    //: "Not opened" qualifies the host entry; %1 is the path of the entry file, which an editor holds already.
-    if (isInUse(entry.config_file, tr("Not opened: %1 is still open in the editor.")))
-        return;
-    launcher->startEditor(entry.config_file, launchMode());
 }

@@ -9,23 +9,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, int timeLimitMs)
-    : QObject(parent)
-    , destinationArguments(destination)
-    , dialog(loadDialog(QStringLiteral("ui/host_key-dialog.ui")))
+HostKeyDialog::HostKeyDialog(const QStringList &asked, QObject *parent, int timeLimitMs)
+    : FormDialog(QStringLiteral("ui/host_key-dialog.ui"),
+        { QStringLiteral("buttonBox_hostKey"), QStringLiteral("lineEdit_verifiedFingerprint") }, parent)
+    , destination(asked)
     , hostKeyCheck(new HostKeyCheck(this, timeLimitMs))
 {
     if (!dialog)
         return;
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_hostKey"));
     pasted = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
-    if (!buttons || !pasted) {
-        //: A message on standard error; %1 is the object names of the widgets the form lacks.
-        qWarning("%s", qPrintable(tr("kestrune: the host key form lacks the widgets %1")
-                                      .arg(QStringLiteral("buttonBox_hostKey, lineEdit_verifiedFingerprint"))));
-        dialog.reset();
-        return;
-    }
     trustButton = buttons->addButton(tr("&Trust This Key"), QDialogButtonBox::AcceptRole);
     trustButton->setEnabled(false);
     // The harmless button is the default: Enter in the field trusts nothing.
@@ -52,7 +45,7 @@ HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, in
             pasted->clear();
             // What the file holds now.
             showAsking();
-            hostKeyCheck->start(destinationArguments);
+            hostKeyCheck->start(destination);
         });
     connect(hostKeyCheck, &HostKeyCheck::notSaved, this, [this](const QString &error) {
         //: "Not saved" qualifies the host key; %1 is why, as the rest of the sentence.
@@ -63,16 +56,6 @@ HostKeyDialog::HostKeyDialog(const QStringList &destination, QObject *parent, in
 
 HostKeyDialog::~HostKeyDialog() = default;
 
-bool HostKeyDialog::isLoaded() const
-{
-    return dialog != nullptr;
-}
-
-QDialog *HostKeyDialog::window() const
-{
-    return dialog.get();
-}
-
 void HostKeyDialog::show()
 {
     if (!dialog)
@@ -80,7 +63,7 @@ void HostKeyDialog::show()
     showAsking();
     dialog->show();
     pasted->setFocus();
-    hostKeyCheck->start(destinationArguments);
+    hostKeyCheck->start(destination);
 }
 
 void HostKeyDialog::close()

@@ -2,12 +2,11 @@
 
 #include "core/hostkeys/hostkeycheck.h"
 
-#include <QObject>
+#include "gui/formdialog.h"
+
 #include <QString>
+#include <QStringList>
 
-#include <memory>
-
-class QDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -16,19 +15,16 @@ class QPushButton;
 // It trusts the offered key only when the user has pasted the fingerprint
 // they got another way and it names exactly that key. It owns its window
 // and the check, which it starts as it opens and again after a save.
-class HostKeyDialog final : public QObject
+class HostKeyDialog final : public FormDialog
 {
     Q_OBJECT
 
 public:
     // Loads the form for the destination, given as ssh's arguments for it
-    // ("-p PORT [-J JUMP] USER@HOST"); isLoaded() is false where the form
-    // could not be loaded. timeLimitMs bounds each check.
+    // ("-p PORT [-J JUMP] USER@HOST"). timeLimitMs bounds each check.
     explicit HostKeyDialog(const QStringList &destination, QObject *parent = nullptr, int timeLimitMs = 20000);
     ~HostKeyDialog() override;
 
-    bool isLoaded() const;
-    QDialog *window() const;
     HostKeyCheck *check() const { return hostKeyCheck; }
 
     // Shows the window and asks the host.
@@ -51,8 +47,8 @@ private:
     void updateTrust();
     void trustVerifiedKey();
 
-    const QStringList destinationArguments;
-    std::unique_ptr<QDialog> dialog;
+    // What ssh is asked about: "-p PORT [-J JUMP] USER@HOST".
+    const QStringList destination;
     HostKeyCheck *hostKeyCheck;
     QLineEdit *pasted = nullptr; // where the user pastes what they verified
     QPushButton *trustButton = nullptr;

@@ -13,36 +13,18 @@
 #include <QPushButton>
 
 IncludeDialog::IncludeDialog(const QString &alias, const QString &entryPath, QObject *parent)
-    : QObject(parent)
+    : FormDialog(QStringLiteral("ui/include_config-dialog.ui"), { QStringLiteral("buttonBox_includeWindow") }, parent)
     , entryAlias(alias)
     , path(entryPath)
-    , dialog(loadDialog(QStringLiteral("ui/include_config-dialog.ui")))
 {
     if (!dialog)
         return;
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_includeWindow"));
-    if (!buttons) {
-        //: A message on standard error; %1 is the object name of the widget the form lacks.
-        qWarning("%s",
-            qPrintable(
-                tr("kestrune: the include form has no button box %1").arg(QStringLiteral("buttonBox_includeWindow"))));
-        return;
-    }
     connect(buttons, &QDialogButtonBox::accepted, this, &IncludeDialog::addRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &IncludeDialog::close);
 }
 
 IncludeDialog::~IncludeDialog() = default;
-
-bool IncludeDialog::isLoaded() const
-{
-    return dialog != nullptr;
-}
-
-QDialog *IncludeDialog::window() const
-{
-    return dialog.get();
-}
 
 bool IncludeDialog::show(const AliasReading &reading)
 {
@@ -51,12 +33,6 @@ bool IncludeDialog::show(const AliasReading &reading)
     showReason(reading);
     dialog->show();
     return true;
-}
-
-void IncludeDialog::close()
-{
-    if (dialog)
-        dialog->close();
 }
 
 bool IncludeDialog::addTheLine(QString *error)

@@ -1,30 +1,24 @@
 #pragma once
 
-#include <QObject>
+#include "gui/formdialog.h"
+
 #include <QString>
-
-#include <memory>
-
-class QDialog;
 struct AliasReading;
 
 // The dialog that says why `ssh ALIAS` does not reach an entry just written,
 // and offers "Add the Line" where putting the include line first in
 // ~/.ssh/config helps. It owns its window and knows the entry it is about,
 // and whether it waits for the check that follows Add the Line.
-class IncludeDialog final : public QObject
+class IncludeDialog final : public FormDialog
 {
     Q_OBJECT
 
 public:
     // Loads the form for the entry at entryPath, written for alias; the
-    // window is then shown by show(). isLoaded() is false where the form
-    // could not be loaded.
+    // window is then shown by show().
     IncludeDialog(const QString &alias, const QString &entryPath, QObject *parent = nullptr);
     ~IncludeDialog() override;
 
-    bool isLoaded() const;
-    QDialog *window() const;
     QString alias() const { return entryAlias; }
     QString entryPath() const { return path; }
 
@@ -32,7 +26,6 @@ public:
     // not be made, or one that found the entry reached, shows nothing and
     // returns false.
     bool show(const AliasReading &reading);
-    void close();
 
     // Adds the line to ~/.ssh/config, and from then on waits for the check
     // of the entry again; on failure returns false and sets error to why.
@@ -51,6 +44,5 @@ private:
 
     const QString entryAlias;
     const QString path;
-    std::unique_ptr<QDialog> dialog;
     bool awaitingRecheck = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/entry/destination.h"
 #include "core/entry/hostform.h"
 #include "gui/launcher.h"
 
@@ -8,20 +9,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EntryCheck;
-class QCheckBox;
-class QComboBox;
 class HostKeyDialog;
 class IncludeDialog;
+class QCheckBox;
 class ReplaceConfirmation;
 class StatusLabel;
 struct AliasReading;
+struct Request;
 
 // The main window: a form with the connection fields and its action buttons.
-// It checks the form, derives the names from it and reports; the launcher
-// starts the programs, the entry check asks ssh about a written entry, and
-// the include dialog offers the line that makes ssh read the entries.
+// Each button turns the form into a request (see requests.h), and the window
+// refuses it with its reason or hands it on: to the launcher, which starts
+// the programs, to the host key dialog, or to the entry writer, which asks
+// first where an entry exists. The entry check then asks ssh about a written
+// entry, and the include dialog offers the line that makes ssh read it.
 class Kestrune final : public QDialog
 {
     Q_OBJECT
@@ -41,69 +45,36 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    // Main dialog
     void pushButtonAbout();
-    void aboutClose();
-    void pushButtonUserHostnameOk();
-
-    // Terminal actions
-    void pushButtonConnectSsh();
-    void pushButtonConnectionsMenu();
-    void pushButtonGenerateKey();
-    void pushButtonSendKey();
-    void pushButtonTestKeys();
     void pushButtonHostKey();
-
-    // Host entry configuration
     void pushButtonWriteConfig();
-    void pushButtonTestConfig();
-    void pushButtonViewConfig();
-    void pushButtonEditConfig();
-    void configOverwriteOk(const HostEntry &confirmed);
     void includeConfigOk();
+    // The verdict of ssh on the entry just written, or on the entry of the
+    // include dialog once Add the Line has added the line.
     void entryChecked(const AliasReading &reading);
 
 private:
-    // Main dialog
-    static void offerKeyTypes(QComboBox *keyType);
     HostForm form() const;
-    // Whether every action can run on the form; if not, shows the notice.
-    bool checkForm(const HostForm &form);
     void showStatus(const QString &message);
-    bool requireRegularFile(const QString &path, const QString &missingMessage);
+    // Whether the request is refused: by the form (the notice shows its
+    // problems), by its own reason, or by an open window that uses its file;
+    // the reason is shown. Remembers the entry it acts on either way.
+    bool isRefused(const Request &request);
+    // Starts a terminal or editor request, unless it is refused.
+    void run(const Request &request);
+    // Writes the entry of a Write Config request, unless the file is no
+    // longer shown, the text the confirmation showed (none where there
+    // was no file); the key box is read as the entry is written.
+    void saveEntry(const Request &request, const std::optional<QByteArray> &shown);
+    // The launch state line: the window a locking launch waits for, else
+    // the windows open, else nothing.
+    void showLaunches();
 
     // Runs an action's handler, unless a launch that locks the windows is
     // running: a click, key or mnemonic that reaches a disabled window must
     // still start nothing.
     template <typename Sender, typename Signal>
     void connectAction(Sender *sender, Signal signal, std::function<void()> handler);
-    template <typename Sender, typename Signal>
-    void connectAction(Sender *sender, Signal signal, void (Kestrune::*handler)());
-
-    // Terminal actions
-    // The launch state line: the window a locking launch waits for, else
-    // the windows open, else nothing.
-    void showLaunches();
-    // How the next launch treats the windows: locked, unless the box says
-    // to keep the form usable.
-    Launcher::Mode launchMode() const;
-    // Whether an open window uses file; if one does, shows message with
-    // the file for %1 and that window for %2 (none for the editor, whose
-    // window is named by the file).
-    bool isInUse(const QString &file, const QString &message);
-    // For Send Key and Test Keys: checks the form, derives the names, and
-    // finds the key there and free of any open window; false, with the
-    // reason shown, where the action cannot run.
-    bool readyToUseKey(const HostForm &form, const QString &inUseMessage);
-
-    // Host entry configuration
-    // The key that an entry of the derived names names: none unless the box
-    // is ticked and the key exists, read when the entry is written.
-    QString entryIdentityFile() const;
-    void writeConfig(HostEntry entry);
-    // The entry the saved-entry actions act on: the form's where it is
-    // complete, else the one derived last.
-    const DerivedNames &savedEntry();
 
     StatusLabel *label_infoBox = nullptr;
     // Whether launches keep the form usable; optional in the form.
@@ -113,8 +84,9 @@ private:
     Launcher *launcher = nullptr;
     EntryCheck *entryCheck = nullptr;
 
-    // The names derived last, by a key action, Write Config or a saved-entry action.
-    DerivedNames names;
+    // The entry that an action used last, which the actions on the saved
+    // entry act on while the form names none.
+    Destination lastEntry;
 
     std::unique_ptr<QDialog> userHostnameWindow;
     std::unique_ptr<ReplaceConfirmation> configOverwriteWindow;
@@ -130,10 +102,4 @@ void Kestrune::connectAction(Sender *sender, Signal signal, std::function<void()
         if (!launcher->isLocking())
             handler();
     });
-}
-
-template <typename Sender, typename Signal>
-void Kestrune::connectAction(Sender *sender, Signal signal, void (Kestrune::*handler)())
-{
-    connectAction(sender, signal, std::function<void()>([this, handler] { (this->*handler)(); }));
 }

@@ -3,6 +3,7 @@
 
 #include "gui/kestrune.h"
 
+#include "core/actions/requests.h"
 #include "core/entry/entrycheck.h"
 #include "core/system/datafiles.h"
 #include "core/system/settings.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSysInfo>
 
 namespace {
 
@@ -53,6 +55,40 @@ private:
     const QString placeholder;
 };
 
+// The key types, in the order of KeyType, each with when to choose it.
+void offerKeyTypes(QComboBox *keyType)
+{
+    const struct {
+        QString name;
+        QString when;
+    } types[] = {
+        { Kestrune::tr("RSA 4096"), Kestrune::tr("Choose RSA for hosts and policies that accept no other type of key.") },
+        { Kestrune::tr("Ed25519"), Kestrune::tr("Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.") },
+        //: FIDO2 is the standard of hardware security keys; keep the name.
+        { Kestrune::tr("Ed25519 on a security key (FIDO2)"),
+            Kestrune::tr("Choose this when you have a FIDO2 security key: each login then needs the key plugged in and "
+               "touched.") },
+    };
+    keyType->clear();
+    for (const auto &type : types) {
+        keyType->addItem(type.name);
+        keyType->setItemData(keyType->count() - 1, type.when, Qt::ToolTipRole);
+        // A tooltip reaches no screen reader: the same sentence describes the item.
+        keyType->setItemData(keyType->count() - 1, type.when, Qt::AccessibleDescriptionRole);
+    }
+    keyType->setCurrentIndex(0);
+    // A screen reader reads no value of a closed list from Qt's combo box:
+    // its description says the type chosen, and, as it changes, says it
+    // again, with the list open or closed.
+    const auto describe = [keyType] {
+        //: Read by a screen reader for the key type list; %1 is the type chosen, "Ed25519".
+        keyType->setAccessibleDescription(
+            Kestrune::tr("%1 is chosen: Generate Key makes a key pair of this type.").arg(keyType->currentText()));
+    };
+    describe();
+    QObject::connect(keyType, QOverload<int>::of(&QComboBox::currentIndexChanged), keyType, describe);
+}
+
 } // namespace
 
 Kestrune::Kestrune(QWidget *parent)
@@ -66,19 +102,34 @@ Kestrune::Kestrune(QWidget *parent)
     if (!loadFormInto(formPath, this))
         return;
 
+    // The actions that start a program: each takes the form, and the entry
+    // used last, and makes its request.
+    using MakeRequest = Request (*)(const HostForm &form, const Destination &lastEntry);
+    const struct {
+        const char *button;
+        MakeRequest request;
+    } launches[] = {
+        { "pushButton_connectSsh", [](const HostForm &form, const Destination &) { return connectRequest(form); } },
+        { "pushButton_connectionsMenu", [](const HostForm &, const Destination &) { return connectionsMenuRequest(); } },
+        { "pushButton_generateKey",
+            [](const HostForm &form, const Destination &) {
+                return generateKeyRequest(form, QSysInfo::machineHostName());
+            } },
+        { "pushButton_sendKey", [](const HostForm &form, const Destination &) { return sendKeyRequest(form); } },
+        { "pushButton_testKeys", [](const HostForm &form, const Destination &) { return testKeysRequest(form); } },
+        { "pushButton_testConfig",
+            [](const HostForm &form, const Destination &last) { return testConfigRequest(savedEntry(form, last)); } },
+        { "pushButton_viewConfig",
+            [](const HostForm &form, const Destination &last) { return viewConfigRequest(savedEntry(form, last)); } },
+        { "pushButton_editConfig",
+            [](const HostForm &form, const Destination &last) { return editConfigRequest(savedEntry(form, last)); } },
+    };
+    // The actions that open a window of their own.
     const struct {
         const char *button;
         void (Kestrune::*handler)();
     } wiring[] = {
-        { "pushButton_connectSsh", &Kestrune::pushButtonConnectSsh },
-        { "pushButton_connectionsMenu", &Kestrune::pushButtonConnectionsMenu },
-        { "pushButton_generateKey", &Kestrune::pushButtonGenerateKey },
-        { "pushButton_sendKey", &Kestrune::pushButtonSendKey },
-        { "pushButton_testKeys", &Kestrune::pushButtonTestKeys },
         { "pushButton_writeConfig", &Kestrune::pushButtonWriteConfig },
-        { "pushButton_testConfig", &Kestrune::pushButtonTestConfig },
-        { "pushButton_viewConfig", &Kestrune::pushButtonViewConfig },
-        { "pushButton_editConfig", &Kestrune::pushButtonEditConfig },
         { "pushButton_about", &Kestrune::pushButtonAbout },
     };
 
@@ -93,6 +144,10 @@ Kestrune::Kestrune(QWidget *parent)
     auto *infoBox = findChild<StatusLabel *>(QStringLiteral("label_infoBox"));
     if (!infoBox)
         missing << QStringLiteral("label_infoBox");
+    for (const auto &launch : launches) {
+        if (!findChild<QPushButton *>(QLatin1String(launch.button)))
+            missing << QLatin1String(launch.button);
+    }
     for (const auto &wire : wiring) {
         if (!findChild<QPushButton *>(QLatin1String(wire.button)))
             missing << QLatin1String(wire.button);
@@ -104,13 +159,19 @@ Kestrune::Kestrune(QWidget *parent)
         return;
     }
 
-    for (const auto &wire : wiring)
-        connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked, wire.handler);
+    for (const auto &launch : launches) {
+        connectAction(findChild<QPushButton *>(QLatin1String(launch.button)), &QPushButton::clicked,
+            [this, make = launch.request] { run(make(form(), lastEntry)); });
+    }
+    for (const auto &wire : wiring) {
+        connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked,
+            [this, handler = wire.handler] { (this->*handler)(); });
+    }
     if (auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
         offerKeyTypes(keyType);
     // Optional in the form.
     if (auto *hostKey = findChild<QPushButton *>(QStringLiteral("pushButton_hostKey")))
-        connectAction(hostKey, &QPushButton::clicked, &Kestrune::pushButtonHostKey);
+        connectAction(hostKey, &QPushButton::clicked, [this] { pushButtonHostKey(); });
     label_infoBox = infoBox;
     // In the Tab order, so that the keyboard and a screen reader reach the
     // last message (and the hint before the first) again.
@@ -180,40 +241,6 @@ void Kestrune::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-// The key types, in the order of KeyType, each with when to choose it.
-void Kestrune::offerKeyTypes(QComboBox *keyType)
-{
-    const struct {
-        QString name;
-        QString when;
-    } types[] = {
-        { tr("RSA 4096"), tr("Choose RSA for hosts and policies that accept no other type of key.") },
-        { tr("Ed25519"), tr("Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.") },
-        //: FIDO2 is the standard of hardware security keys; keep the name.
-        { tr("Ed25519 on a security key (FIDO2)"),
-            tr("Choose this when you have a FIDO2 security key: each login then needs the key plugged in and "
-               "touched.") },
-    };
-    keyType->clear();
-    for (const auto &type : types) {
-        keyType->addItem(type.name);
-        keyType->setItemData(keyType->count() - 1, type.when, Qt::ToolTipRole);
-        // A tooltip reaches no screen reader: the same sentence describes the item.
-        keyType->setItemData(keyType->count() - 1, type.when, Qt::AccessibleDescriptionRole);
-    }
-    keyType->setCurrentIndex(0);
-    // A screen reader reads no value of a closed list from Qt's combo box:
-    // its description says the type chosen, and, as it changes, says it
-    // again, with the list open or closed.
-    const auto describe = [keyType] {
-        //: Read by a screen reader for the key type list; %1 is the type chosen, "Ed25519".
-        keyType->setAccessibleDescription(
-            tr("%1 is chosen: Generate Key makes a key pair of this type.").arg(keyType->currentText()));
-    };
-    describe();
-    connect(keyType, QOverload<int>::of(&QComboBox::currentIndexChanged), keyType, describe);
-}
-
 HostForm Kestrune::form() const
 {
     const auto text
@@ -238,44 +265,6 @@ void Kestrune::showStatus(const QString &message)
     fitHeightToTexts(this);
 }
 
-bool Kestrune::requireRegularFile(const QString &path, const QString &missingMessage)
-{
-    // A symbolic link counts when it leads to a regular file; a folder does not.
-    if (QFileInfo(path).isFile())
-        return true;
-    showStatus(missingMessage);
-    return false;
-}
-
-bool Kestrune::checkForm(const HostForm &form)
-{
-    const QStringList problems = form.problemTexts(FormProblem::EveryAction);
-    if (problems.isEmpty())
-        return true;
-
-    userHostnameWindow = loadDialog(QStringLiteral("ui/user_hostname-dialog.ui"));
-    if (!userHostnameWindow)
-        return false;
-    if (auto *button = userHostnameWindow->findChild<QPushButton *>(QStringLiteral("pushButton_userHostname")))
-        connectAction(button, &QPushButton::clicked, &Kestrune::pushButtonUserHostnameOk);
-    else
-        //: A message on standard error; %1 is the object name of the widget the form lacks.
-        qWarning(
-            "%s", qPrintable(
-                      tr("kestrune: the notice form has no button %1").arg(QStringLiteral("pushButton_userHostname"))));
-    if (auto *details = userHostnameWindow->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems")))
-        details->setText(problems.join(QLatin1Char('\n')));
-    fitHeightToTexts(userHostnameWindow.get());
-    userHostnameWindow->show();
-    return false;
-}
-
-void Kestrune::pushButtonUserHostnameOk()
-{
-    if (userHostnameWindow)
-        userHostnameWindow->close();
-}
-
 void Kestrune::pushButtonAbout()
 {
     aboutWindow = loadDialog(QStringLiteral("ui/about.ui"));
@@ -285,7 +274,7 @@ void Kestrune::pushButtonAbout()
         //: %1 is the program's version number.
         version->setText(tr("Version %1").arg(QStringLiteral(KESTRUNE_VERSION)));
     if (auto *buttons = aboutWindow->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_about"))) {
-        connectAction(buttons, &QDialogButtonBox::rejected, &Kestrune::aboutClose);
+        connectAction(buttons, &QDialogButtonBox::rejected, [this] { aboutWindow->close(); });
         // Close has the reject role, which no button box makes its default.
         if (QPushButton *close = buttons->button(QDialogButtonBox::Close)) {
             // Qt's own text comes from Qt's translations, which may not be
@@ -298,7 +287,3 @@ void Kestrune::pushButtonAbout()
     aboutWindow->show();
 }
 
-void Kestrune::aboutClose()
-{
-    aboutWindow->close();
-}

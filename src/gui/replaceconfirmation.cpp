@@ -15,25 +15,15 @@ constexpr int namedLines = 10;
 
 } // namespace
 
-ReplaceConfirmation::ReplaceConfirmation(const HostEntry &entry, const QString &path, QObject *parent)
-    : QObject(parent)
+ReplaceConfirmation::ReplaceConfirmation(const HostEntry &entry, QObject *parent)
+    : FormDialog(QStringLiteral("ui/overwrite_config-dialog.ui"), { QStringLiteral("buttonBox_configWindow") }, parent)
     , newEntry(entry)
-    , file(path)
-    , dialog(loadDialog(QStringLiteral("ui/overwrite_config-dialog.ui")))
 {
     if (!dialog)
         return;
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
-    if (!buttons) {
-        //: A message on standard error; %1 is the object name of the widget the form lacks.
-        qWarning("%s",
-            qPrintable(
-                tr("kestrune: the overwrite form has no button box %1").arg(QStringLiteral("buttonBox_configWindow"))));
-        return;
-    }
-    loaded = true;
     if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configFile")))
-        label->setText(file);
+        label->setText(newEntry.path());
     // Named by what they do, and the harmless one the default: Enter keeps
     // a file that may hold the user's own edits.
     if (QPushButton *replace = buttons->button(QDialogButtonBox::Ok))
@@ -45,22 +35,12 @@ ReplaceConfirmation::ReplaceConfirmation(const HostEntry &entry, const QString &
     }
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         close();
-        emit confirmed(newEntry);
+        emit confirmed();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &ReplaceConfirmation::close);
 }
 
 ReplaceConfirmation::~ReplaceConfirmation() = default;
-
-bool ReplaceConfirmation::isLoaded() const
-{
-    return loaded;
-}
-
-QDialog *ReplaceConfirmation::window() const
-{
-    return dialog.get();
-}
 
 QStringList ReplaceConfirmation::replacementTexts(const ReadEntry &now, const HostEntry &next)
 {
@@ -87,8 +67,9 @@ QStringList ReplaceConfirmation::replacementTexts(const ReadEntry &now, const Ho
 
 void ReplaceConfirmation::show(const QByteArray &existing, const QString &localUser)
 {
-    if (!loaded)
+    if (!dialog)
         return;
+    shown = existing;
     const QStringList texts = replacementTexts(readHostEntry(existing, newEntry.alias, localUser), newEntry);
     if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configChanges")))
         label->setText(texts.join(QLatin1Char('\n')));
@@ -96,10 +77,4 @@ void ReplaceConfirmation::show(const QByteArray &existing, const QString &localU
     // file and the changes are said once, from them, and from nothing else.
     fitHeightToTexts(dialog.get());
     dialog->show();
-}
-
-void ReplaceConfirmation::close()
-{
-    if (dialog)
-        dialog->close();
 }

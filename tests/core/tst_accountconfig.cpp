@@ -445,7 +445,7 @@ void TestAccountConfig::generatedTreesReadAsSshReadsThem()
                 QStringLiteral("gw.example"), QStringLiteral("alice"), QStringLiteral("922"), QString());
         QStringList listed;
         for (const SavedHost &host : reader.read(sources))
-            listed << row(host.host, host.user, host.port, host.jumpHost);
+            listed << row(host.hostname, host.user, host.port, host.jumpHost);
         expectedRows.removeDuplicates();
         std::sort(expectedRows.begin(), expectedRows.end());
         std::sort(listed.begin(), listed.end());

@@ -231,7 +231,7 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
     QVector<SavedHost> expectedRows;
     if (throughAlias) {
         SavedHost row;
-        row.host = offeredHost;
+        row.hostname = offeredHost;
         row.user = user;
         row.port = port;
         row.names = QStringList { alias };
@@ -241,12 +241,12 @@ QString TestHostEntry::roundTripFailure(const QString &alias, const QString &hos
         QStringList got;
         for (const SavedHost &host : offered)
             got << QStringLiteral("host %1 user %2 port %3")
-                       .arg(visible(host.host), visible(host.user), visible(host.port));
+                       .arg(visible(host.hostname), visible(host.user), visible(host.port));
         return QStringLiteral("%1: the saved entries read back as [%2]\n%3")
             .arg(what, got.join(QLatin1String("; ")), text);
     }
     if (throughAlias
-        && (resolved.value(QStringLiteral("hostname")) != sshHostForm(offered[0].host)
+        && (resolved.value(QStringLiteral("hostname")) != sshHostForm(offered[0].hostname)
             || resolved.value(QStringLiteral("user")) != offered[0].user
             || resolved.value(QStringLiteral("port")).toInt() != offered[0].port.toInt())) {
         return QStringLiteral("%1: the saved entry reads back otherwise than ssh reads it\n%2").arg(what, text);

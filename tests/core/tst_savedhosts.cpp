@@ -16,7 +16,7 @@ QStringList rows(const QVector<SavedHost> &hosts)
 {
     QStringList list;
     for (const SavedHost &host : hosts)
-        list << host.host + QLatin1Char('|') + host.user + QLatin1Char('|') + host.port
+        list << host.hostname + QLatin1Char('|') + host.user + QLatin1Char('|') + host.port
                     + (host.jumpHost.isEmpty() ? QString() : QLatin1Char('|') + host.jumpHost);
     return list;
 }

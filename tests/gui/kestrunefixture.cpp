@@ -19,7 +19,7 @@
 
 #include <sys/stat.h>
 
-FormsWithout::FormsWithout(const QString &missingForm, const QStringList &missingWidgets)
+FormsWithout::FormsWithout(const QString &missingForm, const QStringList &missingWidgets, const QString &widgetsOf)
     : previous(QDir::currentPath())
 {
     QDir().mkpath(dir.filePath(QStringLiteral("ui")));
@@ -28,7 +28,7 @@ FormsWithout::FormsWithout(const QString &missingForm, const QStringList &missin
             QFile::copy(QStringLiteral("ui/") + form, dir.filePath(QStringLiteral("ui/") + form));
     }
     if (!missingWidgets.isEmpty()) {
-        const QString mainForm = dir.filePath(QStringLiteral("ui/kestrune.ui"));
+        const QString mainForm = dir.filePath(QStringLiteral("ui/") + widgetsOf);
         QFile file(mainForm);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot read %s", qPrintable(mainForm));
@@ -41,7 +41,7 @@ FormsWithout::FormsWithout(const QString &missingForm, const QStringList &missin
                     .arg(QRegularExpression::escape(name)),
                 QRegularExpression::DotMatchesEverythingOption);
             if (!text.contains(item))
-                qFatal("the main form has no widget %s", qPrintable(name));
+                qFatal("the form %s has no widget %s", qPrintable(widgetsOf), qPrintable(name));
             text.remove(item);
         }
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)

@@ -20,12 +20,14 @@ class QLineEdit;
 class QPushButton;
 
 // Copies the forms into a fresh folder, without the one named, and makes it
-// the working directory for as long as it lives. The main form's copy lacks
-// the widgets named, each with the layout item that holds it.
+// the working directory for as long as it lives. The copy of the form
+// widgetsOf (the main form unless named) lacks the widgets named, each with
+// the layout item that holds it.
 class FormsWithout
 {
 public:
-    explicit FormsWithout(const QString &missingForm, const QStringList &missingWidgets = {});
+    explicit FormsWithout(const QString &missingForm, const QStringList &missingWidgets = {},
+        const QString &widgetsOf = QStringLiteral("kestrune.ui"));
     ~FormsWithout();
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +44,16 @@ private slots:
     void confirmationShowsWhatWouldChange();
     void newConfirmationReplacesAnOpenOne();
     void confirmationWritesTheEntryItWasShownFor();
+    void replaceRefusesAFileChangedMeanwhile_data();
+    void replaceRefusesAFileChangedMeanwhile();
+    void writeRefusesTheEntryTheEditorHoldsBeforeAsking();
     void refusedValuesWriteNothing_data();
     void refusedValuesWriteNothing();
     void refusedValueIsReportedBeforeAnyConfirmation();
     void failedWriteIsReported();
     void missingConfirmationFormReplacesNothing();
+    void dialogWithoutAPartIsNotShown_data();
+    void dialogWithoutAPartIsNotShown();
     void replacedEntryKeepsItsModeLessOthersWrite_data();
     void replacedEntryKeepsItsModeLessOthersWrite();
 
@@ -468,6 +474,72 @@ void TestHostEntryActions::refusedValueIsReportedBeforeAnyConfirmation()
     QVERIFY(!QFileInfo::exists(entryPath(QStringLiteral("alice-${HOME}"))));
 }
 
+void TestHostEntryActions::replaceRefusesAFileChangedMeanwhile_data()
+{
+    // What happens to the file while the confirmation is open, in the
+    // editor Edit Config opens or by another program; empty: nothing.
+    QTest::addColumn<QByteArray>("edited");
+    QTest::addColumn<bool>("inTheEditor");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("unchanged") << QByteArray() << false << true;
+    QTest::newRow("saved unchanged in the editor") << handMade << true << true;
+    QTest::newRow("a forward added in the editor")
+        << handMade + "    LocalForward 2354 localhost:5432\n" << true << false;
+    QTest::newRow("rewritten by another program, same length")
+        << QByteArray(handMade).replace("old.example", "new.example") << false << false;
+}
+
+void TestHostEntryActions::replaceRefusesAFileChangedMeanwhile()
+{
+    QFETCH(QByteArray, edited);
+    QFETCH(bool, inTheEditor);
+    QFETCH(bool, replaced);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    fixture.keyBox()->setChecked(false);
+    // Edit Config stays usable while the confirmation is open.
+    fixture.dialog()->findChild<QCheckBox *>(QStringLiteral("checkBox_keepFormUsable"))->setChecked(true);
+    writeAliceGateway();
+    QWidget *dialog = confirmation();
+    QVERIFY(dialog);
+    if (inTheEditor) {
+        fixture.click("pushButton_editConfig");
+        QTRY_COMPARE(fixture.launches().size(), 1);
+        QCOMPARE(fixture.launches().first().argv, QStringList({ "gedit", "--standalone", entryPath() }));
+    }
+    if (!edited.isEmpty())
+        fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), edited);
+    if (inTheEditor) {
+        // The editor's window closes: the line that lists it goes.
+        fixture.closeLaunch(0);
+        QTRY_VERIFY(!fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"))->isVisible());
+    }
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    if (replaced) {
+        QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entryPath());
+        QCOMPARE(entry(), QByteArray("Host alice-gateway\n    Hostname gateway\n    User alice\n    Port 922\n"));
+        return;
+    }
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Not saved: %1 changed since the confirmation opened; Write Config again to see what it holds "
+                       "now.")
+            .arg(entryPath()));
+    QCOMPARE(entry(), edited);
+}
+
+void TestHostEntryActions::writeRefusesTheEntryTheEditorHoldsBeforeAsking()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    fixture.dialog()->findChild<QCheckBox *>(QStringLiteral("checkBox_keepFormUsable"))->setChecked(true);
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_editConfig");
+    QTRY_COMPARE(fixture.launches().size(), 1);
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status(), QStringLiteral("Not saved: %1 is still open in the editor.").arg(entryPath()));
+    QVERIFY(fixture.openDialogsWith("buttonBox_configWindow").isEmpty());
+    QCOMPARE(entry(), handMade);
+}
+
 void TestHostEntryActions::failedWriteIsReported()
 {
     fixture.writeFile(QStringLiteral(".ssh/config.d"), "not a folder\n");
@@ -486,7 +558,51 @@ void TestHostEntryActions::missingConfirmationFormReplacesNothing()
     writeAliceGateway();
     QCOMPARE(entry(), handMade);
     QCOMPARE(fixture.status(),
-        QStringLiteral("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(entryPath()));
+        QStringLiteral("Not saved: %1 exists, and the confirmation to replace it cannot be shown. The form "
+                       "ui/overwrite_config-dialog.ui cannot be loaded, so its window cannot be shown.")
+            .arg(entryPath()));
+}
+
+void TestHostEntryActions::dialogWithoutAPartIsNotShown_data()
+{
+    // The form, the widget it lacks, the button that opens its window, and
+    // the status line, where FORM stands for the form's path.
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("confirmation without buttons")
+        << "overwrite_config-dialog.ui" << "buttonBox_configWindow" << "pushButton_writeConfig"
+        << "Not saved: ENTRY exists, and the confirmation to replace it cannot be shown. The form FORM lacks "
+           "buttonBox_configWindow, so its window cannot be shown.";
+    QTest::newRow("host key dialog without buttons")
+        << "host_key-dialog.ui" << "buttonBox_hostKey" << "pushButton_hostKey"
+        << "The form FORM lacks buttonBox_hostKey, so its window cannot be shown.";
+    QTest::newRow("host key dialog without its field")
+        << "host_key-dialog.ui" << "lineEdit_verifiedFingerprint" << "pushButton_hostKey"
+        << "The form FORM lacks lineEdit_verifiedFingerprint, so its window cannot be shown.";
+}
+
+void TestHostEntryActions::dialogWithoutAPartIsNotShown()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, widget);
+    QFETCH(QString, button);
+    QFETCH(QString, status);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
+    FormsWithout forms(QString(), { widget }, form);
+    fixture.reopenWindow();
+    const QString message = QString(status)
+                                .replace(QLatin1String("ENTRY"), entryPath())
+                                .replace(QLatin1String("FORM"), QStringLiteral("ui/") + form);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("kestrune: ") + message.mid(message.indexOf("The form"))));
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click(qPrintable(button));
+    QCOMPARE(fixture.status(), message);
+    // No window of that form, with or without the part.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(window == fixture.dialog() || !window->isVisible(), qPrintable(window->windowTitle()));
+    QCOMPARE(entry(), handMade);
 }
 
 void TestHostEntryActions::replacedEntryKeepsItsModeLessOthersWrite_data()

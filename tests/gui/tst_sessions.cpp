@@ -108,7 +108,10 @@ void TestSessions::run(const Action &action)
     QTest::mouseClick(fixture.button(button.toLatin1().constData()), Qt::LeftButton);
     if (action.button != QLatin1String("writeConfig"))
         return;
+    // Refused before any confirmation, where the entry is in use.
     const QList<QWidget *> confirmations = fixture.openDialogsWith("buttonBox_configWindow");
+    if (confirmations.isEmpty())
+        return;
     QCOMPARE(confirmations.size(), 1);
     auto *buttons = confirmations.first()->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -216,8 +219,9 @@ void TestSessions::secondActionDuringAFirst()
         const QString window = entry ? file : launches[0].argv.value(3);
         QCOMPARE(fixture.status(),
             QString(refusal).replace(QLatin1String("FILE"), file).replace(QLatin1String("WINDOW"), window));
-        // Nothing was written either.
+        // Nothing was written either, and nothing asked first.
         QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/") + after.user + '-' + after.host), entryBefore);
+        QVERIFY(fixture.openDialogsWith("buttonBox_configWindow").isEmpty());
     }
 }
 

@@ -364,22 +364,27 @@ void TestTranslations::statusLinesNameWhatWasNotDone_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("context");
     const struct {
+        const char *context;
         const char *source;
         const char *de;
         const char *fr;
         const char *es;
     } rows[] = {
-        { "Saved to %1", "Gespeichert unter X", "Entrée enregistrée dans X", "Entrada guardada en X" },
-        { "Not saved: %1", "Eintrag nicht gespeichert: X", "Entrée non enregistrée\u00a0: X",
+        { "Kestrune", "Saved to %1", "Gespeichert unter X", "Entrée enregistrée dans X", "Entrada guardada en X" },
+        { "Kestrune", "Not saved: %1", "Eintrag nicht gespeichert: X", "Entrée non enregistrée\u00a0: X",
             "Entrada no guardada: X" },
-        { "Not generated: %1", "Schlüssel nicht erzeugt: X", "Clé non générée\u00a0: X", "Clave no generada: X" },
-        { "Not changed: %1", "Datei nicht geändert: X", "Fichier non modifié\u00a0: X", "Archivo no modificado: X" },
+        { "Request", "Not saved: %1", "Eintrag nicht gespeichert: X", "Entrée non enregistrée\u00a0: X",
+            "Entrada no guardada: X" },
+        { "Request", "Not generated: %1", "Schlüssel nicht erzeugt: X", "Clé non générée\u00a0: X", "Clave no generada: X" },
+        { "Kestrune", "Not changed: %1", "Datei nicht geändert: X", "Fichier non modifié\u00a0: X", "Archivo no modificado: X" },
     };
     for (const auto &row : rows) {
         for (const char *language : languages) {
             const char *text = QByteArray(language) == "de" ? row.de : QByteArray(language) == "fr" ? row.fr : row.es;
-            QTest::addRow("%s, %s", language, row.source) << language << row.source << QString::fromUtf8(text);
+            QTest::addRow("%s, %s, %s", language, row.context, row.source)
+                << language << row.source << QString::fromUtf8(text) << row.context;
         }
     }
 }
@@ -389,8 +394,9 @@ void TestTranslations::statusLinesNameWhatWasNotDone()
     QFETCH(QString, language);
     QFETCH(QString, source);
     QFETCH(QString, text);
+    QFETCH(QString, context);
     useLanguage(language);
-    QCOMPARE(Kestrune::tr(qPrintable(source)).arg(QStringLiteral("X")), text);
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)).arg(QStringLiteral("X")), text);
 }
 
 void TestTranslations::statusMessagesAreTranslated()

@@ -30,13 +30,13 @@ QString canonicalPath(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
-// The four values that a row of the host list shows, as ssh -G prints them
-// for the alias checked: one option per line, its keyword in lower case first.
-SavedHost resolved(const QByteArray &out)
+// The destination, as ssh -G prints it for the alias checked: one option
+// per line, its keyword in lower case first.
+Destination resolved(const QByteArray &out)
 {
     const QHash<QByteArray, QString> options = printedOptions(out);
-    SavedHost values;
-    values.host = options.value("hostname");
+    Destination values;
+    values.hostname = options.value("hostname");
     values.user = options.value("user");
     values.port = options.value("port");
     values.jumpHost = options.value("proxyjump");
@@ -144,19 +144,16 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
         reading.error = firstMessageLine(asTheUser->err);
         return reading;
     }
-    const SavedHost used = resolved(asTheUser->out);
-    reading.hostname = used.host;
-    reading.user = used.user;
-    reading.port = used.port;
-    reading.jumpHost = used.jumpHost;
+    const Destination used = resolved(asTheUser->out);
+    static_cast<Destination &>(reading) = used;
     // What the entry alone gives, in ssh's own form of each value.
     const Run *entryAlone = await(EntryAlone);
     if (!entryAlone)
         return std::nullopt;
     if (entryAlone->exitCode != 0)
         return AliasReading();
-    const SavedHost written = resolved(entryAlone->out);
-    if (used == written) {
+    const Destination written = resolved(entryAlone->out);
+    if (used.sameDestination(written)) {
         reading.verdict = AliasReading::Reached;
         return reading;
     }

@@ -13,8 +13,10 @@
 
 class SessionProcess;
 
-// What ssh itself makes of an alias, and why it does not use the entry.
-struct AliasReading {
+// What ssh itself makes of an alias, and why it does not use the entry. The
+// destination is what ssh would use instead (Reached, NotRead, EarlierWins,
+// OtherHome); its jump host is empty where ssh goes through none.
+struct AliasReading : Destination {
     enum Verdict {
         Unknown, // ssh is missing, failed to start, or was given up
         Reached, // ssh uses the hostname, user and port that the entry alone gives
@@ -28,11 +30,6 @@ struct AliasReading {
     // The alias checked, and the entry's file.
     QString alias;
     QString entryPath;
-    // What ssh would use instead (Reached, NotRead, EarlierWins, OtherHome).
-    QString hostname;
-    QString user;
-    QString port;
-    QString jumpHost; // empty where ssh goes through none
     // ConfigError, AliasUnusable: the first line of ssh's message (none for USER@HOST).
     QString error;
 };

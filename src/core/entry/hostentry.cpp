@@ -1,10 +1,14 @@
 #include "core/entry/hostentry.h"
 
 #include "core/sshconfig/configreader.h"
+#include "core/system/filewriting.h"
+#include "core/system/homefolder.h"
 #include "core/sshconfig/sshsyntax.h"
 #include "core/sshconfig/sshvalues.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +16,7 @@
 namespace {
 
 // The translation of a message chosen from a table of QT_TRANSLATE_NOOP texts.
-QString translated(const char *text)
+QString entryText(const char *text)
 {
     return QCoreApplication::translate("HostEntry", text);
 }
@@ -33,10 +37,10 @@ QString controlCharacterProblem(const ControlCharacterMessages &messages, const 
         if (c.category() != QChar::Other_Control)
             continue;
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            return translated(messages.lineBreak);
+            return entryText(messages.lineBreak);
         if (c == QLatin1Char('\t'))
-            return translated(messages.tab);
-        return translated(messages.other)
+            return entryText(messages.tab);
+        return entryText(messages.other)
             .arg(QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     return {};
@@ -144,8 +148,13 @@ QString HostEntry::text() const
 
 bool HostEntry::operator==(const HostEntry &other) const
 {
-    return alias == other.alias && hostname == other.hostname && user == other.user && port == other.port
-           && jumpHost == other.jumpHost && identityFile == other.identityFile && repeated == other.repeated;
+    return alias == other.alias && sameDestination(other) && identityFile == other.identityFile
+           && repeated == other.repeated;
+}
+
+QString HostEntry::path() const
+{
+    return entryFile(alias);
 }
 
 ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const QString &localUser)
@@ -288,4 +297,28 @@ QStringList entryChanges(const HostEntry &now, const HostEntry &next)
                            .arg(now.jumpHost, next.jumpHost);
     }
     return changes;
+}
+
+QString saveHostEntry(const HostEntry &entry, const std::optional<QByteArray> &shown)
+{
+    const QString path = entry.path();
+    // What the file holds now, or none where there is no file to replace.
+    std::optional<QByteArray> now;
+    if (QFileInfo(path).isFile()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            //: The rest of a sentence that says what was not done; %1 is a file's path, %2 the system's reason.
+            return QCoreApplication::translate("FileWriting", "cannot read %1: %2.").arg(path, file.errorString());
+        now = file.readAll();
+    }
+    if (now != shown)
+        //: %1 is the path of the entry file, which another program (an editor) changed, made or removed while
+        //: the confirmation to replace it was open.
+        return QCoreApplication::translate(
+            "HostEntry", "%1 changed since the confirmation opened; Write Config again to see what it holds now.")
+            .arg(path);
+    QString error;
+    if (!replaceFileDurably(path, entry.text().toUtf8(), &error))
+        return error;
+    return {};
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/entry/destination.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 // A host entry is a small SSH client configuration file with one Host section:
 //
@@ -28,12 +32,10 @@ struct EntryOption {
     bool operator==(const EntryOption &other) const { return keyword == other.keyword && value == other.value; }
 };
 
-struct HostEntry {
-    QString alias;
-    QString hostname;
-    QString user;
-    QString port;
-    QString jumpHost; // as ssh -J takes it; empty for none
+// The destination is the one the Host line's alias reaches: for an entry read
+// back, as the file gives it, which a hand edit may have changed.
+struct HostEntry : Destination {
+    QString alias; // the name on the Host line, which names the file
     QString identityFile; // the private key, an absolute path; empty for none
     // The lines that may repeat, in order; the writer renders none yet.
     QVector<EntryOption> repeated;
@@ -44,6 +46,9 @@ struct HostEntry {
     // The text of the entry file; the entry must have no problem, and its
     // jump host must have passed the form's check.
     QString text() const;
+
+    // The entry's file: ~/.ssh/config.d/ALIAS.
+    QString path() const;
 
     bool operator==(const HostEntry &other) const;
 };
@@ -82,3 +87,11 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 // and the jump host (none when empty) the form's check.
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
     const QString &identityFile, const QString &jumpHost = QString());
+
+// Writes entry to its file, path(), in one durable step (see
+// replaceFileDurably()), unless that file is no longer what the user was
+// shown: shown is its text when the confirmation to replace it opened, or
+// none where there was no file then. The file is compared by its content.
+// Returns why nothing was written, as the rest of a sentence ("PATH changed
+// since ..."), or an empty string once it is written.
+QString saveHostEntry(const HostEntry &entry, const std::optional<QByteArray> &shown);

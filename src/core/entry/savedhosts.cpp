@@ -20,22 +20,22 @@ namespace {
 struct SortedHost {
     QString foldedHost;
     int port;
-    SavedHost host;
+    SavedHost saved;
 
     bool operator<(const SortedHost &other) const
     {
         if (foldedHost != other.foldedHost)
             return foldedHost < other.foldedHost;
-        if (host.host != other.host.host)
-            return host.host < other.host.host;
-        if (host.user != other.host.user)
-            return host.user < other.host.user;
+        if (saved.hostname != other.saved.hostname)
+            return saved.hostname < other.saved.hostname;
+        if (saved.user != other.saved.user)
+            return saved.user < other.saved.user;
         if (port != other.port)
             return port < other.port;
         // 22 and 022 too, so that the same row twice stands together.
-        if (host.port != other.host.port)
-            return host.port < other.host.port;
-        return host.jumpHost < other.host.jumpHost;
+        if (saved.port != other.saved.port)
+            return saved.port < other.saved.port;
+        return saved.jumpHost < other.saved.jumpHost;
     }
 };
 
@@ -50,7 +50,10 @@ void addNames(QStringList *names, const QStringList &more)
 
 SavedHost savedHost(const AliasSettings &alias)
 {
-    return { alias.hostname, alias.user, alias.port, alias.jumpHost, { alias.alias } };
+    SavedHost host;
+    static_cast<Destination &>(host) = alias;
+    host.names = QStringList { alias.alias };
+    return host;
 }
 
 // ssh -G with the arguments, in a session of its own that ends with it; no
@@ -85,7 +88,7 @@ QStringList SavedHost::shownNames() const
 {
     QStringList shown;
     for (const QString &name : names) {
-        if (name.compare(host, Qt::CaseInsensitive) != 0 && name != user + QLatin1Char('-') + host)
+        if (name.compare(hostname, Qt::CaseInsensitive) != 0 && name != entryName())
             shown << name;
     }
     return shown;
@@ -151,7 +154,7 @@ QVector<SavedHost> SavedHostsReader::hostsOf(
         // again (127.1, which ssh reports as 127.0.0.1, makes alice-127.1).
         if (!entryName.isEmpty() && alias.alias == entryName
             && alias.alias == alias.user + QLatin1Char('-') + alias.spelledHostname)
-            host.host = alias.spelledHostname;
+            host.hostname = alias.spelledHostname;
         hosts.append(host);
     }
     return hosts;
@@ -251,7 +254,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
     rows.reserve(size_t(files.size() + account.hosts.size()));
     const auto take = [&rows](const QVector<SavedHost> &hosts) {
         for (const SavedHost &host : hosts)
-            rows.push_back({ host.host.toCaseFolded(), host.port.toInt(), host });
+            rows.push_back({ host.hostname.toCaseFolded(), host.port.toInt(), host });
     };
     for (const EntryRows &file : qAsConst(files))
         take(file.hosts);
@@ -262,10 +265,10 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
     hosts.reserve(int(rows.size()));
     for (const SortedHost &row : rows) {
         // The same host in two files, or by two names, is one row.
-        if (hosts.isEmpty() || !hosts.last().sameDestination(row.host))
-            hosts.append(row.host);
+        if (hosts.isEmpty() || !hosts.last().sameDestination(row.saved))
+            hosts.append(row.saved);
         else
-            addNames(&hosts.last().names, row.host.names);
+            addNames(&hosts.last().names, row.saved.names);
     }
     sorted = hosts;
     return hosts;

@@ -12,22 +12,13 @@
 
 // One row of the host list: what `ssh -G` reports for an alias, with the
 // host as the entry spells it where the row is an entry of Kestrune's own.
-// Not an AliasSettings: rows are compared, sorted and shown by these four
-// values alone, and the same four from two aliases are one row.
-struct SavedHost {
-    QString host;
-    QString user;
-    QString port;
-    QString jumpHost; // empty for none
+// Not an AliasSettings: rows are compared, sorted and shown by the
+// destination alone, and the same one from two aliases is one row.
+struct SavedHost : Destination {
     // The names on Host lines that reach these four values, in the order
     // the files give them; empty in a row that no name gave.
     QStringList names;
 
-    // Whether the two rows reach one destination, by whatever names.
-    bool sameDestination(const SavedHost &other) const
-    {
-        return host == other.host && user == other.user && port == other.port && jumpHost == other.jumpHost;
-    }
     bool operator==(const SavedHost &other) const { return sameDestination(other) && names == other.names; }
     // The names worth showing beside the host: not the host itself, nor the
     // alias that Write Config derives from the user and the host.

@@ -15,12 +15,12 @@ namespace {
 
 // The key types of OpenSSH 9.2, as keys name them and as ssh-keygen -l
 // prints them, with the HostKeyAlgorithms that ask a host for each.
-struct KeyType {
+struct PublicKeyType {
     const char *name;
     const char *shown;
     const char *algorithms;
 };
-const KeyType keyTypes[] = {
+const PublicKeyType publicKeyTypes[] = {
     { "ssh-ed25519", "ED25519", "ssh-ed25519" },
     { "ssh-rsa", "RSA", "rsa-sha2-512,rsa-sha2-256" },
     { "ecdsa-sha2-nistp256", "ECDSA", "ecdsa-sha2-nistp256,ecdsa-sha2-nistp384,ecdsa-sha2-nistp521" },
@@ -31,9 +31,9 @@ const KeyType keyTypes[] = {
     { "ssh-dss", "DSA", "ssh-dss" },
 };
 
-const KeyType *keyTypeNamed(const QByteArray &name)
+const PublicKeyType *keyTypeNamed(const QByteArray &name)
 {
-    for (const KeyType &type : keyTypes) {
+    for (const PublicKeyType &type : publicKeyTypes) {
         if (name == type.name)
             return &type;
     }
@@ -104,7 +104,7 @@ std::optional<HostKey> keyOfLine(const QByteArray &line)
 {
     const QList<QByteArray> words = line.simplified().split(' ');
     for (int i = 0; i + 1 < words.size(); ++i) {
-        const KeyType *type = keyTypeNamed(words.at(i));
+        const PublicKeyType *type = keyTypeNamed(words.at(i));
         if (!type)
             continue;
         const auto decoded = QByteArray::fromBase64Encoding(words.at(i + 1), QByteArray::AbortOnBase64DecodingErrors);
@@ -129,7 +129,7 @@ QString namedFingerprint(const QString &text)
 
 QString hostKeyAlgorithmsFor(const QString &type)
 {
-    for (const KeyType &known : keyTypes) {
+    for (const PublicKeyType &known : publicKeyTypes) {
         if (type == QLatin1String(known.shown))
             return QString::fromLatin1(known.algorithms);
     }

@@ -299,7 +299,7 @@ struct Tree {
 };
 
 // What the files set for one alias so far; the first value of each keyword wins.
-struct Settings {
+struct FoundValues {
     std::optional<QByteArray> hostname; // before %-expansion
     std::optional<QByteArray> user;
     std::optional<QByteArray> port;
@@ -316,7 +316,7 @@ enum class Outcome { Done, Refused, CannotTell };
 // One reading of the files for the alias, as ssh makes it: against host in
 // Host lines and Match host, with canonical and final true in the second one.
 Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &host, bool finalPass,
-    const QByteArray &localUser, Settings *settings)
+    const QByteArray &localUser, FoundValues *settings)
 {
     struct State {
         bool active = true; // lines before the first Host or Match apply to every host
@@ -416,7 +416,7 @@ Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &hos
 
 std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, const QByteArray &localUser)
 {
-    Settings settings;
+    FoundValues settings;
     if (readFor(tree, alias, alias, false, localUser, &settings) != Outcome::Done)
         return std::nullopt;
     // Canonicalisation looks names up, which the files alone cannot tell.

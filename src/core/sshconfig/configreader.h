@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/entry/destination.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -9,18 +11,15 @@
 #include <memory>
 #include <sys/types.h>
 
-// What ssh makes of one alias. Not a HostEntry: this is what ssh -G reports
-// for an alias of any configuration, spelt as ssh spells it (a numeric host
-// in its canonical form, a service as its port number, a key as written),
-// where a HostEntry is what Kestrune writes, spelt as the user typed it.
-struct AliasSettings {
+// What ssh makes of one alias: the destination it reaches, spelt as ssh -G
+// reports it, with the alias, the host as the file spells it and the key.
+// The destination's hostname is as the file spells it, %h and %% expanded, a
+// numeric IPv4 address in its canonical form (ssh reports it in lower case);
+// its port as written when it is a number, else the number of its service;
+// its jump host as ssh -G prints it, unless a ProxyCommand comes first.
+struct AliasSettings : Destination {
     QString alias;
-    QString hostname; // as the file spells it, %h and %% expanded, a numeric IPv4 address in its canonical form; ssh
-                      // reports it in lower case
     QString spelledHostname; // as the file spells it, %h and %% expanded
-    QString user;
-    QString port; // as written when it is a number, else the number of its service
-    QString jumpHost; // as ssh -G prints it, unless a ProxyCommand comes first; empty for none
     QString identityFile; // the first IdentityFile as written (%% stays %%); empty for none
 };
 
