@@ -87,14 +87,15 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+373"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht gelesen werden: %2.</translation>
@@ -434,7 +435,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+95"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+134"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -443,15 +444,15 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
-        <source>ssh gave no answer within %n second(s).</source>
+        <location line="+5"/>
+        <source>The host gave no answer within %n second(s).</source>
         <translation>
-            <numerusform>ssh hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
-            <numerusform>ssh hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+            <numerusform>Der Host hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Host hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>%1 ended unexpectedly.</source>
         <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
         <translation>%1 wurde unerwartet beendet.</translation>
@@ -462,25 +463,38 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+20"/>
+        <source>This host&apos;s key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key (its HostKeyAlias), as the configuration gives it.</extracomment>
+        <translation>Der Schlüssel dieses Hosts wird unter dem Namen %1 geführt, den keine known_hosts-Zeile aufnehmen kann; Vertrauen wird nicht angeboten.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; Trust is not offered.</source>
+        <extracomment>%1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.</extracomment>
+        <translation>Kestrune kann die known_hosts-Dateien %1 nicht auseinanderhalten, weil ein Pfad ein Leerzeichen enthält; Vertrauen wird nicht angeboten.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+102"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+30"/>
+        <location line="-36"/>
+        <location line="+76"/>
         <source>ssh ended without a message.</source>
         <translation>ssh wurde ohne Meldung beendet.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>Der Schlüssel gehört nicht zu denen, die der Host bei der letzten Prüfung angeboten hat.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+7"/>
         <source>%1 changed meanwhile; check the host again.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH changed meanwhile; check the host again.&quot;</extracomment>
         <translation>%1 hat sich inzwischen geändert; prüfen Sie den Host erneut.</translation>
@@ -553,12 +567,25 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>ssh führt den Schlüssel dieses Hosts als %1 in %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>%1 in %2, line %3, also trusts %4 %5 for this host; Kestrune does not change pattern lines.</source>
+        <extracomment>A known key on a line whose names are patterns: %1 those names, &quot;[10.0.0.2]:*&quot;; %2 the file, %3 the line&apos;s number, %4 the key&apos;s type, %5 its fingerprint.</extracomment>
+        <translation>%1 in %2, Zeile %3, vertraut auch für diesen Host %4 %5; Zeilen mit Mustern ändert Kestrune nicht.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 %2, in %3, which Kestrune does not change</source>
+        <extracomment>A known key: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
         <translation>%1 %2, in %3, das Kestrune nicht ändert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>%1 %2, on a line that also serves %3, which keep it</source>
+        <extracomment>A known key whose line serves other hosts too: %1 its type, %2 its fingerprint, %3 those other names, &quot;gw.example, [10.0.0.2]:2523&quot;, which keep the key after Trust.</extracomment>
+        <translation>%1 %2, in einer Zeile, die auch für %3 gilt; diese behalten ihn</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 %2, marked revoked</source>
         <translation>%1 %2, als widerrufen markiert</translation>
     </message>
@@ -622,17 +649,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+4"/>
+        <source>A jump host&apos;s own key is not one you trust, so the host was not asked: verify the jump host first. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more, which names the jump host.</extracomment>
+        <translation>Dem Schlüssel eines Jump-Hosts vertrauen Sie nicht, daher wurde der Host nicht gefragt: Prüfen Sie zuerst den Jump-Host. ssh meldet: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The host was not asked. ssh says: %1</source>
         <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
         <translation>Der Host wurde nicht gefragt. ssh meldet: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
-        <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+39"/>
         <source>This names the key that the host offers.</source>
         <translation>Das ist der Schlüssel, den der Host anbietet.</translation>
     </message>
@@ -1085,10 +1113,46 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-6"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-138"/>
+        <source>This paste names more than one key: paste one fingerprint.</source>
+        <translation>Der eingefügte Text nennt mehr als einen Schlüssel: Fügen Sie einen einzigen Fingerabdruck ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste one fingerprint.</source>
+        <translation>Der eingefügte Text ist eine known_hosts-Zeile mit einer Markierung wie @revoked und nennt keinen Schlüssel, dem man vertrauen kann: Fügen Sie einen einzigen Fingerabdruck ein.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This public key line has no key after its type.</source>
+        <translation>Diese Zeile eines öffentlichen Schlüssels enthält nach dem Typ keinen Schlüssel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This public key line is cut short or damaged: ssh-keygen would read no key in it.</source>
+        <translation>Diese Zeile eines öffentlichen Schlüssels ist abgeschnitten oder beschädigt: ssh-keygen würde darin keinen Schlüssel lesen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This line has options or names before the key type: paste one fingerprint, or the public key line alone.</source>
+        <translation>Vor dem Schlüsseltyp stehen in dieser Zeile Optionen oder Namen: Fügen Sie einen einzigen Fingerabdruck oder nur die Zeile des öffentlichen Schlüssels ein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
+        <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is read-only (mode %2).</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH is read-only (mode 0400).&quot;; %2 is the file&apos;s mode in octal.</extracomment>
+        <translation>%1 ist schreibgeschützt (Modus %2).</translation>
     </message>
 </context>
 <context>

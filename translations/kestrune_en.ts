@@ -4,7 +4,7 @@
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+95"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+134"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -13,11 +13,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
-        <source>ssh gave no answer within %n second(s).</source>
+        <location line="+5"/>
+        <source>The host gave no answer within %n second(s).</source>
         <translation>
-            <numerusform>ssh gave no answer within %n second.</numerusform>
-            <numerusform>ssh gave no answer within %n seconds.</numerusform>
+            <numerusform>The host gave no answer within %n second.</numerusform>
+            <numerusform>The host gave no answer within %n seconds.</numerusform>
         </translation>
     </message>
 </context>

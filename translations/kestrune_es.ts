@@ -87,14 +87,15 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir en la carpeta %1: %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+373"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>no se puede escribir %1: %2.</translation>
     </message>
     <message>
         <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede leer %1: %2.</translation>
@@ -434,7 +435,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+95"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+134"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -443,15 +444,15 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
-        <source>ssh gave no answer within %n second(s).</source>
+        <location line="+5"/>
+        <source>The host gave no answer within %n second(s).</source>
         <translation>
-            <numerusform>ssh no respondió en %n segundo.</numerusform>
-            <numerusform>ssh no respondió en %n segundos.</numerusform>
+            <numerusform>El equipo no ha respondido en %n segundo.</numerusform>
+            <numerusform>El equipo no ha respondido en %n segundos.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>%1 ended unexpectedly.</source>
         <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
         <translation>%1 terminó de forma inesperada.</translation>
@@ -462,25 +463,38 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se pudo iniciar %1.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+20"/>
+        <source>This host&apos;s key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key (its HostKeyAlias), as the configuration gives it.</extracomment>
+        <translation>La clave de este equipo se guarda con el nombre %1, que ninguna línea de known_hosts puede contener; no se ofrece confiar en ella.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; Trust is not offered.</source>
+        <extracomment>%1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.</extracomment>
+        <translation>Kestrune no puede distinguir los archivos known_hosts %1, porque una ruta contiene un espacio; no se ofrece confiar en la clave.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+102"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>No se pudo crear una carpeta temporal: %1.</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+30"/>
+        <location line="-36"/>
+        <location line="+76"/>
         <source>ssh ended without a message.</source>
         <translation>ssh terminó sin ningún mensaje.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clave no es una de las que el equipo ofreció en la última comprobación.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+7"/>
         <source>%1 changed meanwhile; check the host again.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH changed meanwhile; check the host again.&quot;</extracomment>
         <translation>%1 ha cambiado entretanto; compruebe el equipo de nuevo.</translation>
@@ -553,12 +567,25 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>ssh guarda la clave de este equipo como %1 en %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>%1 in %2, line %3, also trusts %4 %5 for this host; Kestrune does not change pattern lines.</source>
+        <extracomment>A known key on a line whose names are patterns: %1 those names, &quot;[10.0.0.2]:*&quot;; %2 the file, %3 the line&apos;s number, %4 the key&apos;s type, %5 its fingerprint.</extracomment>
+        <translation>%1 en %2, línea %3, también confía en %4 %5 para este equipo; Kestrune no modifica las líneas con patrones.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 %2, in %3, which Kestrune does not change</source>
+        <extracomment>A known key: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
         <translation>%1 %2, en %3, que Kestrune no modifica</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>%1 %2, on a line that also serves %3, which keep it</source>
+        <extracomment>A known key whose line serves other hosts too: %1 its type, %2 its fingerprint, %3 those other names, &quot;gw.example, [10.0.0.2]:2523&quot;, which keep the key after Trust.</extracomment>
+        <translation>%1 %2, en una línea que también sirve a %3, que la conservan</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 %2, marked revoked</source>
         <translation>%1 %2, marcada como revocada</translation>
     </message>
@@ -622,17 +649,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+4"/>
+        <source>A jump host&apos;s own key is not one you trust, so the host was not asked: verify the jump host first. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more, which names the jump host.</extracomment>
+        <translation>La clave de un equipo de salto no es una en la que confíe, así que no se ha preguntado al equipo: verifique primero el equipo de salto. ssh dice: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The host was not asked. ssh says: %1</source>
         <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
         <translation>No se ha preguntado al equipo. ssh dice: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
-        <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+39"/>
         <source>This names the key that the host offers.</source>
         <translation>Esta es la clave que ofrece el equipo.</translation>
     </message>
@@ -1085,10 +1113,46 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-6"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-138"/>
+        <source>This paste names more than one key: paste one fingerprint.</source>
+        <translation>El texto pegado nombra más de una clave: pegue una sola huella.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste one fingerprint.</source>
+        <translation>El texto pegado es una línea de known_hosts con una marca, como @revoked, que no nombra ninguna clave en la que confiar: pegue una sola huella.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This public key line has no key after its type.</source>
+        <translation>Esta línea de clave pública no tiene ninguna clave después del tipo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This public key line is cut short or damaged: ssh-keygen would read no key in it.</source>
+        <translation>Esta línea de clave pública está cortada o dañada: ssh-keygen no leería ninguna clave en ella.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This line has options or names before the key type: paste one fingerprint, or the public key line alone.</source>
+        <translation>Esta línea tiene opciones o nombres antes del tipo de clave: pegue una sola huella, o solo la línea de la clave pública.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
+        <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is read-only (mode %2).</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH is read-only (mode 0400).&quot;; %2 is the file&apos;s mode in octal.</extracomment>
+        <translation>%1 es de solo lectura (modo %2).</translation>
     </message>
 </context>
 <context>

@@ -87,14 +87,15 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+373"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+180"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>impossible de lire %1&#xa0;: %2.</translation>
@@ -434,7 +435,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+95"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+134"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -443,15 +444,15 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
-        <source>ssh gave no answer within %n second(s).</source>
+        <location line="+5"/>
+        <source>The host gave no answer within %n second(s).</source>
         <translation>
-            <numerusform>ssh n&apos;a pas répondu en %n seconde.</numerusform>
-            <numerusform>ssh n&apos;a pas répondu en %n secondes.</numerusform>
+            <numerusform>L&apos;hôte n&apos;a pas répondu en %n seconde.</numerusform>
+            <numerusform>L&apos;hôte n&apos;a pas répondu en %n secondes.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>%1 ended unexpectedly.</source>
         <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
         <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
@@ -462,25 +463,38 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+20"/>
+        <source>This host&apos;s key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.</source>
+        <extracomment>%1 is the name under which ssh keeps the host&apos;s key (its HostKeyAlias), as the configuration gives it.</extracomment>
+        <translation>La clé de cet hôte est conservée sous le nom %1, qu&apos;aucune ligne de known_hosts ne peut contenir&#xa0;; la confiance n&apos;est pas proposée.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; Trust is not offered.</source>
+        <extracomment>%1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.</extracomment>
+        <translation>Kestrune ne peut pas distinguer les fichiers known_hosts %1, car un chemin contient une espace&#xa0;; la confiance n&apos;est pas proposée.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+102"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+30"/>
+        <location line="-36"/>
+        <location line="+76"/>
         <source>ssh ended without a message.</source>
         <translation>ssh s&apos;est terminé sans message.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clé ne fait pas partie de celles que l&apos;hôte a proposées lors de la dernière vérification.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+7"/>
         <source>%1 changed meanwhile; check the host again.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH changed meanwhile; check the host again.&quot;</extracomment>
         <translation>%1 a changé entre-temps&#xa0;; vérifiez de nouveau l&apos;hôte.</translation>
@@ -553,12 +567,25 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>ssh conserve la clé de cet hôte sous le nom %1 dans %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>%1 in %2, line %3, also trusts %4 %5 for this host; Kestrune does not change pattern lines.</source>
+        <extracomment>A known key on a line whose names are patterns: %1 those names, &quot;[10.0.0.2]:*&quot;; %2 the file, %3 the line&apos;s number, %4 the key&apos;s type, %5 its fingerprint.</extracomment>
+        <translation>%1 dans %2, ligne %3, fait aussi confiance à %4 %5 pour cet hôte&#xa0;; Kestrune ne modifie pas les lignes à motif.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 %2, in %3, which Kestrune does not change</source>
+        <extracomment>A known key: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
         <translation>%1 %2, dans %3, que Kestrune ne modifie pas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>%1 %2, on a line that also serves %3, which keep it</source>
+        <extracomment>A known key whose line serves other hosts too: %1 its type, %2 its fingerprint, %3 those other names, &quot;gw.example, [10.0.0.2]:2523&quot;, which keep the key after Trust.</extracomment>
+        <translation>%1 %2, sur une ligne qui sert aussi à %3, qui la conservent</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 %2, marked revoked</source>
         <translation>%1 %2, marquée comme révoquée</translation>
     </message>
@@ -622,17 +649,18 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
     <message>
         <location line="+4"/>
+        <source>A jump host&apos;s own key is not one you trust, so the host was not asked: verify the jump host first. ssh says: %1</source>
+        <extracomment>%1 is ssh&apos;s own message, one line or more, which names the jump host.</extracomment>
+        <translation>Vous ne faites pas confiance à la clé d&apos;un hôte de rebond, l&apos;hôte n&apos;a donc pas été interrogé&#xa0;: vérifiez d&apos;abord l&apos;hôte de rebond. ssh indique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The host was not asked. ssh says: %1</source>
         <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
         <translation>L&apos;hôte n&apos;a pas été interrogé. ssh indique&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
-        <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+39"/>
         <source>This names the key that the host offers.</source>
         <translation>C&apos;est la clé que propose l&apos;hôte.</translation>
     </message>
@@ -1085,10 +1113,46 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-6"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-138"/>
+        <source>This paste names more than one key: paste one fingerprint.</source>
+        <translation>Le texte collé désigne plus d&apos;une clé&#xa0;: collez une seule empreinte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste one fingerprint.</source>
+        <translation>Le texte collé est une ligne de known_hosts avec un marqueur, comme @revoked, qui ne désigne aucune clé de confiance&#xa0;: collez une seule empreinte.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This public key line has no key after its type.</source>
+        <translation>Cette ligne de clé publique ne contient aucune clé après son type.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This public key line is cut short or damaged: ssh-keygen would read no key in it.</source>
+        <translation>Cette ligne de clé publique est tronquée ou abîmée&#xa0;: ssh-keygen n&apos;y lirait aucune clé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This line has options or names before the key type: paste one fingerprint, or the public key line alone.</source>
+        <translation>Cette ligne contient des options ou des noms avant le type de clé&#xa0;: collez une seule empreinte, ou la ligne de clé publique seule.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is neither a SHA256 fingerprint nor a public key line.</source>
+        <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is read-only (mode %2).</source>
+        <extracomment>Part of a sentence: &quot;Not saved: PATH is read-only (mode 0400).&quot;; %2 is the file&apos;s mode in octal.</extracomment>
+        <translation>%1 est en lecture seule (mode %2).</translation>
     </message>
 </context>
 <context>

@@ -114,17 +114,37 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
     else
         //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; %2 the known-hosts file.
         setText("label_hostKeyName", tr("ssh keeps this host's key as %1 in %2.").arg(report.name, report.file));
+    if (!report.trustProblem.isEmpty())
+        setText("label_hostKeyName", report.trustProblem);
 
     QStringList known;
     for (const KnownKey &line : report.known) {
         const QString &type = line.key.type;
         const QString &fingerprint = line.key.fingerprint;
         const bool own = line.file == report.file;
+        const QStringList others = line.otherNames(report.name);
         switch (line.marker) {
         case KnownKey::Plain:
-            known << (own ? QStringLiteral("%1 %2").arg(type, fingerprint)
-                          //: A known key: %1 its type, %2 its fingerprint, %3 the file that holds it.
-                          : tr("%1 %2, in %3, which Kestrune does not change").arg(type, fingerprint, line.file));
+            if (line.isPatternLine()) {
+                //: A known key on a line whose names are patterns: %1 those names, "[10.0.0.2]:*"; %2 the file,
+                //: %3 the line's number, %4 the key's type, %5 its fingerprint.
+                known << tr("%1 in %2, line %3, also trusts %4 %5 for this host; Kestrune does not change pattern "
+                            "lines.")
+                             .arg(line.names, line.file)
+                             .arg(line.line)
+                             .arg(type, fingerprint);
+            } else if (!own) {
+                //: A known key: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does
+                //: not change.
+                known << tr("%1 %2, in %3, which Kestrune does not change").arg(type, fingerprint, line.file);
+            } else if (!others.isEmpty()) {
+                //: A known key whose line serves other hosts too: %1 its type, %2 its fingerprint, %3 those
+                //: other names, "gw.example, [10.0.0.2]:2523", which keep the key after Trust.
+                known << tr("%1 %2, on a line that also serves %3, which keep it")
+                             .arg(type, fingerprint, others.join(QLatin1String(", ")));
+            } else {
+                known << QStringLiteral("%1 %2").arg(type, fingerprint);
+            }
             break;
         case KnownKey::Revoked:
             known << (own ? tr("%1 %2, marked revoked").arg(type, fingerprint)
@@ -177,9 +197,20 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
         //: %1 is ssh's own message, one line or more.
         verdict = tr("The host could not be reached. ssh says: %1").arg(report.error.join(QLatin1Char('\n')));
         break;
+    case HostKeyReport::JumpHostUnverified:
+        //: %1 is ssh's own message, one line or more, which names the jump host.
+        verdict = tr("A jump host's own key is not one you trust, so the host was not asked: verify the jump host "
+                     "first. ssh says: %1")
+                      .arg(report.error.join(QLatin1Char('\n')));
+        break;
     case HostKeyReport::NotAsked:
         //: %1 is ssh's own message, one line or more.
         verdict = tr("The host was not asked. ssh says: %1").arg(report.error.join(QLatin1Char('\n')));
+        break;
+    case HostKeyReport::TimedOut:
+    case HostKeyReport::Failed:
+        // The check's own sentence.
+        verdict = report.error.join(QLatin1Char('\n'));
         break;
     }
     showVerdict(verdict);
@@ -202,16 +233,16 @@ void HostKeyDialog::updateTrust()
     if (!dialog)
         return;
     const HostKeyReport &report = hostKeyCheck->report();
-    const bool trustable = !hostKeyCheck->isRunning() && !report.file.isEmpty()
+    const bool trustable = !hostKeyCheck->isRunning() && !report.file.isEmpty() && report.trustProblem.isEmpty()
                            && (report.verdict == HostKeyReport::Trusted || report.verdict == HostKeyReport::NoneKnown
                                || report.verdict == HostKeyReport::Changed);
-    const QString fingerprint = namedFingerprint(pasted->text());
-    const OfferedKey *key = trustable ? offeredKeyWith(fingerprint) : nullptr;
+    const PastedKey paste = readPastedKey(pasted->text());
+    const OfferedKey *key = trustable ? offeredKeyWith(paste.fingerprint) : nullptr;
     trustButton->setEnabled(key != nullptr);
     if (pasted->text().trimmed().isEmpty() || !trustable)
         setText("label_fingerprintMatch", QString());
-    else if (fingerprint.isEmpty())
-        setText("label_fingerprintMatch", tr("This is neither a SHA256 fingerprint nor a public key line."));
+    else if (paste.fingerprint.isEmpty())
+        setText("label_fingerprintMatch", paste.refusal);
     else if (key)
         setText("label_fingerprintMatch", tr("This names the key that the host offers."));
     else
@@ -223,7 +254,7 @@ void HostKeyDialog::trustVerifiedKey()
 {
     if (!trustButton->isEnabled())
         return;
-    if (const OfferedKey *key = offeredKeyWith(namedFingerprint(pasted->text()))) {
+    if (const OfferedKey *key = offeredKeyWith(readPastedKey(pasted->text()).fingerprint)) {
         trustButton->setEnabled(false);
         hostKeyCheck->trust(*key);
     }

@@ -45,6 +45,10 @@ private slots:
     void nothingIsLeftInTheTemporaryFolder();
     void trustReplacesTheKeyLinesAlone();
     void trustTakesOnlyAnOfferedKey();
+    void everyHopReadsTheSafeguardsFirst();
+    void namesAndFilesThatCannotBeTrusted_data();
+    void namesAndFilesThatCannotBeTrusted();
+    void failuresOfTheChecksOwnAreNotSshs();
 
 private:
     // The argument vectors recorded, in call order, program name first.
@@ -194,9 +198,11 @@ void TestHostKeyCheck::everyRunIsAsked()
     for (int i = 0; i < askedFor.size(); ++i) {
         const QStringList probe = recorded.at(expected.size() + i);
         // The file ssh writes the offered key to: a private temporary folder's.
-        const QString knownFile = probe.value(2).mid(QStringLiteral("UserKnownHostsFile=").size());
+        const QString knownFile = probe.value(4).mid(QStringLiteral("UserKnownHostsFile=").size());
         QVERIFY2(knownFile.startsWith(tempDir->path() + QStringLiteral("/kestrune-hostkey-")), qPrintable(knownFile));
-        QStringList vector { "ssh", "-o", "UserKnownHostsFile=" + knownFile, "-o", "GlobalKnownHostsFile=/dev/null",
+        // Every hop reads the check's own configuration, beside that file.
+        const QString hopConfig = QFileInfo(knownFile).absolutePath() + QStringLiteral("/ssh_config");
+        QStringList vector { "ssh", "-F", hopConfig, "-o", "UserKnownHostsFile=" + knownFile, "-o", "GlobalKnownHostsFile=/dev/null",
             "-o", "KnownHostsCommand=none", "-o", "StrictHostKeyChecking=accept-new", "-o", "CheckHostIP=no", "-o",
             "UpdateHostKeys=no", "-o", "BatchMode=yes", "-o", "PubkeyAuthentication=no", "-o",
             "PasswordAuthentication=no", "-o", "KbdInteractiveAuthentication=no", "-o", "HostbasedAuthentication=no",
@@ -243,6 +249,12 @@ void TestHostKeyCheck::verdicts_data()
         << QByteArray("[gateway]:922 #ED#\n") << QByteArray("#ED#\n")
         << "bob@bastion: Permission denied (publickey).\nConnection closed by UNKNOWN port 65535"
         << int(HostKeyReport::Unreachable) << QStringList {} << 1;
+    // A jump host whose own key the user's files do not trust.
+    QTest::newRow("a jump host of an unknown key")
+        << QByteArray("[gateway]:922 #ED#\n") << QByteArray("#ED#\n")
+        << "No ED25519 host key is known for bastion and you have requested strict checking.\nHost key verification "
+           "failed.\nConnection closed by UNKNOWN port 65535"
+        << int(HostKeyReport::JumpHostUnverified) << QStringList {} << 1;
 }
 
 void TestHostKeyCheck::verdicts()
@@ -287,8 +299,8 @@ void TestHostKeyCheck::hostThatNeverAnswersIsGivenUp()
     timer.start();
     const HostKeyReport report = check({ "-p", "922", "alice@gateway" }, 1000);
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(int(report.verdict), int(HostKeyReport::NotAsked));
-    QCOMPARE(report.error, QStringList { "ssh gave no answer within 1 second." });
+    QCOMPARE(int(report.verdict), int(HostKeyReport::TimedOut));
+    QCOMPARE(report.error, QStringList { "The host gave no answer within 1 second." });
     // The probe ended with its session.
     const qint64 pid = readTestFile(recordDir->filePath(QStringLiteral("hanging.pid"))).trimmed().toLongLong();
     QVERIFY(pid > 0);
@@ -337,8 +349,9 @@ void TestHostKeyCheck::trustReplacesTheKeyLinesAlone()
     QVERIFY2(saved.wait(), qPrintable(notSaved.value(0).value(0).toString()));
     QCOMPARE(notSaved.size(), 0);
     QCOMPARE(saved.at(0), (QVariantList { "[gateway]:922", file, file + ".old" }));
-    QCOMPARE(readTestFile(file), "# mine\n@revoked [gateway]:922 " + rsa + "\ndb1 " + ed25519 + "\nlast " + rsa
-                                     + "\n[gateway]:922 " + ed25519New + "\n");
+    // The line shared with gw keeps gw.
+    QCOMPARE(readTestFile(file), "# mine\n@revoked [gateway]:922 " + rsa + "\ndb1 " + ed25519 + "\ngw " + rsa
+                                     + "\nlast " + rsa + "\n[gateway]:922 " + ed25519New + "\n");
     QCOMPARE(readTestFile(file + QStringLiteral(".old")), before);
     // ssh-keygen found the lines.
     QCOMPARE(calls().last(), (QStringList { "ssh-keygen", "-l", "-F", "[gateway]:922", "-f", file }));
@@ -399,6 +412,102 @@ void TestHostKeyCheck::trustTakesOnlyAnOfferedKey()
     QCOMPARE(notSaved.size(), 3);
     QCOMPARE(saved.size(), 0);
     QCOMPARE(readTestFile(file), "@revoked [gateway]:922 " + ed25519New + "\n");
+}
+
+// The configuration every hop reads, as ssh reads it: its safeguards win
+// over what the user's own file says for a jump host.
+void TestHostKeyCheck::everyHopReadsTheSafeguardsFirst()
+{
+    check({ "-p", "922", "-J", "bastion", "alice@gateway" });
+    const QByteArray hopConfig = readTestFile(recordDir->filePath(QStringLiteral("hop_config")));
+    QVERIFY2(hopConfig.endsWith("Include ~/.ssh/config\nInclude /etc/ssh/ssh_config\n"), hopConfig.constData());
+    // The user's file, in place of the account's own: a jump host that
+    // would run a command, forward, share its connection and take new keys.
+    const QString user = home(QStringLiteral("user_config"));
+    writeFile(user, "Host bastion\n    PermitLocalCommand yes\n    LocalCommand touch /tmp/ran\n"
+                    "    LocalForward 2354 localhost:5432\n    ControlMaster auto\n    ControlPath ~/.ssh/cm-%r@%h:%p\n"
+                    "    StrictHostKeyChecking accept-new\n    UpdateHostKeys yes\n    ForwardAgent yes\n"
+                    "    BatchMode no\n");
+    const QString config = home(QStringLiteral("hop_config"));
+    writeFile(config, QByteArray(hopConfig).replace("Include ~/.ssh/config", "Include " + QFile::encodeName(user)));
+    QProcess ssh;
+    ssh.start(QStringLiteral("/usr/bin/ssh"), { "-G", "-F", config, "bastion" });
+    QVERIFY(ssh.waitForFinished(10000));
+    QCOMPARE(ssh.exitCode(), 0);
+    const QByteArray printed = ssh.readAllStandardOutput();
+    for (const char *line : { "permitlocalcommand no", "clearallforwardings yes", "controlmaster false",
+             "stricthostkeychecking true", "updatehostkeys false", "forwardagent no",
+             "batchmode yes", "requesttty false" })
+        QVERIFY2(printed.contains(QByteArray("\n") + line + '\n'), line);
+    // ssh prints no ControlPath where it is none.
+    QVERIFY(!printed.contains("\ncontrolpath "));
+    // The jump host's own key is read from the user's files, not the check's.
+    QVERIFY(!printed.contains("userknownhostsfile /dev/null"));
+}
+
+void TestHostKeyCheck::namesAndFilesThatCannotBeTrusted_data()
+{
+    // What ssh -G says first, the name and the file the report gives, and
+    // why Trust is not offered (empty: it is).
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("problem");
+    const QString notHeld = QStringLiteral(
+        "This host's key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.");
+    QTest::newRow("an alias") << "hostkeyalias roadhost" << "roadhost" << "HOME/.ssh/known_hosts" << "";
+    QTest::newRow("a star") << "hostkeyalias *" << "*" << "HOME/.ssh/known_hosts" << notHeld.arg("*");
+    QTest::newRow("a list") << "hostkeyalias a,b" << "a,b" << "HOME/.ssh/known_hosts" << notHeld.arg("a,b");
+    QTest::newRow("a negation") << "hostkeyalias !x" << "!x" << "HOME/.ssh/known_hosts" << notHeld.arg("!x");
+    QTest::newRow("a space") << "hostkeyalias x y" << "x y" << "HOME/.ssh/known_hosts" << notHeld.arg("x y");
+    QTest::newRow("a path with a space") << "userknownhostsfile HOME/.ssh/my kh HOME/.ssh/known_hosts2"
+                                         << "[gateway]:922" << "HOME/.ssh/my kh" << "";
+    QTest::newRow("a path with a space, or two paths")
+        << "userknownhostsfile HOME/a HOME/b" << "[gateway]:922" << "HOME/a"
+        << "Kestrune cannot tell the known-hosts files HOME/a HOME/b HOME/ssh_known_hosts apart, since a path "
+           "holds a space; Trust is not offered.";
+}
+
+void TestHostKeyCheck::namesAndFilesThatCannotBeTrusted()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QString, problem);
+    const auto inHome = [this](QString text) { return text.replace(QLatin1String("HOME"), homeDir->path()); };
+    // "HOME/a HOME/b" could be one file with a space in its name.
+    writeFile(home(QStringLiteral("a")) + QLatin1Char(' ') + home(QStringLiteral("b")), "");
+    qputenv("HOSTKEY_CONFIG_LINES", inHome(config).toUtf8());
+    writeFile(inHome(file), "");
+    const HostKeyReport report = check({ "-p", "922", "alice@gateway" });
+    QCOMPARE(report.name, name);
+    QCOMPARE(report.file, inHome(file));
+    QCOMPARE(report.trustProblem, inHome(problem));
+    HostKeyCheck hostKeyCheck;
+    QSignalSpy finished(&hostKeyCheck, &HostKeyCheck::finished);
+    QSignalSpy saved(&hostKeyCheck, &HostKeyCheck::saved);
+    QSignalSpy notSaved(&hostKeyCheck, &HostKeyCheck::notSaved);
+    hostKeyCheck.start({ "-p", "922", "alice@gateway" });
+    QVERIFY(finished.wait());
+    QVERIFY(!hostKeyCheck.report().offered.isEmpty());
+    hostKeyCheck.trust(hostKeyCheck.report().offered.first());
+    if (problem.isEmpty()) {
+        QVERIFY(saved.wait());
+        QVERIFY(readTestFile(inHome(file)).startsWith(name.toUtf8() + ' '));
+    } else {
+        QCOMPARE(notSaved.size(), 1);
+        QCOMPARE(readTestFile(inHome(file)), QByteArray());
+    }
+}
+
+void TestHostKeyCheck::failuresOfTheChecksOwnAreNotSshs()
+{
+    // No ssh to start.
+    const QTemporaryDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    const HostKeyReport report = check({ "-p", "922", "alice@gateway" });
+    QCOMPARE(int(report.verdict), int(HostKeyReport::Failed));
+    QCOMPARE(report.error, QStringList { "ssh could not be started." });
 }
 
 QTEST_GUILESS_MAIN(TestHostKeyCheck)

@@ -57,14 +57,24 @@ private slots:
     void keysAreFingerprintedAsSshKeygenDoes();
     void pastedTextNamesAFingerprint_data();
     void pastedTextNamesAFingerprint();
+    void pastedKeyLinesNameOneKeyOrNone();
+    void generatedPastesNameWhatSshKeygenReads();
     void knownKeysAreReadFromSshKeygen();
     void eachKnownTypeIsAskedForByItsAlgorithms();
     void verdictComparesLikeWithLike_data();
     void verdictComparesLikeWithLike();
     void replacingKeepsEveryOtherByte_data();
     void replacingKeepsEveryOtherByte();
+    void trustTakesThisNameAlone_data();
+    void trustTakesThisNameAlone();
+    void generatedFilesKeepEveryOtherHostsTrust();
+    void knownHostsNames_data();
+    void knownHostsNames();
     void savingKeepsTheModeTheLinkAndTheEarlierFile();
     void savingRefusesWhatIsNoRegularFile();
+    void savingRefusesAReadOnlyFileAndOneChangedMeanwhile();
+    void savingReplacesTheOldFileNeverItsTarget();
+    void savingKeepsEveryLineAppendedMeanwhile();
 
 private:
     QTemporaryDir keys;
@@ -180,6 +190,17 @@ void TestKnownHosts::pastedTextNamesAFingerprint_data()
     QTest::newRow("an MD5 fingerprint") << "MD5:9b:6e:70:0f:2b:2c:d8:d0:5f:1e:a1:3d:3c:8a:7e:54" << false << false;
     QTest::newRow("words") << "the fingerprint from the console" << false << false;
     QTest::newRow("nothing") << "" << false << false;
+    QTest::newRow("with ssh's closing period") << fingerprint + "." << true << true;
+    QTest::newRow("ssh-keygen -l's line with no-break spaces and a tab")
+        << "256\u00a0" + fingerprint + "\troot@host\u202f(ED25519)" << true << true;
+    QTest::newRow("on a line of its own after a blank one") << "\n\n" + fingerprint + "\r\n" << true << true;
+    // Two fingerprints name two keys, whichever comes first.
+    const QString attacker = QStringLiteral("SHA256:3cs77L8xFKRNc8miXjrDAuLIEdtDzbUK0k/dcr+FHBA");
+    QTest::newRow("two fingerprints on one line") << attacker + " " + fingerprint << false << false;
+    QTest::newRow("two fingerprints on two lines") << fingerprint + "\n" + attacker << false << false;
+    QTest::newRow("ssh-keygen -l's line whose comment is another fingerprint")
+        << "256 " + fingerprint + " " + attacker + " (ED25519)" << false << false;
+    QTest::newRow("a fingerprint in a sentence") << "the key is " + fingerprint << false << false;
 }
 
 void TestKnownHosts::pastedTextNamesAFingerprint()
@@ -187,9 +208,106 @@ void TestKnownHosts::pastedTextNamesAFingerprint()
     QFETCH(QString, pasted);
     QFETCH(bool, namesTheKey);
     QFETCH(bool, namesAny);
-    const QString named = namedFingerprint(pasted);
-    QCOMPARE(named == QLatin1String("SHA256:kx6ZfMM7Y5HcU/9DzhGLhB2yWiWvjGzlEd7vx/85eaQ"), namesTheKey);
-    QCOMPARE(!named.isEmpty(), namesAny);
+    const PastedKey read = readPastedKey(pasted);
+    QCOMPARE(read.fingerprint == QLatin1String("SHA256:kx6ZfMM7Y5HcU/9DzhGLhB2yWiWvjGzlEd7vx/85eaQ"), namesTheKey);
+    QCOMPARE(!read.fingerprint.isEmpty(), namesAny);
+    // A paste that names none says why, unless it is blank.
+    QCOMPARE(read.refusal.isEmpty(), namesAny || pasted.trimmed().isEmpty());
+}
+
+// Public key lines: the true key's line names it; every way an attacker
+// could slip a second key into a line names none, with the reason.
+void TestKnownHosts::pastedKeyLinesNameOneKeyOrNone()
+{
+    const QByteArray trueLine = publicKeys.value(QStringLiteral("ed25519-0"));
+    const QByteArray other = publicKeys.value(QStringLiteral("ecdsa-256"));
+    const QString trueFingerprint = keyOfLine(trueLine)->fingerprint;
+    const QString otherFingerprint = keyOfLine(other)->fingerprint;
+    const QByteArray typeAndKey = trueLine.split(' ').mid(0, 2).join(' ');
+    QCOMPARE(readPastedKey(QString::fromUtf8(trueLine)).fingerprint, trueFingerprint);
+    QCOMPARE(readPastedKey(QString::fromUtf8(typeAndKey) + QStringLiteral(" \n")).fingerprint, trueFingerprint);
+    const struct {
+        QByteArray pasted;
+        const char *refusal;
+    } refused[] = {
+        { typeAndKey + ' ' + otherFingerprint.toUtf8(), "This paste names more than one key: paste one fingerprint." },
+        { trueLine + '\n' + other, "This paste names more than one key: paste one fingerprint." },
+        { "@revoked * " + other,
+            "This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste "
+            "one fingerprint." },
+        { "@revoked * " + typeAndKey,
+            "This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste "
+            "one fingerprint." },
+        { "@cert-authority *.example " + typeAndKey,
+            "This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste "
+            "one fingerprint." },
+        { "from=\"10.0.0.1\" " + typeAndKey,
+            "This line has options or names before the key type: paste one fingerprint, or the public key line "
+            "alone." },
+        { "gateway " + typeAndKey,
+            "This line has options or names before the key type: paste one fingerprint, or the public key line "
+            "alone." },
+        // Cut where a mail program wraps it: still base64, no whole key.
+        { typeAndKey.left(typeAndKey.size() - 8), "This public key line is cut short or damaged: ssh-keygen would read "
+                                                  "no key in it." },
+        { "ssh-ed25519", "This public key line has no key after its type." },
+    };
+    for (const auto &row : refused) {
+        const PastedKey read = readPastedKey(QString::fromUtf8(row.pasted));
+        QVERIFY2(read.fingerprint.isEmpty(), row.pasted.constData());
+        QCOMPARE(read.refusal, QString::fromUtf8(row.refusal));
+    }
+}
+
+// Public key lines cut, changed and joined at random: where the paste reads
+// as a key, ssh-keygen -l reads that key from it, and where ssh-keygen reads
+// no key, neither does the paste. Only one thing ssh-keygen judges is left
+// out: whether an ECDSA key's point lies on its curve, which a changed
+// character may break; such a key's fingerprint names no key a host offers.
+void TestKnownHosts::generatedPastesNameWhatSshKeygenReads()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("KESTRUNE_SEED") ? qEnvironmentVariableIntValue("KESTRUNE_SEED")
+                                                                    : QRandomGenerator::global()->generate();
+    qInfo("seed %u (KESTRUNE_SEED=%u repeats it)", seed, seed);
+    QRandomGenerator random(seed);
+    const QList<QByteArray> lines = publicKeys.values();
+    const QString file = keys.filePath(QStringLiteral("pasted.pub"));
+    for (int round = 0; round < 60; ++round) {
+        QByteArray pasted = lines.at(random.bounded(lines.size()));
+        const bool ecdsa = pasted.startsWith("ecdsa");
+        const int change = random.bounded(5);
+        switch (change) {
+        case 0: // cut anywhere
+            pasted.truncate(random.bounded(pasted.size()));
+            break;
+        case 1: // a character changed in the key
+            pasted[20 + random.bounded(pasted.size() - 30)] = "AQZ+/a"[random.bounded(6)];
+            break;
+        case 2: // a second key after it
+            pasted += '\n' + lines.at(random.bounded(lines.size()));
+            break;
+        case 3: // a comment of words
+            pasted = pasted.split(' ').mid(0, 2).join(' ') + " alice@desk " + QByteArray::number(round);
+            break;
+        default:
+            break;
+        }
+        writeFile(file, pasted + '\n');
+        int status = -1;
+        const QByteArray printed = run(QStringLiteral("ssh-keygen"), { "-l", "-f", file }, &status).trimmed();
+        const PastedKey read = readPastedKey(QString::fromUtf8(pasted));
+        const bool oneKey = status == 0 && !printed.contains('\n');
+        if (!read.fingerprint.isEmpty()) {
+            if (ecdsa && change == 1 && !oneKey)
+                continue;
+            QVERIFY2(oneKey, pasted.constData());
+            QCOMPARE(read.fingerprint, QString::fromUtf8(printed.split(' ').value(1)));
+        } else {
+            QVERIFY2(!read.refusal.isEmpty() || pasted.trimmed().isEmpty(), pasted.constData());
+            // ssh-keygen reads a file's first key; the paste names none where there are two.
+            QVERIFY2(!oneKey || pasted.contains('\n'), pasted.constData());
+        }
+    }
 }
 
 void TestKnownHosts::knownKeysAreReadFromSshKeygen()
@@ -267,9 +385,9 @@ void TestKnownHosts::verdictComparesLikeWithLike_data()
     const HostKey ed { QStringLiteral("ED25519"), QStringLiteral("SHA256:ed") };
     const HostKey edNew { QStringLiteral("ED25519"), QStringLiteral("SHA256:new") };
     const HostKey rsa { QStringLiteral("RSA"), QStringLiteral("SHA256:rsa") };
-    const auto plain = [](const HostKey &key) { return KnownKey { QString(), 1, KnownKey::Plain, key }; };
+    const auto plain = [](const HostKey &key) { return KnownKey { QString(), 1, KnownKey::Plain, key, QString() }; };
     const auto marked = [](KnownKey::Marker marker, const HostKey &key) {
-        return KnownKey { QString(), 1, marker, key };
+        return KnownKey { QString(), 1, marker, key, QString() };
     };
     const auto offer = [](const HostKey &key) { return OfferedKey { key, QByteArray() }; };
     QTest::newRow("the known key") << QVector<KnownKey> { plain(ed) } << QVector<OfferedKey> { offer(ed) }
@@ -325,8 +443,158 @@ void TestKnownHosts::replacingKeepsEveryOtherByte()
     QFETCH(QByteArray, content);
     QFETCH(QVector<int>, lines);
     QFETCH(QByteArray, result);
-    QCOMPARE(replaceKnownLines(content, lines, "NEW"), result);
-    QCOMPARE(replaceKnownLines(content, lines, "NEW\n"), result);
+    QCOMPARE(replaceKnownLines(content, lines, QStringLiteral("old"), "NEW"), result);
+    QCOMPARE(replaceKnownLines(content, lines, QStringLiteral("old"), "NEW\n"), result);
+}
+
+void TestKnownHosts::trustTakesThisNameAlone_data()
+{
+    // The line found for the name gw (line 2 of three), and what it becomes.
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("its own line goes") << QByteArray("gw KEY\n") << QByteArray();
+    QTest::newRow("in another case too") << QByteArray("GW KEY\n") << QByteArray();
+    QTest::newRow("a hashed name is one name") << QByteArray("|1|c2FsdA==|aGFzaA== KEY\n") << QByteArray();
+    QTest::newRow("first of two names") << QByteArray("gw,[10.0.0.2]:2523 KEY\n")
+                                        << QByteArray("[10.0.0.2]:2523 KEY\n");
+    QTest::newRow("last of three, spacing kept")
+        << QByteArray("a.example,b.example,gw\tKEY  comment\n") << QByteArray("a.example,b.example\tKEY  comment\n");
+    QTest::newRow("a port pattern stays") << QByteArray("[10.0.0.2]:* KEY\n") << QByteArray("[10.0.0.2]:* KEY\n");
+    QTest::newRow("a wildcard stays") << QByteArray("*.example.org KEY\n") << QByteArray("*.example.org KEY\n");
+    QTest::newRow("a pattern beside the name stays")
+        << QByteArray("gw,gw?.example KEY\n") << QByteArray("gw,gw?.example KEY\n");
+    QTest::newRow("a negation stays") << QByteArray("gw,!gw2 KEY\n") << QByteArray("gw,!gw2 KEY\n");
+}
+
+void TestKnownHosts::trustTakesThisNameAlone()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, after);
+    QCOMPARE(replaceKnownLines("# mine\n" + line + "other KEY\n", { 2 }, QStringLiteral("gw"), "gw NEW\n"),
+        "# mine\n" + after + "other KEY\ngw NEW\n");
+}
+
+// Known-hosts files of generated lines, plain and hashed names, ports,
+// lists, patterns, negations and markers among them: after trusting a new
+// key for one name, ssh-keygen -F finds that key for it, and for every
+// other name exactly the keys it found before; the name keeps an old key
+// only on a pattern line.
+void TestKnownHosts::generatedFilesKeepEveryOtherHostsTrust()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("KESTRUNE_SEED") ? qEnvironmentVariableIntValue("KESTRUNE_SEED")
+                                                                    : QRandomGenerator::global()->generate();
+    qInfo("seed %u (KESTRUNE_SEED=%u repeats it)", seed, seed);
+    QRandomGenerator random(seed);
+    const QStringList pool { "gw", "gw.example", "[gw]:2523", "[10.0.0.2]:2523", "db", "db.example.org" };
+    const QStringList patterns { "*.example.org", "[10.0.0.2]:*", "gw?", "!db", "*" };
+    const QList<QByteArray> lines = publicKeys.values();
+    const QString file = keys.filePath(QStringLiteral("generated_known_hosts"));
+    const QString hashedFile = keys.filePath(QStringLiteral("hashed_known_hosts"));
+    // What ssh-keygen -F finds for the name: each key once, sorted, with its marker.
+    const auto found = [](const QString &path, const QString &name) {
+        QStringList keysFound;
+        for (const QByteArray &line : run(QStringLiteral("ssh-keygen"), { "-F", name, "-f", path }).split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> words = line.split(' ');
+            keysFound << QString::fromUtf8(words.first().startsWith('@') ? words.first() : QByteArray()) + ' '
+                             + keyOfLine(line).value_or(HostKey()).fingerprint;
+        }
+        keysFound.removeDuplicates();
+        keysFound.sort();
+        return keysFound;
+    };
+    for (int round = 0; round < 12; ++round) {
+        QByteArray content;
+        for (int i = 0; i < 8; ++i) {
+            QStringList names;
+            const int count = 1 + random.bounded(3);
+            for (int n = 0; n < count; ++n)
+                names << (random.bounded(5) == 0 ? patterns.at(random.bounded(patterns.size()))
+                                                 : pool.at(random.bounded(pool.size())));
+            names.removeDuplicates();
+            const QByteArray key = lines.at(random.bounded(lines.size())).split(' ').mid(0, 2).join(' ');
+            const int kind = random.bounded(10);
+            const QByteArray marker = kind == 0 ? "@revoked " : kind == 1 ? "@cert-authority " : "";
+            content += marker + names.join(QLatin1Char(',')).toUtf8() + ' ' + key + '\n';
+            if (random.bounded(6) == 0)
+                content += "# a comment\n";
+        }
+        writeFile(file, content);
+        // Half the rounds with every name hashed, as HashKnownHosts writes them.
+        QString path = file;
+        if (round % 2) {
+            writeFile(hashedFile, content);
+            run(QStringLiteral("ssh-keygen"), { "-H", "-f", hashedFile });
+            path = hashedFile;
+        }
+        const QByteArray before = readTestFile(path);
+        const QString name = pool.at(random.bounded(pool.size()));
+        QVector<int> numbers;
+        for (const KnownKey &known :
+            parseKnownKeys(run(QStringLiteral("ssh-keygen"), { "-l", "-F", name, "-f", path }), path)) {
+            if (known.marker == KnownKey::Plain)
+                numbers << known.line;
+        }
+        const QByteArray trusted = publicKeys.value(QStringLiteral("ecdsa-521")).split(' ').mid(0, 2).join(' ');
+        const QString after = keys.filePath(QStringLiteral("after_known_hosts"));
+        writeFile(after, replaceKnownLines(before, numbers, name, name.toUtf8() + ' ' + trusted));
+        const QString context = QStringLiteral("seed %1, round %2, name %3:\n%4").arg(seed).arg(round).arg(name,
+            QString::fromUtf8(before));
+        for (const QString &other : pool) {
+            if (other == name)
+                continue;
+            QVERIFY2(found(after, other) == found(path, other), qPrintable(other + QLatin1String(", ") + context));
+        }
+        // The name: the new key, the marker lines, and what pattern lines give it.
+        QStringList expected = found(path, name).filter(QRegularExpression(QStringLiteral("^@")));
+        expected << QStringLiteral(" ") + keyOfLine(trusted)->fingerprint;
+        for (const QString &patternKey : found(path, name)) {
+            if (patternKey.startsWith(QLatin1Char(' ')))
+                continue;
+            expected << patternKey;
+        }
+        QStringList got = found(after, name);
+        for (const QString &key : got) {
+            if (!expected.contains(key)) {
+                // An old plain key stays only where a pattern line gives it.
+                bool onPatternLine = false;
+                for (const QByteArray &line : before.split('\n')) {
+                    QByteArray names = line.startsWith('@') ? line.split(' ').value(1) : line.split(' ').value(0);
+                    KnownKey k;
+                    k.names = QString::fromUtf8(names);
+                    if (k.isPatternLine() && keyOfLine(line) && key.endsWith(keyOfLine(line)->fingerprint))
+                        onPatternLine = true;
+                }
+                QVERIFY2(onPatternLine, qPrintable(key + QLatin1String(", ") + context));
+            }
+        }
+        QVERIFY2(got.contains(QStringLiteral(" ") + keyOfLine(trusted)->fingerprint), qPrintable(context));
+    }
+}
+
+void TestKnownHosts::knownHostsNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("a host") << "gateway" << true;
+    QTest::newRow("a host and port") << "[gateway]:922" << true;
+    QTest::newRow("an IPv6 address") << "[::1]:2222" << true;
+    QTest::newRow("a star, which would serve every host") << "*" << false;
+    QTest::newRow("a list, which would serve b too") << "a,b" << false;
+    QTest::newRow("a negation, which never matches") << "!x" << false;
+    QTest::newRow("a space, which corrupts the line") << "x y" << false;
+    QTest::newRow("a question mark") << "gw?" << false;
+    QTest::newRow("a hash, which starts a comment") << "#gw" << false;
+    QTest::newRow("a leading bar, which reads as hashed") << "|1|x" << false;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void TestKnownHosts::knownHostsNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, held);
+    QCOMPARE(isKnownHostsName(name), held);
 }
 
 void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
@@ -336,7 +604,10 @@ void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
     QString error;
     // A new file, in a folder made for it: no earlier file.
     const QString fresh = home.filePath(QStringLiteral(".ssh/known_hosts"));
-    QVERIFY2(saveKnownHosts(fresh, "NEW\n", &oldPath, &error), qPrintable(error));
+    const auto to = [](const QByteArray &content) {
+        return [content](const QByteArray &) { return content; };
+    };
+    QVERIFY2(saveKnownHosts(fresh, QByteArray(), to("NEW\n"), &oldPath, &error), qPrintable(error));
     QCOMPARE(readTestFile(fresh), QByteArray("NEW\n"));
     QCOMPARE(oldPath, QString());
     QVERIFY(!QFile::exists(fresh + QStringLiteral(".old")));
@@ -350,7 +621,7 @@ void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
     QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
     const QString link = home.filePath(QStringLiteral(".ssh/linked"));
     QVERIFY(QFile::link(QStringLiteral("../kept/hosts"), link));
-    QVERIFY2(saveKnownHosts(link, "after\n", &oldPath, &error), qPrintable(error));
+    QVERIFY2(saveKnownHosts(link, "before\n", to("after\n"), &oldPath, &error), qPrintable(error));
     QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).canonicalFilePath());
     QCOMPARE(readTestFile(target), QByteArray("after\n"));
     QCOMPARE(oldPath, QFileInfo(target).canonicalFilePath() + QStringLiteral(".old"));
@@ -361,7 +632,7 @@ void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
 
     // A group write bit goes, as ssh would refuse the file with it.
     QVERIFY(::chmod(QFile::encodeName(target).constData(), 0664) == 0);
-    QVERIFY2(saveKnownHosts(target, "again\n", &oldPath, &error), qPrintable(error));
+    QVERIFY2(saveKnownHosts(target, "after\n", to("again\n"), &oldPath, &error), qPrintable(error));
     QCOMPARE(modeOf(target), mode_t(0644));
     QCOMPARE(readTestFile(oldPath), QByteArray("after\n"));
 }
@@ -378,12 +649,114 @@ void TestKnownHosts::savingRefusesWhatIsNoRegularFile()
     const QString toDevice = home.filePath(QStringLiteral("null"));
     QVERIFY(QFile::link(QStringLiteral("/dev/null"), toDevice));
     for (const QString &path : { folder, dangling, toDevice }) {
-        QVERIFY(!saveKnownHosts(path, "NEW\n", &oldPath, &error));
+        QVERIFY(!saveKnownHosts(path, QByteArray(), [](const QByteArray &) { return QByteArray("NEW\n"); }, &oldPath,
+            &error));
         QCOMPARE(error, QStringLiteral("%1 is not a regular file.").arg(path));
     }
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QFileInfo(toDevice).symLinkTarget(), QStringLiteral("/dev/null"));
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("missing"))));
+}
+
+void TestKnownHosts::savingRefusesAReadOnlyFileAndOneChangedMeanwhile()
+{
+    if (::geteuid() == 0)
+        qInfo("as root too: the owner's write bit decides, not whether the write would succeed");
+    QTemporaryDir home;
+    QString oldPath;
+    QString error;
+    const auto to = [](const QByteArray &content) { return [content](const QByteArray &) { return content; }; };
+    const QString file = home.filePath(QStringLiteral("known_hosts"));
+    writeFile(file, "gw KEY\n");
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0400) == 0);
+    QVERIFY(!saveKnownHosts(file, "gw KEY\n", to("NEW\n"), &oldPath, &error));
+    QCOMPARE(error, QStringLiteral("%1 is read-only (mode 0400).").arg(file));
+    QCOMPARE(readTestFile(file), QByteArray("gw KEY\n"));
+    QCOMPARE(modeOf(file), mode_t(0400));
+    QVERIFY(!QFile::exists(file + QStringLiteral(".old")));
+
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0600) == 0);
+    // Changed other than by appending since it was read: refused.
+    QVERIFY(!saveKnownHosts(file, "gw OTHER\n", to("NEW\n"), &oldPath, &error));
+    QCOMPARE(error, QStringLiteral("%1 changed meanwhile; check the host again.").arg(file));
+    QCOMPARE(readTestFile(file), QByteArray("gw KEY\n"));
+    // Appended to: the rewrite sees the appended line too.
+    QVERIFY2(saveKnownHosts(file, "gw", [](const QByteArray &now) { return now + "NEW\n"; }, &oldPath, &error),
+        qPrintable(error));
+    QCOMPARE(readTestFile(file), QByteArray("gw KEY\nNEW\n"));
+}
+
+void TestKnownHosts::savingReplacesTheOldFileNeverItsTarget()
+{
+    QTemporaryDir home;
+    QString oldPath;
+    QString error;
+    const QString file = home.filePath(QStringLiteral("known_hosts"));
+    const QString important = home.filePath(QStringLiteral("important.txt"));
+    writeFile(file, "before\n");
+    writeFile(important, "the user's own\n");
+    QVERIFY(QFile::link(important, file + QStringLiteral(".old")));
+    QVERIFY2(saveKnownHosts(file, "before\n", [](const QByteArray &) { return QByteArray("after\n"); }, &oldPath,
+                 &error),
+        qPrintable(error));
+    QCOMPARE(readTestFile(important), QByteArray("the user's own\n"));
+    QVERIFY(!QFileInfo(oldPath).isSymLink());
+    QCOMPARE(readTestFile(oldPath), QByteArray("before\n"));
+    QCOMPARE(readTestFile(file), QByteArray("after\n"));
+    // No file of the save's own is left beside them.
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+}
+
+// Another program appends lines, each as ssh does (open, append, close), as
+// fast as it can while saves run: every line is in the file afterwards,
+// once, and each save's own line too. (Lines appended at the moment the new
+// file takes the name may come after later ones: nothing orders two
+// writers that take no lock.)
+void TestKnownHosts::savingKeepsEveryLineAppendedMeanwhile()
+{
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("known_hosts"));
+    writeFile(file, "first KEY\n");
+    QProcess appender;
+    appender.start(QStringLiteral("sh"),
+        { QStringLiteral("-c"), QStringLiteral("i=0; while [ $i -lt 3000 ]; do echo \"appended$i KEY\" >>\"$1\"; "
+                                               "i=$((i+1)); done"),
+            QStringLiteral("sh"), file });
+    QVERIFY(appender.waitForStarted());
+    int saves = 0;
+    while (appender.state() != QProcess::NotRunning) {
+        QString oldPath;
+        QString error;
+        const QByteArray expected = readTestFile(file);
+        const QByteArray line = "saved" + QByteArray::number(saves) + " KEY\n";
+        if (saveKnownHosts(file, expected, [&line](const QByteArray &now) { return now + line; }, &oldPath, &error))
+            ++saves;
+        else
+            QVERIFY2(error.contains(QLatin1String("changed meanwhile")), qPrintable(error));
+        appender.waitForFinished(5);
+    }
+    QCOMPARE(appender.exitCode(), 0);
+    const QList<QByteArray> lines = readTestFile(file).split('\n');
+    QSet<QByteArray> appended;
+    int savedSeen = 0;
+    int outOfOrder = 0;
+    int last = -1;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("appended")) {
+            QVERIFY2(!appended.contains(line), line.constData());
+            appended.insert(line);
+            const int number = line.mid(8).split(' ').first().toInt();
+            outOfOrder += number < last ? 1 : 0;
+            last = number;
+        } else if (line.startsWith("saved")) {
+            ++savedSeen;
+        }
+    }
+    qInfo("%d of 3000 appended lines kept, %d of them after a later one, beside %d saves", int(appended.size()),
+        outOfOrder, saves);
+    QCOMPARE(appended.size(), 3000);
+    QCOMPARE(savedSeen, saves);
+    QVERIFY(saves > 0);
 }
 
 QTEST_GUILESS_MAIN(TestKnownHosts)

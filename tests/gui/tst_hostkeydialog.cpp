@@ -182,6 +182,19 @@ void TestHostKeyDialog::onlyTheOfferedKeyCanBeTrusted_data()
     QTest::newRow("cut short") << newFingerprint.chopped(3) << false
                                << "This is neither a SHA256 fingerprint nor a public key line.";
     QTest::newRow("nothing") << "" << false << "(hidden)";
+    // A man in the middle's tries: the old key is the attacker's here.
+    const QString moreThanOne = QStringLiteral("This paste names more than one key: paste one fingerprint.");
+    QTest::newRow("the true line with the other fingerprint as its comment")
+        << QString::fromLatin1(newKey) + " " + oldFingerprint << false << moreThanOne;
+    QTest::newRow("the other fingerprint, then the true one") << oldFingerprint + " " + newFingerprint << false
+                                                              << moreThanOne;
+    QTest::newRow("a revoked line of the true key")
+        << "@revoked * " + QString::fromLatin1(newKey) << false
+        << "This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste one "
+           "fingerprint.";
+    QTest::newRow("a known-hosts line of the true key")
+        << "gateway " + QString::fromLatin1(newKey) << false
+        << "This line has options or names before the key type: paste one fingerprint, or the public key line alone.";
 }
 
 void TestHostKeyDialog::onlyTheOfferedKeyCanBeTrusted()

@@ -10,6 +10,7 @@
 #     HOSTKEY_CONFIG_LINES (say "hostkeyalias roadhost"), which win, as ssh's
 #     first value does. With HOSTKEY_CONFIG_ERROR set, says that on standard
 #     error and exits 255.
+#   -F FILE: copied to HOSTKEY_RECORD_DIR/hop_config where that is set.
 #   a key probe (-o UserKnownHostsFile=FILE): says HOSTKEY_ERROR and exits 255
 #     where it is set; sleeps a minute with HOSTKEY_HANG=1 (its process id in
 #     HOSTKEY_RECORD_DIR/hanging.pid); else writes the
@@ -27,6 +28,11 @@ while (($#)); do
     -G) configure=1 ;;
     -p) port=$2; shift ;;
     -J) shift ;;
+    -F)
+        # The configuration every hop reads, kept for the test to read.
+        [[ -z "${HOSTKEY_RECORD_DIR:-}" ]] || cp "$2" "$HOSTKEY_RECORD_DIR/hop_config"
+        shift
+        ;;
     -o)
         case $2 in
         UserKnownHostsFile=*) known=${2#*=} ;;

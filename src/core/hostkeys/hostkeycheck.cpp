@@ -55,6 +55,45 @@ QString temporaryFolderTemplate()
     return base + QStringLiteral("/kestrune-hostkey-XXXXXX");
 }
 
+// The known-hosts files of a value that ssh -G printed: it joins them with
+// spaces, and quotes none, so that a path with a space in it reads as two.
+// Every path ssh prints is expanded from "~", and so begins with "/": a word
+// that does not continues the path before it. *toldApart becomes false where
+// two paths joined by a space name a file too, which could be either.
+QStringList knownHostsFiles(const QString &printed, bool *toldApart)
+{
+    QStringList paths;
+    for (const QString &word : printed.split(QLatin1Char(' '))) {
+        if (paths.isEmpty() || word.startsWith(QLatin1Char('/')) || word == QLatin1String("none"))
+            paths << word;
+        else
+            paths.last() += QLatin1Char(' ') + word;
+    }
+    paths.removeAll(QString());
+    for (int i = 0; i + 1 < paths.size(); ++i) {
+        if (QFileInfo::exists(paths.at(i) + QLatin1Char(' ') + paths.at(i + 1)))
+            *toldApart = false;
+    }
+    return paths;
+}
+
+// The known keys, each with the names of its line as the file has them.
+QVector<KnownKey> withNames(QVector<KnownKey> keys)
+{
+    QHash<QString, QList<QByteArray>> lines;
+    for (KnownKey &key : keys) {
+        if (!lines.contains(key.file)) {
+            bool exists = false;
+            lines.insert(key.file, readAll(key.file, &exists).split('\n'));
+        }
+        const QByteArray line = lines.value(key.file).value(key.line - 1);
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const int at = words.value(0).startsWith('@') ? 1 : 0;
+        key.names = QString::fromUtf8(words.value(at));
+    }
+    return keys;
+}
+
 } // namespace
 
 HostKeyReport::Verdict judgeHostKeys(const QVector<KnownKey> &known, const QVector<OfferedKey> &offered)
@@ -95,7 +134,10 @@ HostKeyCheck::HostKeyCheck(QObject *parent, int timeLimitMs)
             emit notSaved(tr("ssh-keygen gave no answer within %n second(s).", nullptr, seconds));
             return;
         }
-        fail({ tr("ssh gave no answer within %n second(s).", nullptr, seconds) });
+        if (!running)
+            return;
+        current.error = QStringList { tr("The host gave no answer within %n second(s).", nullptr, seconds) };
+        finish(HostKeyReport::TimedOut);
     });
 }
 
@@ -148,7 +190,7 @@ void HostKeyCheck::run(const QString &program, const QStringList &arguments, Don
             const QByteArray err = started->readAllStandardError();
             if (status != QProcess::NormalExit) {
                 //: %1 is a program, ssh or ssh-keygen.
-                fail({ tr("%1 ended unexpectedly.").arg(program) });
+                failOwn(tr("%1 ended unexpectedly.").arg(program));
                 return;
             }
             done(exitCode, out, err);
@@ -156,7 +198,7 @@ void HostKeyCheck::run(const QString &program, const QStringList &arguments, Don
     connect(started, &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             //: %1 is a program, ssh or ssh-keygen.
-            fail({ tr("%1 could not be started.").arg(program) });
+            failOwn(tr("%1 could not be started.").arg(program));
     });
     started->start(program, arguments);
 }
@@ -174,13 +216,25 @@ void HostKeyCheck::readConfiguration(int exitCode, const QByteArray &out, const 
     }
     const QHash<QByteArray, QString> values = printedOptions(out);
     current.name = knownHostsName(values.value("hostkeyalias"), values.value("hostname"), values.value("port"));
+    if (!isKnownHostsName(current.name))
+        //: %1 is the name under which ssh keeps the host's key (its HostKeyAlias), as the configuration gives it.
+        current.trustProblem = tr("This host's key is kept under the name %1, which a known-hosts line cannot hold; "
+                                  "Trust is not offered.")
+                                   .arg(current.name);
     // "none": ssh keeps no such file, and there is none to trust a key in.
-    const auto files = [&values](const char *keyword) {
-        QStringList paths = values.value(keyword).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool toldApart = true;
+    const auto files = [&values, &toldApart](const char *keyword) {
+        QStringList paths = knownHostsFiles(values.value(keyword), &toldApart);
         paths.removeAll(QStringLiteral("none"));
         return paths;
     };
     const QStringList userFiles = files("userknownhostsfile");
+    if (!toldApart && current.trustProblem.isEmpty())
+        //: %1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.
+        current.trustProblem = tr("Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; "
+                                  "Trust is not offered.")
+                                   .arg(values.value("userknownhostsfile") + QLatin1Char(' ')
+                                        + values.value("globalknownhostsfile"));
     current.file = userFiles.value(0);
     current.otherFiles = userFiles.mid(1) + files("globalknownhostsfile");
     for (const QString &file : QStringList { current.file } + current.otherFiles) {
@@ -199,9 +253,13 @@ void HostKeyCheck::readKnownKeys(int fileIndex)
     const QString file = knownFiles.at(fileIndex);
     run(QStringLiteral("ssh-keygen"),
         { QStringLiteral("-l"), QStringLiteral("-F"), current.name, QStringLiteral("-f"), file },
-        [this, fileIndex, file](int, const QByteArray &out, const QByteArray &) {
-            // Status 1: nothing found.
-            current.known += parseKnownKeys(out, file);
+        [this, fileIndex, file](int exitCode, const QByteArray &out, const QByteArray &err) {
+            // Status 1: nothing found; anything else, the file was not read.
+            if (exitCode != 0 && exitCode != 1) {
+                fail(sshMessage(err));
+                return;
+            }
+            current.known += withNames(parseKnownKeys(out, file));
             readKnownKeys(fileIndex + 1);
         });
 }
@@ -219,9 +277,11 @@ void HostKeyCheck::askForKeys()
     folder = std::make_unique<QTemporaryDir>(temporaryFolderTemplate());
     if (!folder->isValid()) {
         //: %1 is why, as the system says it.
-        fail({ tr("No temporary folder could be made: %1.").arg(folder->errorString()) });
+        failOwn(tr("No temporary folder could be made: %1.").arg(folder->errorString()));
         return;
     }
+    if (!writeHopConfiguration())
+        return;
     askForKey(0);
 }
 
@@ -239,7 +299,9 @@ void HostKeyCheck::askForKey(int typeIndex)
     }
     const QString type = askedTypes.at(typeIndex);
     const QString file = folder->filePath(QStringLiteral("known_hosts.%1").arg(typeIndex));
-    QStringList arguments;
+    // Every hop reads the check's own configuration, which the jump hosts'
+    // ssh gets too.
+    QStringList arguments { QStringLiteral("-F"), folder->filePath(QStringLiteral("ssh_config")) };
     const auto option = [&arguments](const QString &value) { arguments << QStringLiteral("-o") << value; };
     // The key goes into a file of the check's own, and ssh logs in nowhere.
     option(QStringLiteral("UserKnownHostsFile=") + file);
@@ -282,11 +344,45 @@ void HostKeyCheck::askForKey(int typeIndex)
             current.error = sshMessage(err, destinationArguments.value(destinationArguments.size() - 1));
             if (current.error.isEmpty())
                 current.error << tr("ssh ended without a message.");
-            finish(judgeHostKeys(current.known, current.offered));
+            // The destination's own key goes to a file of the check's, which
+            // accepts it: a refused key is a jump host's.
+            finish(err.contains("Host key verification failed.") ? HostKeyReport::JumpHostUnverified
+                                                                 : judgeHostKeys(current.known, current.offered));
             return;
         }
         askForKey(typeIndex + 1);
     });
+}
+
+bool HostKeyCheck::writeHopConfiguration()
+{
+    // The first value of each keyword wins: these, for every hop, before
+    // anything the user's files say. The destination's own options, on the
+    // command line, come before even these.
+    static const char safeguards[] = "# Kestrune's host key check: every hop, jump hosts too.\n"
+                                     "BatchMode yes\n"
+                                     "StrictHostKeyChecking yes\n"
+                                     "UpdateHostKeys no\n"
+                                     "CheckHostIP no\n"
+                                     "PermitLocalCommand no\n"
+                                     "ClearAllForwardings yes\n"
+                                     "ForwardAgent no\n"
+                                     "ForwardX11 no\n"
+                                     "AddKeysToAgent no\n"
+                                     "ControlMaster no\n"
+                                     "ControlPath none\n"
+                                     "RequestTTY no\n"
+                                     "RemoteCommand none\n"
+                                     "SessionType default\n"
+                                     "Include ~/.ssh/config\n"
+                                     "Include /etc/ssh/ssh_config\n";
+    QFile file(folder->filePath(QStringLiteral("ssh_config")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(safeguards) != qint64(sizeof safeguards - 1) || !file.flush()) {
+        //: %1 is why, as the system says it.
+        failOwn(tr("No temporary folder could be made: %1.").arg(file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 void HostKeyCheck::finish(HostKeyReport::Verdict verdict)
@@ -298,6 +394,18 @@ void HostKeyCheck::finish(HostKeyReport::Verdict verdict)
     current.verdict = verdict;
     last = current;
     emit finished(last);
+}
+
+void HostKeyCheck::failOwn(const QString &error)
+{
+    if (saving) {
+        fail({ error });
+        return;
+    }
+    if (!running)
+        return;
+    current.error = QStringList { error };
+    finish(HostKeyReport::Failed);
 }
 
 void HostKeyCheck::fail(const QStringList &error)
@@ -320,7 +428,8 @@ void HostKeyCheck::trust(const OfferedKey &key)
     // Only a key that the last check saw offered, and not revoked.
     const bool offered = std::any_of(last.offered.begin(), last.offered.end(),
         [&key](const OfferedKey &candidate) { return candidate.line == key.line && candidate.key == key.key; });
-    if (isRunning() || !offered || last.verdict == HostKeyReport::Revoked || last.file.isEmpty()) {
+    if (isRunning() || !offered || last.verdict == HostKeyReport::Revoked || last.file.isEmpty()
+        || !last.trustProblem.isEmpty()) {
         //: Part of a sentence: "Not saved: the key is not one the host offered in the last check."
         emit notSaved(tr("the key is not one the host offered in the last check."));
         return;
@@ -335,7 +444,11 @@ void HostKeyCheck::trust(const OfferedKey &key)
     deadline.start();
     run(QStringLiteral("ssh-keygen"),
         { QStringLiteral("-l"), QStringLiteral("-F"), last.name, QStringLiteral("-f"), last.file },
-        [this, key, before](int, const QByteArray &out, const QByteArray &) {
+        [this, key, before](int exitCode, const QByteArray &out, const QByteArray &err) {
+            if (exitCode != 0 && exitCode != 1) {
+                fail(sshMessage(err));
+                return;
+            }
             saving = false;
             deadline.stop();
             saveTrusted(key, before, out);
@@ -344,22 +457,21 @@ void HostKeyCheck::trust(const OfferedKey &key)
 
 void HostKeyCheck::saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines)
 {
-    bool exists = false;
-    if (readAll(last.file, &exists) != before) {
-        //: Part of a sentence: "Not saved: PATH changed meanwhile; check the host again."
-        emit notSaved(tr("%1 changed meanwhile; check the host again.").arg(last.file));
-        return;
-    }
-    // Every key line for the name goes; marker lines stay, as ssh-keygen -R
-    // keeps them.
+    // The name goes from every key line for it; marker lines stay, as
+    // ssh-keygen -R keeps them. The lines ssh-keygen found are those of
+    // before, which the file begins with still, or the save is refused.
     QVector<int> numbers;
     for (const KnownKey &known : parseKnownKeys(lines, last.file)) {
         if (known.marker == KnownKey::Plain)
             numbers << known.line;
     }
+    const QString name = last.name;
     QString oldFile;
     QString error;
-    if (!saveKnownHosts(last.file, replaceKnownLines(before, numbers, key.line), &oldFile, &error)) {
+    if (!saveKnownHosts(
+            last.file, before,
+            [&numbers, &name, &key](const QByteArray &now) { return replaceKnownLines(now, numbers, name, key.line); },
+            &oldFile, &error)) {
         emit notSaved(error);
         return;
     }

@@ -16,7 +16,10 @@ class SessionProcess;
 // What a host offers against what the user's known-hosts files hold for it.
 struct HostKeyReport {
     enum Verdict {
-        NotAsked, // ssh refused the destination or its configuration, is missing, or was given up
+        NotAsked, // ssh refused the destination or its configuration: error holds its words
+        Failed, // a program could not be started or ended unexpectedly, or no folder could be made: error says which
+        TimedOut, // no answer within the time limit
+        JumpHostUnverified, // a jump host's own key is not one the user's files trust
         Trusted, // every key the host offered is known
         NoneKnown, // no key of the host is known
         Changed, // the host offered a key that no known line holds
@@ -32,10 +35,15 @@ struct HostKeyReport {
     // The other files ssh reads the host's key from, which stay as they
     // are: the user's further files, then the system's.
     QStringList otherFiles;
+    // Why no key can be trusted here, whatever the host offers, as a
+    // sentence: a name that no known-hosts line can hold, files that cannot
+    // be told apart. Empty where Trust can be offered.
+    QString trustProblem;
     // The lines for the name, those of file first.
     QVector<KnownKey> known;
     QVector<OfferedKey> offered;
-    // NotAsked, Unreachable: what ssh said, one line each.
+    // NotAsked, Unreachable, JumpHostUnverified: what ssh said, one line
+    // each; Failed: what went wrong, as a sentence.
     QStringList error;
 };
 Q_DECLARE_METATYPE(HostKeyReport)
@@ -46,6 +54,9 @@ HostKeyReport::Verdict judgeHostKeys(const QVector<KnownKey> &known, const QVect
 // Asks a host for its key, without logging in and without touching the
 // user's files, and compares it with the keys known for it; then, asked to,
 // trusts a key the host offered, in the user's known-hosts file alone.
+// Every hop, the jump hosts too, is reached with no local command, no
+// forwarding, no shared connection and no prompt; a jump host's own key is
+// checked against the user's files, which nothing writes to.
 //
 // Nothing blocks: the programs run (the ssh and ssh-keygen found on PATH,
 // with a null standard input, each in a session of its own) while the event
@@ -73,9 +84,10 @@ public:
     // The report of the last check that ended.
     const HostKeyReport &report() const { return last; }
 
-    // Replaces every line of the report's file that holds a key for the
-    // name, but for marker lines, by the line of an offered key; the file's
-    // earlier content stays as FILE.old. Ends in saved() or notSaved().
+    // Takes the name off every line of the report's file that holds a key
+    // for it (see replaceKnownLines(); marker lines stay), and adds the line
+    // of an offered key; the file's earlier content stays as FILE.old. Ends
+    // in saved() or notSaved().
     void trust(const OfferedKey &key);
 
     // How long ssh waits for a connection, and so for the host's first words:
@@ -102,9 +114,15 @@ private:
     void askForKey(int typeIndex);
     // Ends the check with that verdict, and reports it.
     void finish(HostKeyReport::Verdict verdict);
+    // Ends the check, or the save, with ssh's (or ssh-keygen's) own words.
     void fail(const QStringList &error);
+    // Ends it with a failure of the check's own, as a sentence.
+    void failOwn(const QString &error);
     void endRun();
     void saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines);
+    // The configuration file of the check's own that every hop reads: the
+    // safeguards first, so that they win, then the user's and the system's.
+    bool writeHopConfiguration();
 
     const int timeLimit;
     QStringList destinationArguments;

@@ -115,9 +115,11 @@ bool replaceFileDurably(const QString &path, const QByteArray &content, QString 
         return fail(temporary.errorString());
     if (::fchmod(temporary.handle(), mode) != 0)
         return fail(systemError());
-    // write() only fills a buffer: a full disk shows in the flush.
+    // write() only fills a buffer: a full disk shows in the flush, and in
+    // errno, where Qt says only "Unknown error".
+    errno = 0;
     if (temporary.write(content) != content.size() || !temporary.flush())
-        return fail(temporary.errorString());
+        return fail(errno ? systemError() : temporary.errorString());
     if (::fsync(temporary.handle()) != 0)
         return fail(systemError());
     if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
