@@ -69,7 +69,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>FileWriting</name>
     <message>
-        <location filename="../src/core/system/filewriting.cpp" line="+45"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+76"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 ist kein Ordner.</translation>
@@ -87,7 +87,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+373"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+374"/>
         <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -435,7 +435,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+134"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+137"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -452,7 +452,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>%1 ended unexpectedly.</source>
         <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
         <translation>%1 wurde unerwartet beendet.</translation>
@@ -477,13 +477,14 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+46"/>
         <location line="+102"/>
+        <location line="+21"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+76"/>
+        <location line="-57"/>
+        <location line="+132"/>
         <source>ssh ended without a message.</source>
         <translation>ssh wurde ohne Meldung beendet.</translation>
     </message>
@@ -649,6 +650,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+4"/>
+        <source>The host&apos;s certificate is signed by the authority you trust: %1. No key needs to be trusted.</source>
+        <extracomment>%1 is the fingerprint of the certificate authority, &quot;SHA256:…&quot;.</extracomment>
+        <translation>Das Zertifikat des Hosts ist von der Zertifizierungsstelle signiert, der Sie vertrauen: %1. Keinem Schlüssel muss vertraut werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>A jump host&apos;s own key is not one you trust, so the host was not asked: verify the jump host first. ssh says: %1</source>
         <extracomment>%1 is ssh&apos;s own message, one line or more, which names the jump host.</extracomment>
         <translation>Dem Schlüssel eines Jump-Hosts vertrauen Sie nicht, daher wurde der Host nicht gefragt: Prüfen Sie zuerst den Jump-Host. ssh meldet: %1</translation>
@@ -1174,7 +1181,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>ssh;openssh;Schlüssel;Host;Server;Terminal;Fernzugriff;entfernt;Konfiguration;</translation>
     </message>
     <message>
-        <location filename="../src/gui/launcher.cpp" line="+82"/>
+        <location filename="../src/gui/launcher.cpp" line="+83"/>
         <source>Waiting for the terminal window &quot;%1&quot; to close.</source>
         <extracomment>Shown while the program waits for a terminal window that it opened; %1 is the window&apos;s title.</extracomment>
         <translation>Kestrune wartet, bis das Terminalfenster „%1“ geschlossen wird.</translation>

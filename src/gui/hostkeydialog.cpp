@@ -197,6 +197,11 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
         //: %1 is ssh's own message, one line or more.
         verdict = tr("The host could not be reached. ssh says: %1").arg(report.error.join(QLatin1Char('\n')));
         break;
+    case HostKeyReport::Certified:
+        //: %1 is the fingerprint of the certificate authority, "SHA256:…".
+        verdict = tr("The host's certificate is signed by the authority you trust: %1. No key needs to be trusted.")
+                      .arg(report.authority);
+        break;
     case HostKeyReport::JumpHostUnverified:
         //: %1 is ssh's own message, one line or more, which names the jump host.
         verdict = tr("A jump host's own key is not one you trust, so the host was not asked: verify the jump host "

@@ -1,5 +1,6 @@
 #include "gui/launcher.h"
 
+#include "core/system/filewriting.h"
 #include "core/system/shellquote.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ QList<Launcher::Open> Launcher::openLaunches() const
 Launcher::Open Launcher::launchUsing(const QString &file) const
 {
     for (const auto &launch : running) {
-        if (!file.isEmpty() && launch->open.file == file)
+        if (isSameFile(launch->open.file, file))
             return launch->open;
     }
     return {};

@@ -77,8 +77,8 @@ bool Kestrune::isRefused(const Request &request)
         return false;
     // The editor's window is named by the file it holds: its messages name
     // the file alone.
-    showStatus(open.window == request.file ? request.inUseRefusal.arg(request.file)
-                                           : request.inUseRefusal.arg(request.file, open.window));
+    const bool editor = open.window == open.file;
+    showStatus(editor ? request.inUseRefusal.arg(request.file) : request.inUseRefusal.arg(request.file, open.window));
     return true;
 }
 

@@ -49,6 +49,7 @@ private slots:
     void namesAndFilesThatCannotBeTrusted_data();
     void namesAndFilesThatCannotBeTrusted();
     void failuresOfTheChecksOwnAreNotSshs();
+    void aCertificateOfATrustedAuthorityIsItsOwnVerdict();
 
 private:
     // The argument vectors recorded, in call order, program name first.
@@ -498,6 +499,27 @@ void TestHostKeyCheck::namesAndFilesThatCannotBeTrusted()
         QCOMPARE(notSaved.size(), 1);
         QCOMPARE(readTestFile(inHome(file)), QByteArray());
     }
+}
+
+void TestHostKeyCheck::aCertificateOfATrustedAuthorityIsItsOwnVerdict()
+{
+    writeFile(home(QStringLiteral(".ssh/known_hosts")), "@cert-authority *.example,[gateway]:922 " + rsa + "\n");
+    // No certificate that the authority signed: none known, as before.
+    HostKeyReport report = check({ "-p", "922", "alice@gateway" });
+    QCOMPARE(int(report.verdict), int(HostKeyReport::NoneKnown));
+    qputenv("HOSTKEY_CERT_CA", rsaFingerprint.toUtf8());
+    report = check({ "-p", "922", "alice@gateway" });
+    QCOMPARE(int(report.verdict), int(HostKeyReport::Certified));
+    QCOMPARE(report.authority, rsaFingerprint);
+    // The last probe asked for certificates alone, against the authority's
+    // line alone, and accepted nothing new.
+    const QStringList probe = calls().last();
+    QVERIFY(probe.contains(QStringLiteral("StrictHostKeyChecking=yes")));
+    QVERIFY(probe.contains(QStringLiteral("LogLevel=DEBUG1")));
+    QVERIFY(probe.filter(QStringLiteral("HostKeyAlgorithms=")).value(0).split(QLatin1Char(',')).filter(
+                QStringLiteral("-cert-v01@openssh.com")).size() == 8);
+    QCOMPARE(readTestFile(home(QStringLiteral(".ssh/known_hosts"))),
+        "@cert-authority *.example,[gateway]:922 " + rsa + "\n");
 }
 
 void TestHostKeyCheck::failuresOfTheChecksOwnAreNotSshs()

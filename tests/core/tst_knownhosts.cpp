@@ -468,6 +468,18 @@ void TestKnownHosts::trustTakesThisNameAlone_data()
 
 void TestKnownHosts::trustTakesThisNameAlone()
 {
+    // What the window says of the line: the names that keep the key.
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, after);
+        KnownKey known;
+        known.names = QString::fromUtf8(line.split(' ').first().split('\t').first());
+        const QStringList others = known.otherNames(QStringLiteral("gw"));
+        if (after.isEmpty() || after == line)
+            QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char(','))));
+        else
+            QCOMPARE(others.join(QLatin1Char(',')).toUtf8(), after.split(' ').first().split('\t').first());
+    }
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, after);
     QCOMPARE(replaceKnownLines("# mine\n" + line + "other KEY\n", { 2 }, QStringLiteral("gw"), "gw NEW\n"),

@@ -7,6 +7,6 @@
 inline void unsetHostKeyStandinVariables()
 {
     for (const char *name : { "HOSTKEY_RECORD_DIR", "HOSTKEY_OFFERS", "HOSTKEY_ERROR", "HOSTKEY_HANG",
-             "HOSTKEY_CONFIG_LINES", "HOSTKEY_CONFIG_ERROR" })
+             "HOSTKEY_CONFIG_LINES", "HOSTKEY_CONFIG_ERROR", "HOSTKEY_CERT_CA" })
         qunsetenv(name);
 }

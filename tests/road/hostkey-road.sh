@@ -13,8 +13,15 @@
 # and lines of the user's, keeps FILE.old, and Test Keys logs in); a known
 # RSA key while the host offers Ed25519 first; a HostKeyAlias of the user's
 # config, and port 22 with HashKnownHosts no; a closed port and a host that
-# never speaks; a @revoked line for the offered key. The server's forced
-# command records each login, with the key: that record proves the logins.
+# never speaks; a @revoked line for the offered key. Then what a man in the
+# middle and a careless program would try: a paste that names two keys, a
+# line that serves another name beside a pattern line, lines appended during
+# Trust, a jump host whose own key is unknown and whose LocalCommand,
+# forward and control master the check must not use, a known-hosts path
+# with a space, a HostKeyAlias "*", a .old that is a link, a read-only file,
+# and a host certificate signed by a trusted authority (a second sshd). Each
+# is judged by ssh or ssh-keygen afterwards. The server's forced command
+# records each login, with the key: that record proves the logins.
 #
 # Usage: hostkey-road.sh KESTRUNE_BINARY DRIVER_BINARY FORMS_DIR ARTIFACT_DIR
 # Needs root (users, a network namespace, sshd); skipped, with exit status 77,
@@ -288,6 +295,154 @@ said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$ed25519")
 expect_said verdict "The key the host offers is marked revoked: it is never trusted." "$said"
 expect_said trust disabled "$said"
 unchanged "$known" "$work/before-revoked"
+
+step="a paste that names two keys"
+# The server stands for a man in the middle here: the user's true key is the
+# stranger, and the paste holds the true line with the server's fingerprint.
+printf '%s %s\n' "$name" "$(awk '{ print $1, $2 }' "$work/stranger.pub")" >"$known"
+chown "$client:" "$known"
+cp "$known" "$work/before-attack"
+said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$(awk '{ print $1, $2 }' "$work/stranger.pub") $ed25519" \
+    --paste "@revoked * $(awk '{ print $1, $2 }' "$work/sshd/host_ed25519.pub")" --paste "$stranger $ed25519")
+[[ $(grep -c '^trust: disabled' <<<"$said") == 3 ]] || fail "a paste of two keys enabled Trust: $said"
+grep -qxF "match: This paste names more than one key: paste one fingerprint." <<<"$said" || fail "no reason said: $said"
+unchanged "$known" "$work/before-attack"
+if as_client ssh -o StrictHostKeyChecking=yes -o BatchMode=yes -o IdentitiesOnly=yes -i "$key" -p "$port" \
+    "$remote@$host" true 2>/dev/null; then
+    fail "ssh logged in to a host whose key was never trusted"
+fi
+
+step="a line shared with another name, beside a pattern line"
+stranger_line=$(awk '{ print $1, $2 }' "$work/stranger.pub")
+printf '# the user'"'"'s own\nother.example,%s %s\n[%s]:* %s\n' "$name" "$stranger_line" "$host" "$stranger_line" >"$known"
+chown "$client:" "$known"
+cp "$known" "$artifacts/known_hosts.before-shared"
+said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$ed25519" --trust)
+# What the dialog said first, before the new key was trusted.
+[[ "$(grep -m 1 '^known: ' <<<"$said")" == "known: Known keys: | ED25519 $stranger, on a line that also serves other.example, which keep it | [$host]:* in $known, line 3, also trusts ED25519 $stranger for this host; Kestrune does not change pattern lines." ]] ||
+    fail "the shared and the pattern line were not named: $said"
+expect_said status "Host key saved for $name in $known; the earlier file is $known.old." "$said"
+cp "$known" "$artifacts/known_hosts.after-shared"
+[[ "$(sed -n 2p "$known")" == "other.example $stranger_line" ]] || fail "other.example lost its key: $(cat "$known")"
+[[ "$(sed -n 3p "$known")" == "[$host]:* $stranger_line" ]] || fail "the pattern line changed: $(cat "$known")"
+ssh-keygen -F other.example -f "$known" | grep -qF "$(awk '{ print $2 }' "$work/stranger.pub")" ||
+    fail "ssh-keygen finds no key for other.example"
+as_client ssh -o StrictHostKeyChecking=yes -o BatchMode=yes -o IdentitiesOnly=yes -i "$key" -p "$port" \
+    "$remote@$host" true || fail "ssh with StrictHostKeyChecking=yes did not log in after Trust"
+
+step="lines appended during Trust"
+printf '%s %s\n' "$name" "$stranger_line" >"$known"
+chown "$client:" "$known"
+(for ((i = 0; i < 100000; i++)); do
+    [[ -e "$work/stop-appending" ]] && break
+    echo "appended$i.example $stranger_line" >>"$known"
+done) &
+appender=$!
+pids+=("$appender")
+said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$ed25519" --trust)
+touch "$work/stop-appending"
+wait "$appender" || true
+appended=$(grep -c '^appended' "$known" || true)
+last=$(grep '^appended' "$known" | tail -n 1 | sed 's/^appended\([0-9]*\)\..*/\1/')
+[[ "$appended" == $((last + 1)) ]] || fail "$appended lines kept of $((last + 1)) appended"
+expect_said status "Host key saved for $name in $known; the earlier file is $known.old." "$said"
+echo "hostkey-road: $appended lines appended during Trust, all kept" | tee "$artifacts/appended-during-trust"
+
+step="through a jump host whose key is not known"
+cat >"$client_home/.ssh/config" <<EOF
+Host jumpbox
+    HostName $host
+    Port $port
+    User $remote
+    IdentityFile $key
+    IdentitiesOnly yes
+    StrictHostKeyChecking accept-new
+    PermitLocalCommand yes
+    LocalCommand touch $work/evidence/local-command-ran
+    LocalForward 127.0.0.1:2354 127.0.0.1:22
+    ControlMaster auto
+    ControlPath $client_home/cm-%r@%h:%p
+EOF
+chown "$client:" "$client_home/.ssh/config"
+chmod 600 "$client_home/.ssh/config"
+rm -f "$known" "$known.old"
+said=$(drive_host_key "$remote" "$plain_host" 22 jumpbox)
+grep -q "^verdict: A jump host's own key is not one you trust, so the host was not asked: verify the jump host first. ssh says: .*$host" <<<"$said" ||
+    fail "the verdict does not name the jump host: $said"
+[[ ! -e "$known" ]] || fail "the check wrote the jump host's key: $(cat "$known")"
+[[ ! -e "$work/evidence/local-command-ran" ]] || fail "the jump host's LocalCommand ran"
+[[ -z "$(find "$client_home" -maxdepth 1 -name 'cm-*')" ]] || fail "a control master was left"
+
+step="through a jump host whose key is known"
+printf '%s %s\n' "$name" "$(awk '{ print $1, $2 }' "$work/sshd/host_ed25519.pub")" >"$known"
+chown "$client:" "$known"
+cp "$known" "$work/before-jump"
+said=$(drive_host_key "$remote" "$plain_host" 22 jumpbox)
+expect_said offered "The host offers: | ED25519 $ed25519" "$said"
+unchanged "$known" "$work/before-jump"
+[[ ! -e "$work/evidence/local-command-ran" ]] || fail "the jump host's LocalCommand ran"
+[[ -z "$(find "$client_home" -maxdepth 1 -name 'cm-*')" ]] || fail "a control master was left"
+
+step="a known-hosts path with a space"
+cat >"$client_home/.ssh/config" <<EOF
+Host $host
+    UserKnownHostsFile "~/.ssh/my kh"
+EOF
+chown "$client:" "$client_home/.ssh/config"
+said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$ed25519" --trust)
+expect_said name "ssh keeps this host's key as $name in $client_home/.ssh/my kh." "$said"
+[[ -f "$client_home/.ssh/my kh" && ! -e "$client_home/.ssh/my" ]] || fail "the key went elsewhere: $(ls "$client_home/.ssh")"
+as_client ssh -o StrictHostKeyChecking=yes -o BatchMode=yes -o IdentitiesOnly=yes -i "$key" -p "$port" \
+    "$remote@$host" true || fail "ssh did not log in with the key trusted in \"my kh\""
+
+step="a HostKeyAlias that no line can hold"
+printf 'Host %s\n    HostKeyAlias *\n' "$host" >"$client_home/.ssh/config"
+cp "$known" "$work/before-alias"
+said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$ed25519")
+expect_said name "This host's key is kept under the name *, which a known-hosts line cannot hold; Trust is not offered." "$said"
+expect_said trust disabled "$said"
+unchanged "$known" "$work/before-alias"
+rm "$client_home/.ssh/config"
+
+step="a .old that is a link, then a read-only file"
+printf '%s %s\n' "$name" "$stranger_line" >"$known"
+echo "the user's own" >"$client_home/important.txt"
+ln -sf "$client_home/important.txt" "$known.old"
+chown -h "$client:" "$known" "$known.old" "$client_home/important.txt"
+said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$ed25519" --trust)
+expect_said status "Host key saved for $name in $known; the earlier file is $known.old." "$said"
+[[ "$(cat "$client_home/important.txt")" == "the user's own" && ! -L "$known.old" ]] ||
+    fail "the link's target was written: $(cat "$client_home/important.txt")"
+printf '%s %s\n' "$name" "$stranger_line" >"$known"
+chmod 0400 "$known"
+cp "$known" "$work/before-read-only"
+said=$(drive_host_key "$remote" "$host" "$port" "" --paste "$ed25519" --trust)
+expect_said status "Not saved: $known is read-only (mode 0400)." "$said"
+unchanged "$known" "$work/before-read-only"
+chmod 0600 "$known"
+
+step="a host certificate signed by a trusted authority"
+cert_host=127.0.0.3
+mkdir -p "$work/sshd-cert"
+ssh-keygen -q -t ed25519 -N '' -f "$work/sshd-cert/ca"
+ssh-keygen -q -t ed25519 -N '' -f "$work/sshd-cert/host_ed25519"
+ssh-keygen -q -s "$work/sshd-cert/ca" -I road-host -h -n "$cert_host" "$work/sshd-cert/host_ed25519.pub"
+sed -e "s|^ListenAddress .*||" -e "s|$work/sshd/host_|$work/sshd-cert/host_|" -e '/host_rsa/d' "$work/sshd/config" \
+    >"$work/sshd-cert/config"
+printf 'ListenAddress %s:22\nHostCertificate %s\n' "$cert_host" "$work/sshd-cert/host_ed25519-cert.pub" \
+    >>"$work/sshd-cert/config"
+start_sshd "$work/sshd-cert/config" "$work/sshd-cert.log"
+certified() { ssh-keyscan -c "$cert_host" 2>/dev/null | grep -q cert-v01; }
+wait_for 30 "the second sshd to listen" certified
+printf '@cert-authority %s %s\n' "$cert_host" "$(awk '{ print $1, $2 }' "$work/sshd-cert/ca.pub")" >"$known"
+chown "$client:" "$known"
+cp "$known" "$work/before-certificate"
+said=$(drive_host_key "$remote" "$cert_host" 22 "" --paste "$(fingerprint_of "$work/sshd-cert/host_ed25519.pub")")
+expect_said verdict "The host's certificate is signed by the authority you trust: $(fingerprint_of "$work/sshd-cert/ca.pub"). No key needs to be trusted." "$said"
+expect_said trust disabled "$said"
+unchanged "$known" "$work/before-certificate"
+as_client ssh -o StrictHostKeyChecking=yes -o BatchMode=yes -o IdentitiesOnly=yes -i "$key" "$remote@$cert_host" true ||
+    fail "ssh did not log in to the certified host"
 
 step="evidence"
 echo "hostkey-road: passed; the server recorded:"

@@ -11,6 +11,10 @@
 #     first value does. With HOSTKEY_CONFIG_ERROR set, says that on standard
 #     error and exits 255.
 #   -F FILE: copied to HOSTKEY_RECORD_DIR/hop_config where that is set.
+#   a certificate probe (a HostKeyAlgorithms list of certificates): says, as
+#     ssh -v does, that the host's certificate matched, signed by the
+#     authority of fingerprint HOSTKEY_CERT_CA, where that is set; else that
+#     no host key type matched.
 #   a key probe (-o UserKnownHostsFile=FILE): says HOSTKEY_ERROR and exits 255
 #     where it is set; sleeps a minute with HOSTKEY_HANG=1 (its process id in
 #     HOSTKEY_RECORD_DIR/hanging.pid); else writes the
@@ -70,6 +74,19 @@ fi
 if [[ "${HOSTKEY_HANG:-}" == 1 ]]; then
     echo $$ >"$HOSTKEY_RECORD_DIR/hanging.pid"
     exec sleep 60
+fi
+
+# A certificate probe: the host's certificate, signed by the authority of
+# HOSTKEY_CERT_CA (a fingerprint) where that is set, as ssh -v says it.
+if [[ "$algorithms" == *-cert-v01@openssh.com* ]]; then
+    if [[ -n "${HOSTKEY_CERT_CA:-}" ]]; then
+        echo "debug1: Server host certificate: ssh-ed25519-cert-v01@openssh.com SHA256:host, serial 0 ID \"gw\" CA ssh-ed25519 $HOSTKEY_CERT_CA valid forever" >&2
+        echo "debug1: Host '[$host]:$port' is known and matches the ED25519-CERT host certificate." >&2
+    else
+        echo "Unable to negotiate with $host port $port: no matching host key type found." >&2
+    fi
+    echo "$destination: Permission denied (publickey)." >&2
+    exit 255
 fi
 
 alias=$(config | awk '$1 == "hostkeyalias" { print $2; exit }')

@@ -77,8 +77,9 @@ QStringList knownHostsFiles(const QString &printed, bool *toldApart)
     return paths;
 }
 
-// The known keys, each with the names of its line as the file has them.
-QVector<KnownKey> withNames(QVector<KnownKey> keys)
+// The known keys, each with the names of its line as the file has them;
+// the lines of the authorities among them go to *authorities.
+QVector<KnownKey> withNames(QVector<KnownKey> keys, QList<QByteArray> *authorities)
 {
     QHash<QString, QList<QByteArray>> lines;
     for (KnownKey &key : keys) {
@@ -87,6 +88,8 @@ QVector<KnownKey> withNames(QVector<KnownKey> keys)
             lines.insert(key.file, readAll(key.file, &exists).split('\n'));
         }
         const QByteArray line = lines.value(key.file).value(key.line - 1);
+        if (key.marker == KnownKey::CertificateAuthority)
+            *authorities << line;
         const QList<QByteArray> words = line.simplified().split(' ');
         const int at = words.value(0).startsWith('@') ? 1 : 0;
         key.names = QString::fromUtf8(words.value(at));
@@ -163,6 +166,7 @@ void HostKeyCheck::start(const QStringList &destination)
     current = HostKeyReport();
     knownFiles.clear();
     askedTypes.clear();
+    authorityLines.clear();
     running = true;
     deadline.start();
     run(QStringLiteral("ssh"), QStringList { QStringLiteral("-G") } + destination,
@@ -259,7 +263,7 @@ void HostKeyCheck::readKnownKeys(int fileIndex)
                 fail(sshMessage(err));
                 return;
             }
-            current.known += withNames(parseKnownKeys(out, file));
+            current.known += withNames(parseKnownKeys(out, file), &authorityLines);
             readKnownKeys(fileIndex + 1);
         });
 }
@@ -294,7 +298,7 @@ void HostKeyCheck::askForKey(int typeIndex)
             askForKey(typeIndex);
             return;
         }
-        finish(judgeHostKeys(current.known, current.offered));
+        askForCertificate();
         return;
     }
     const QString type = askedTypes.at(typeIndex);
@@ -383,6 +387,62 @@ bool HostKeyCheck::writeHopConfiguration()
         return false;
     }
     return true;
+}
+
+void HostKeyCheck::askForCertificate()
+{
+    const HostKeyReport::Verdict verdict = judgeHostKeys(current.known, current.offered);
+    if (authorityLines.isEmpty()
+        || (verdict != HostKeyReport::NoneKnown && verdict != HostKeyReport::Changed)) {
+        finish(verdict);
+        return;
+    }
+    // The authorities alone, in a file of the check's own, and nothing else
+    // accepted: ssh logs in nowhere, and says in its debug messages whether
+    // the host's certificate matched.
+    const QString file = folder->filePath(QStringLiteral("known_hosts.authorities"));
+    QFile authorities(file);
+    if (!authorities.open(QIODevice::WriteOnly)) {
+        //: %1 is why, as the system says it.
+        failOwn(tr("No temporary folder could be made: %1.").arg(authorities.errorString()));
+        return;
+    }
+    for (const QByteArray &line : qAsConst(authorityLines))
+        authorities.write(line + '\n');
+    authorities.close();
+    QStringList arguments { QStringLiteral("-F"), folder->filePath(QStringLiteral("ssh_config")) };
+    const auto option = [&arguments](const QString &value) { arguments << QStringLiteral("-o") << value; };
+    option(QStringLiteral("UserKnownHostsFile=") + file);
+    option(QStringLiteral("GlobalKnownHostsFile=/dev/null"));
+    option(QStringLiteral("KnownHostsCommand=none"));
+    option(QStringLiteral("StrictHostKeyChecking=yes"));
+    option(QStringLiteral("CheckHostIP=no"));
+    option(QStringLiteral("UpdateHostKeys=no"));
+    option(QStringLiteral("BatchMode=yes"));
+    for (const char *method : { "PubkeyAuthentication", "PasswordAuthentication", "KbdInteractiveAuthentication",
+             "HostbasedAuthentication", "GSSAPIAuthentication" })
+        option(QLatin1String(method) + QStringLiteral("=no"));
+    option(QStringLiteral("HostKeyAlgorithms=ssh-ed25519-cert-v01@openssh.com,ecdsa-sha2-nistp256-cert-v01@openssh.com,"
+                          "ecdsa-sha2-nistp384-cert-v01@openssh.com,ecdsa-sha2-nistp521-cert-v01@openssh.com,"
+                          "sk-ssh-ed25519-cert-v01@openssh.com,sk-ecdsa-sha2-nistp256-cert-v01@openssh.com,"
+                          "rsa-sha2-512-cert-v01@openssh.com,rsa-sha2-256-cert-v01@openssh.com"));
+    option(QStringLiteral("LogLevel=DEBUG1"));
+    option(QStringLiteral("ConnectTimeout=%1").arg(connectTimeoutSeconds()));
+    arguments << destinationArguments << QStringLiteral("true");
+    run(QStringLiteral("ssh"), arguments, [this, verdict](int, const QByteArray &, const QByteArray &err) {
+        // "debug1: Server host certificate: TYPE SHA256:…, serial N ID "…" CA TYPE SHA256:… valid …", then
+        // "debug1: Host '…' is known and matches the ED25519-CERT host certificate."
+        static const QRegularExpression signedBy(QStringLiteral(" CA \\S+ (SHA256:[A-Za-z0-9+/]{43}) "));
+        static const QRegularExpression matched(QStringLiteral("is known and matches the \\S+ host certificate\\."));
+        const QString said = QString::fromUtf8(err);
+        const QRegularExpressionMatch authority = signedBy.match(said);
+        if (authority.hasMatch() && matched.match(said).hasMatch()) {
+            current.authority = authority.captured(1);
+            finish(HostKeyReport::Certified);
+            return;
+        }
+        finish(verdict);
+    });
 }
 
 void HostKeyCheck::finish(HostKeyReport::Verdict verdict)

@@ -21,6 +21,7 @@ struct HostKeyReport {
         TimedOut, // no answer within the time limit
         JumpHostUnverified, // a jump host's own key is not one the user's files trust
         Trusted, // every key the host offered is known
+        Certified, // the host's certificate is signed by an authority the user trusts for it
         NoneKnown, // no key of the host is known
         Changed, // the host offered a key that no known line holds
         Revoked, // the host offered a key marked @revoked
@@ -42,6 +43,9 @@ struct HostKeyReport {
     // The lines for the name, those of file first.
     QVector<KnownKey> known;
     QVector<OfferedKey> offered;
+    // Certified: the fingerprint of the authority that signed the host's
+    // certificate, "SHA256:…".
+    QString authority;
     // NotAsked, Unreachable, JumpHostUnverified: what ssh said, one line
     // each; Failed: what went wrong, as a sentence.
     QStringList error;
@@ -112,6 +116,9 @@ private:
     void readKnownKeys(int fileIndex);
     void askForKeys();
     void askForKey(int typeIndex);
+    // Where an authority is known for the host and no plain key vouches for
+    // it, asks whether the host's certificate is signed by that authority.
+    void askForCertificate();
     // Ends the check with that verdict, and reports it.
     void finish(HostKeyReport::Verdict verdict);
     // Ends the check, or the save, with ssh's (or ssh-keygen's) own words.
@@ -128,6 +135,7 @@ private:
     QStringList destinationArguments;
     QStringList knownFiles; // the user's, then the system's, each read in turn
     QStringList askedTypes; // the key types asked for in turn; empty: ssh's choice
+    QList<QByteArray> authorityLines; // the @cert-authority lines for the name, as the files have them
     HostKeyReport current;
     HostKeyReport last;
     std::unique_ptr<SessionProcess> process;

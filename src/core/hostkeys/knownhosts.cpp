@@ -201,7 +201,8 @@ bool KnownKey::isPatternLine() const
 
 QStringList KnownKey::otherNames(const QString &name) const
 {
-    if (names.isEmpty() || isPatternLine())
+    // A hashed name is this one, and a line holds it alone.
+    if (names.isEmpty() || names.startsWith(QLatin1Char('|')) || isPatternLine())
         return {};
     QStringList others = names.split(QLatin1Char(','));
     others.erase(std::remove_if(others.begin(), others.end(),

@@ -33,6 +33,37 @@ bool syncFolder(const QString &path)
 
 } // namespace
 
+namespace {
+
+// The path with every symbolic link followed, as far as they lead.
+QString followedPath(const QString &path)
+{
+    QString followed = QFileInfo(path).absoluteFilePath();
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(followed);
+        if (!info.isSymLink())
+            break;
+        followed = info.symLinkTarget();
+    }
+    const QString canonical = QFileInfo(followed).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(followed) : canonical;
+}
+
+} // namespace
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat first {
+    };
+    struct stat second {
+    };
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return followedPath(a) == followedPath(b);
+}
+
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));

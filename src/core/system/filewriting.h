@@ -26,5 +26,10 @@ bool isWritableFolder(const QString &path, QString *error);
 // On failure returns false and sets error to what went wrong.
 bool replaceFileDurably(const QString &path, const QByteArray &content, QString *error);
 
+// Whether the two paths name one file: the same device and inode where
+// both exist, else the same path once symbolic links are followed, so that
+// a link and its target, even one not made yet, are one file.
+bool isSameFile(const QString &a, const QString &b);
+
 // The C library's text for errno, in the locale's language.
 QString systemError();

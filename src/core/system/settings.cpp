@@ -20,7 +20,9 @@ std::unique_ptr<QSettings> file()
 bool Settings::keepFormUsable()
 {
     const auto settings = file();
-    return settings->status() == QSettings::NoError && settings->value(keepFormUsableKey, false).toBool();
+    // As QSettings writes a bool; any other text ("maybe", "yes") is no choice made.
+    return settings->status() == QSettings::NoError
+           && settings->value(keepFormUsableKey).toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 bool Settings::setKeepFormUsable(bool keep)
