@@ -52,8 +52,8 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+3"/>
-        <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
-        <translation>Den Host-Eintrag in ~/.ssh/config.d/ schreiben, testen, anzeigen und bearbeiten</translation>
+        <source>Write, test, view, edit and remove the host entry in ~/.ssh/config.d/</source>
+        <translation>Den Host-Eintrag in ~/.ssh/config.d/ schreiben, testen, anzeigen, bearbeiten und löschen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -87,7 +87,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+374"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+376"/>
         <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -452,7 +452,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>%1 ended unexpectedly.</source>
         <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
         <translation>%1 wurde unerwartet beendet.</translation>
@@ -475,7 +475,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Kestrune kann die known_hosts-Dateien %1 nicht auseinanderhalten, weil ein Pfad ein Leerzeichen enthält; Vertrauen wird nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <location line="+102"/>
         <location line="+21"/>
         <source>No temporary folder could be made: %1.</source>
@@ -493,6 +493,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>Der Schlüssel gehört nicht zu denen, die der Host bei der letzten Prüfung angeboten hat.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>the known keys could not be read.</source>
+        <extracomment>Part of a sentence: &quot;Not removed: the known keys could not be read.&quot;</extracomment>
+        <translation>die bekannten Schlüssel konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+7"/>
@@ -982,7 +988,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>Remove Con&amp;fig</source>
+        <translation>Lös&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Moves the entry of the form, and on request its key pair and the host&apos;s known keys, to the Trash</source>
+        <translation>Verschiebt den Eintrag des Formulars und auf Wunsch sein Schlüsselpaar und die bekannten Schlüssel des Hosts in den Papierkorb</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Lets you start more sessions and actions while the terminals and the editor that Kestrune opened stay open.</source>
         <translation>Damit lassen sich weitere Sitzungen und Aktionen starten, während die von Kestrune geöffneten Terminals und der Editor offen bleiben.</translation>
     </message>
@@ -1007,7 +1023,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt Beschreibung und Version von Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+23"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+24"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Eintrag nicht gespeichert: %1</translation>
@@ -1025,7 +1041,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Gespeichert unter %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+50"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Datei nicht geändert: %1</translation>
@@ -1037,13 +1053,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+157"/>
+        <location filename="../src/gui/maindialog.cpp" line="+158"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
@@ -1057,7 +1073,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-144"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1100,7 +1116,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+189"/>
+        <location filename="../src/gui/maindialog.cpp" line="+191"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1120,7 +1136,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-138"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-140"/>
         <source>This paste names more than one key: paste one fingerprint.</source>
         <translation>Der eingefügte Text nennt mehr als einen Schlüssel: Fügen Sie einen einzigen Fingerabdruck ein.</translation>
     </message>
@@ -1150,7 +1166,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 ist keine reguläre Datei.</translation>
@@ -1210,6 +1226,142 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
         <translation>Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular geschrieben und alles andere in der Datei entfernt, auch von Hand vorgenommene Änderungen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveConfirmation</name>
+    <message>
+        <location filename="../src/gui/removeconfirmation.cpp" line="+44"/>
+        <source>Move to &amp;Trash</source>
+        <translation>In den &amp;Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>What the entry holds cannot be read as ssh reads it; all of it goes.</source>
+        <translation>Der Inhalt des Eintrags lässt sich nicht so lesen, wie ssh ihn liest; er geht vollständig mit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The entry holds lines that Kestrune does not write, which go with it:</source>
+        <translation>Der Eintrag enthält Zeilen, die Kestrune nicht schreibt; sie gehen mit:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>… and %n more line(s).</source>
+        <extracomment>Said after the lines of the entry that are named; %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>… und %n weitere Zeile.</numerusform>
+            <numerusform>… und %n weitere Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1, a link to %2, which stays</source>
+        <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
+        <translation>%1, ein Link auf %2, das bleibt</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1, line %2: &quot;%3&quot;</source>
+        <extracomment>A known-hosts line that goes: %1 the file, %2 the line&apos;s number, %3 the line as it stands.</extracomment>
+        <translation>%1, Zeile %2: „%3“</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, line %2: &quot;%3&quot;, which keeps its other names and loses %4</source>
+        <extracomment>A known-hosts line that serves other names too: %1 the file, %2 the line&apos;s number, %3 the line as it stands, %4 the name that goes from it.</extracomment>
+        <translation>%1, Zeile %2: „%3“; sie behält ihre anderen Namen und verliert %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n hashed line(s) for %1 in %2</source>
+        <extracomment>%n is how many hashed lines go, %1 the name they are for, &quot;[gateway]:922&quot;, %2 the file.</extracomment>
+        <translation>
+            <numerusform>%n gehashte Zeile für %1 in %2</numerusform>
+            <numerusform>%n gehashte Zeilen für %1 in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not removed: %1 changed since the confirmation opened; Remove Config again to see what it holds now.</source>
+        <extracomment>%1 is the entry&apos;s path, which another program changed or removed while the confirmation was open.</extracomment>
+        <translation>Eintrag nicht entfernt: %1 hat sich geändert, seit die Rückfrage geöffnet wurde; wählen Sie erneut „Löschen“, um zu sehen, was die Datei jetzt enthält.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Not removed: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Eintrag nicht entfernt: %1 ist noch im Editor geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not removed: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>%1 is the path of a file, %2 the title of the window that uses it.</extracomment>
+        <translation>Eintrag nicht entfernt: %1 wird noch vom Fenster „%2“ verwendet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not removed: %1</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is why, as the rest of the sentence.</extracomment>
+        <translation>Eintrag nicht entfernt: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moved to the Trash: %1.</source>
+        <extracomment>%1 is the list of files moved to the Trash, each with its whole path.</extracomment>
+        <translation>In den Papierkorb verschoben: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was a link: the link went, and %2 stays.</source>
+        <extracomment>%1 is the entry&apos;s path, which was a symbolic link; %2 the file it led to.</extracomment>
+        <translation>%1 war ein Link: Der Link ist weg, %2 bleibt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The key may still be in ~/.ssh/authorized_keys on %1.</source>
+        <extracomment>No host is changed by the action: the public key may still be installed there. %1 is the host.</extracomment>
+        <translation>Der Schlüssel steht möglicherweise noch in ~/.ssh/authorized_keys auf %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
+        <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
+        <translation>%1 enthält keinen Schlüssel mehr für %2; die vorherige Datei ist %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The known keys stay: %1</source>
+        <extracomment>%1 is why the known keys were not removed, as the rest of the sentence.</extracomment>
+        <translation>Die bekannten Schlüssel bleiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDialog</name>
+    <message>
+        <location filename="../ui/remove-dialog.ui" line="+14"/>
+        <source>Kestrune: Remove Config</source>
+        <translation>Kestrune: Eintrag löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These go to the Trash, from which a file manager can restore each to where it was:</source>
+        <translation>Diese Dateien kommen in den Papierkorb, aus dem ein Dateimanager jede an ihren Ort zurückholen kann:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Also the &amp;key pair</source>
+        <translation>Auch das &amp;Schlüsselpaar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Also the host&apos;s known ke&amp;ys</source>
+        <translation>Auch die bekannten Schlüssel des &amp;Hosts</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1456,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
         <translation>Eintrag nicht geöffnet: %1 ist noch im Editor geöffnet.</translation>
     </message>
+    <message>
+        <location line="+11"/>
+        <source>Not removed: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Eintrag nicht entfernt: %1 ist noch im Editor geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLabel</name>
@@ -1311,6 +1469,21 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location filename="../src/gui/statuslabel.cpp" line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <location filename="../src/core/system/trash.cpp" line="+73"/>
+        <source>cannot move %1 to the Trash: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot move %1 to the Trash: its file system has no Trash that Kestrune can use, and it deletes nothing outright.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path.</extracomment>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden: Sein Dateisystem hat keinen Papierkorb, den Kestrune nutzen kann, und Kestrune löscht nichts endgültig.</translation>
     </message>
 </context>
 <context>

@@ -24,12 +24,33 @@
 <context>
     <name>Kestrune</name>
     <message numerus="yes">
-        <location filename="../src/gui/maindialog.cpp" line="+207"/>
+        <location filename="../src/gui/maindialog.cpp" line="+210"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
             <numerusform>The list of saved hosts opened with %n host; Down goes to the first.</numerusform>
             <numerusform>The list of saved hosts opened with %n hosts; Down goes to the first.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemoveConfirmation</name>
+    <message numerus="yes">
+        <location filename="../src/gui/removeconfirmation.cpp" line="+120"/>
+        <source>… and %n more line(s).</source>
+        <extracomment>Said after the lines of the entry that are named; %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>… and %n more line.</numerusform>
+            <numerusform>… and %n more lines.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+48"/>
+        <source>%n hashed line(s) for %1 in %2</source>
+        <extracomment>%n is how many hashed lines go, %1 the name they are for, &quot;[gateway]:922&quot;, %2 the file.</extracomment>
+        <translation>
+            <numerusform>%n hashed line for %1 in %2</numerusform>
+            <numerusform>%n hashed lines for %1 in %2</numerusform>
         </translation>
     </message>
 </context>

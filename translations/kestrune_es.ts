@@ -52,8 +52,8 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+3"/>
-        <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
-        <translation>Escribir, probar, ver y editar la entrada de equipo en ~/.ssh/config.d/</translation>
+        <source>Write, test, view, edit and remove the host entry in ~/.ssh/config.d/</source>
+        <translation>Escribir, probar, ver, editar y quitar la entrada de equipo en ~/.ssh/config.d/</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -87,7 +87,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir en la carpeta %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+374"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+376"/>
         <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -452,7 +452,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>%1 ended unexpectedly.</source>
         <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
         <translation>%1 terminó de forma inesperada.</translation>
@@ -475,7 +475,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Kestrune no puede distinguir los archivos known_hosts %1, porque una ruta contiene un espacio; no se ofrece confiar en la clave.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <location line="+102"/>
         <location line="+21"/>
         <source>No temporary folder could be made: %1.</source>
@@ -493,6 +493,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clave no es una de las que el equipo ofreció en la última comprobación.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>the known keys could not be read.</source>
+        <extracomment>Part of a sentence: &quot;Not removed: the known keys could not be read.&quot;</extracomment>
+        <translation>no se pudieron leer las claves conocidas.</translation>
     </message>
     <message>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+7"/>
@@ -982,6 +988,16 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre la entrada del formulario, ~/.ssh/config.d/USUARIO-EQUIPO, en gedit</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Remove Con&amp;fig</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Moves the entry of the form, and on request its key pair and the host&apos;s known keys, to the Trash</source>
+        <translation>Mueve a la papelera la entrada del formulario y, si se pide, su par de claves y las claves conocidas del equipo</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Lets you start more sessions and actions while the terminals and the editor that Kestrune opened stay open.</source>
         <translation>Permite iniciar más sesiones y acciones mientras siguen abiertos los terminales y el editor que abrió Kestrune.</translation>
@@ -1007,7 +1023,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+23"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+24"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrada no guardada: %1</translation>
@@ -1025,7 +1041,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Entrada guardada en %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+50"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Archivo no modificado: %1</translation>
@@ -1037,13 +1053,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+157"/>
+        <location filename="../src/gui/maindialog.cpp" line="+158"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
@@ -1057,7 +1073,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-144"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1100,7 +1116,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+189"/>
+        <location filename="../src/gui/maindialog.cpp" line="+191"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
@@ -1120,7 +1136,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-138"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-140"/>
         <source>This paste names more than one key: paste one fingerprint.</source>
         <translation>El texto pegado nombra más de una clave: pegue una sola huella.</translation>
     </message>
@@ -1150,7 +1166,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 no es un archivo normal.</translation>
@@ -1210,6 +1226,142 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
         <translation>Ya existe una entrada de equipo para este alias. Al reemplazarla se escribe una entrada nueva a partir del formulario y se elimina todo lo demás del archivo, incluidos los cambios hechos a mano.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveConfirmation</name>
+    <message>
+        <location filename="../src/gui/removeconfirmation.cpp" line="+44"/>
+        <source>Move to &amp;Trash</source>
+        <translation>Mover a la &amp;papelera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>What the entry holds cannot be read as ssh reads it; all of it goes.</source>
+        <translation>El contenido de la entrada no se puede leer como lo lee ssh; se va entero.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The entry holds lines that Kestrune does not write, which go with it:</source>
+        <translation>La entrada contiene líneas que Kestrune no escribe, que se van con ella:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>… and %n more line(s).</source>
+        <extracomment>Said after the lines of the entry that are named; %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>… y %n línea más.</numerusform>
+            <numerusform>… y %n líneas más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1, a link to %2, which stays</source>
+        <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
+        <translation>%1, un enlace a %2, que se queda</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1, line %2: &quot;%3&quot;</source>
+        <extracomment>A known-hosts line that goes: %1 the file, %2 the line&apos;s number, %3 the line as it stands.</extracomment>
+        <translation>%1, línea %2: «%3»</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, line %2: &quot;%3&quot;, which keeps its other names and loses %4</source>
+        <extracomment>A known-hosts line that serves other names too: %1 the file, %2 the line&apos;s number, %3 the line as it stands, %4 the name that goes from it.</extracomment>
+        <translation>%1, línea %2: «%3», que conserva sus otros nombres y pierde %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n hashed line(s) for %1 in %2</source>
+        <extracomment>%n is how many hashed lines go, %1 the name they are for, &quot;[gateway]:922&quot;, %2 the file.</extracomment>
+        <translation>
+            <numerusform>%n línea con hash para %1 en %2</numerusform>
+            <numerusform>%n líneas con hash para %1 en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not removed: %1 changed since the confirmation opened; Remove Config again to see what it holds now.</source>
+        <extracomment>%1 is the entry&apos;s path, which another program changed or removed while the confirmation was open.</extracomment>
+        <translation>Entrada no eliminada: %1 ha cambiado desde que se abrió la confirmación; elija «Quitar» de nuevo para ver lo que contiene ahora el archivo.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Not removed: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrada no eliminada: %1 sigue abierto en el editor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not removed: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>%1 is the path of a file, %2 the title of the window that uses it.</extracomment>
+        <translation>Entrada no eliminada: %1 sigue en uso por la ventana «%2».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not removed: %1</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is why, as the rest of the sentence.</extracomment>
+        <translation>Entrada no eliminada: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moved to the Trash: %1.</source>
+        <extracomment>%1 is the list of files moved to the Trash, each with its whole path.</extracomment>
+        <translation>Movido a la papelera: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was a link: the link went, and %2 stays.</source>
+        <extracomment>%1 is the entry&apos;s path, which was a symbolic link; %2 the file it led to.</extracomment>
+        <translation>%1 era un enlace: el enlace se ha ido y %2 se queda.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The key may still be in ~/.ssh/authorized_keys on %1.</source>
+        <extracomment>No host is changed by the action: the public key may still be installed there. %1 is the host.</extracomment>
+        <translation>Puede que la clave siga en ~/.ssh/authorized_keys en %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
+        <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
+        <translation>%1 ya no contiene ninguna clave para %2; el archivo anterior es %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The known keys stay: %1</source>
+        <extracomment>%1 is why the known keys were not removed, as the rest of the sentence.</extracomment>
+        <translation>Las claves conocidas se quedan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDialog</name>
+    <message>
+        <location filename="../ui/remove-dialog.ui" line="+14"/>
+        <source>Kestrune: Remove Config</source>
+        <translation>Kestrune: Quitar la entrada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These go to the Trash, from which a file manager can restore each to where it was:</source>
+        <translation>Esto va a la papelera, desde donde un gestor de archivos puede devolver cada archivo a su sitio:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Also the &amp;key pair</source>
+        <translation>También el par de cla&amp;ves</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Also the host&apos;s known ke&amp;ys</source>
+        <translation>También las claves conocidas del &amp;equipo</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1456,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
         <translation>Entrada no abierta: %1 sigue abierto en el editor.</translation>
     </message>
+    <message>
+        <location line="+11"/>
+        <source>Not removed: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrada no eliminada: %1 sigue abierto en el editor.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLabel</name>
@@ -1311,6 +1469,21 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location filename="../src/gui/statuslabel.cpp" line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <location filename="../src/core/system/trash.cpp" line="+73"/>
+        <source>cannot move %1 to the Trash: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede mover %1 a la papelera: %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot move %1 to the Trash: its file system has no Trash that Kestrune can use, and it deletes nothing outright.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path.</extracomment>
+        <translation>no se puede mover %1 a la papelera: su sistema de archivos no tiene ninguna papelera que Kestrune pueda usar, y Kestrune no borra nada definitivamente.</translation>
     </message>
 </context>
 <context>

@@ -52,8 +52,8 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
     <message>
         <location line="+3"/>
-        <source>Write, test, view and edit the host entry in ~/.ssh/config.d/</source>
-        <translation>Écrire, tester, afficher et modifier l&apos;entrée d&apos;hôte dans ~/.ssh/config.d/</translation>
+        <source>Write, test, view, edit and remove the host entry in ~/.ssh/config.d/</source>
+        <translation>Écrire, tester, afficher, modifier et enlever l&apos;entrée d&apos;hôte dans ~/.ssh/config.d/</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -87,7 +87,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+374"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+376"/>
         <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -452,7 +452,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>%1 ended unexpectedly.</source>
         <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
         <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
@@ -475,7 +475,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Kestrune ne peut pas distinguer les fichiers known_hosts %1, car un chemin contient une espace&#xa0;; la confiance n&apos;est pas proposée.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <location line="+102"/>
         <location line="+21"/>
         <source>No temporary folder could be made: %1.</source>
@@ -493,6 +493,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clé ne fait pas partie de celles que l&apos;hôte a proposées lors de la dernière vérification.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>the known keys could not be read.</source>
+        <extracomment>Part of a sentence: &quot;Not removed: the known keys could not be read.&quot;</extracomment>
+        <translation>les clés connues n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+7"/>
@@ -982,6 +988,16 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre l&apos;entrée du formulaire, ~/.ssh/config.d/UTILISATEUR-HÔTE, dans gedit</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Remove Con&amp;fig</source>
+        <translation>E&amp;nlever</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Moves the entry of the form, and on request its key pair and the host&apos;s known keys, to the Trash</source>
+        <translation>Met à la corbeille l&apos;entrée du formulaire et, sur demande, sa paire de clés et les clés connues de l&apos;hôte</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Lets you start more sessions and actions while the terminals and the editor that Kestrune opened stay open.</source>
         <translation>Permet de lancer d&apos;autres sessions et actions pendant que les terminaux et l&apos;éditeur ouverts par Kestrune restent ouverts.</translation>
@@ -1007,7 +1023,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la description et la version de Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+23"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+24"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1</translation>
@@ -1025,7 +1041,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée enregistrée dans %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+50"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Fichier non modifié&#xa0;: %1</translation>
@@ -1037,13 +1053,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+157"/>
+        <location filename="../src/gui/maindialog.cpp" line="+158"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
@@ -1057,7 +1073,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-144"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1100,7 +1116,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+189"/>
+        <location filename="../src/gui/maindialog.cpp" line="+191"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1120,7 +1136,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-138"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-140"/>
         <source>This paste names more than one key: paste one fingerprint.</source>
         <translation>Le texte collé désigne plus d&apos;une clé&#xa0;: collez une seule empreinte.</translation>
     </message>
@@ -1150,7 +1166,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
@@ -1210,6 +1226,142 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+6"/>
         <source>A host entry for this alias exists already. Replacing it writes a new entry from the form and removes everything else in the file, including changes made by hand.</source>
         <translation>Une entrée d&apos;hôte existe déjà pour cet alias. Si vous la remplacez, une nouvelle entrée est écrite à partir du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveConfirmation</name>
+    <message>
+        <location filename="../src/gui/removeconfirmation.cpp" line="+44"/>
+        <source>Move to &amp;Trash</source>
+        <translation>Mettre à la &amp;corbeille</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>What the entry holds cannot be read as ssh reads it; all of it goes.</source>
+        <translation>Le contenu de l&apos;entrée ne peut pas être lu comme ssh le lit&#xa0;; il part en entier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The entry holds lines that Kestrune does not write, which go with it:</source>
+        <translation>L&apos;entrée contient des lignes que Kestrune n&apos;écrit pas, qui partent avec elle&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>… and %n more line(s).</source>
+        <extracomment>Said after the lines of the entry that are named; %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>… et %n autre ligne.</numerusform>
+            <numerusform>… et %n autres lignes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1, a link to %2, which stays</source>
+        <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
+        <translation>%1, un lien vers %2, qui reste</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1, line %2: &quot;%3&quot;</source>
+        <extracomment>A known-hosts line that goes: %1 the file, %2 the line&apos;s number, %3 the line as it stands.</extracomment>
+        <translation>%1, ligne %2&#xa0;: «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, line %2: &quot;%3&quot;, which keeps its other names and loses %4</source>
+        <extracomment>A known-hosts line that serves other names too: %1 the file, %2 the line&apos;s number, %3 the line as it stands, %4 the name that goes from it.</extracomment>
+        <translation>%1, ligne %2&#xa0;: «&#xa0;%3&#xa0;», qui garde ses autres noms et perd %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n hashed line(s) for %1 in %2</source>
+        <extracomment>%n is how many hashed lines go, %1 the name they are for, &quot;[gateway]:922&quot;, %2 the file.</extracomment>
+        <translation>
+            <numerusform>%n ligne hachée pour %1 dans %2</numerusform>
+            <numerusform>%n lignes hachées pour %1 dans %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not removed: %1 changed since the confirmation opened; Remove Config again to see what it holds now.</source>
+        <extracomment>%1 is the entry&apos;s path, which another program changed or removed while the confirmation was open.</extracomment>
+        <translation>Entrée non supprimée&#xa0;: %1 a changé depuis l&apos;ouverture de la confirmation&#xa0;; choisissez de nouveau «&#xa0;Enlever&#xa0;» pour voir ce que le fichier contient maintenant.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Not removed: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrée non supprimée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not removed: %1 is still in use by the window &quot;%2&quot;.</source>
+        <extracomment>%1 is the path of a file, %2 the title of the window that uses it.</extracomment>
+        <translation>Entrée non supprimée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not removed: %1</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is why, as the rest of the sentence.</extracomment>
+        <translation>Entrée non supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moved to the Trash: %1.</source>
+        <extracomment>%1 is the list of files moved to the Trash, each with its whole path.</extracomment>
+        <translation>Mis à la corbeille&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was a link: the link went, and %2 stays.</source>
+        <extracomment>%1 is the entry&apos;s path, which was a symbolic link; %2 the file it led to.</extracomment>
+        <translation>%1 était un lien&#xa0;: le lien est parti, et %2 reste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The key may still be in ~/.ssh/authorized_keys on %1.</source>
+        <extracomment>No host is changed by the action: the public key may still be installed there. %1 is the host.</extracomment>
+        <translation>La clé est peut-être encore dans ~/.ssh/authorized_keys sur %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
+        <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
+        <translation>%1 ne contient plus de clé pour %2&#xa0;; le fichier précédent est %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The known keys stay: %1</source>
+        <extracomment>%1 is why the known keys were not removed, as the rest of the sentence.</extracomment>
+        <translation>Les clés connues restent&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveDialog</name>
+    <message>
+        <location filename="../ui/remove-dialog.ui" line="+14"/>
+        <source>Kestrune: Remove Config</source>
+        <translation>Kestrune&#xa0;: Enlever l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These go to the Trash, from which a file manager can restore each to where it was:</source>
+        <translation>Ceci part à la corbeille, d&apos;où un gestionnaire de fichiers peut remettre chaque fichier à sa place&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Also the &amp;key pair</source>
+        <translation>Aussi la &amp;paire de clés</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Also the host&apos;s known ke&amp;ys</source>
+        <translation>Aussi les clés connues de l&apos;&amp;hôte</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1456,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
         <translation>Entrée non ouverte&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
     </message>
+    <message>
+        <location line="+11"/>
+        <source>Not removed: %1 is still open in the editor.</source>
+        <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
+        <translation>Entrée non supprimée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLabel</name>
@@ -1311,6 +1469,21 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location filename="../src/gui/statuslabel.cpp" line="+62"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <location filename="../src/core/system/trash.cpp" line="+73"/>
+        <source>cannot move %1 to the Trash: %2.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de mettre %1 à la corbeille&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot move %1 to the Trash: its file system has no Trash that Kestrune can use, and it deletes nothing outright.</source>
+        <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path.</extracomment>
+        <translation>impossible de mettre %1 à la corbeille&#xa0;: son système de fichiers n&apos;a pas de corbeille que Kestrune puisse utiliser, et Kestrune ne supprime rien définitivement.</translation>
     </message>
 </context>
 <context>

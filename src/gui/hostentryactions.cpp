@@ -8,6 +8,7 @@
 #include "core/entry/hostentry.h"
 #include "core/system/homefolder.h"
 #include "gui/includedialog.h"
+#include "gui/removeconfirmation.h"
 #include "gui/replaceconfirmation.h"
 
 #include <QCheckBox>
@@ -86,6 +87,22 @@ void Kestrune::saveEntry(const Request &request, const std::optional<QByteArray>
     // the check of this entry opens its own where needed.
     includeConfigWindow.reset();
     entryCheck->start(entry, entry.path());
+}
+
+void Kestrune::pushButtonRemoveConfig()
+{
+    const Request request = removeConfigRequest(savedEntry(form(), lastEntry));
+    if (isRefused(request))
+        return;
+    auto confirmation = std::make_unique<RemoveConfirmation>(*request.entryDestination);
+    if (!confirmation->isLoaded()) {
+        showStatus(confirmation->problem());
+        return;
+    }
+    removeConfigWindow = std::move(confirmation);
+    connectAction(removeConfigWindow.get(), &RemoveConfirmation::confirmed,
+        [this] { showStatus(removeConfigWindow->remove(*launcher)); });
+    removeConfigWindow->show();
 }
 
 void Kestrune::entryChecked(const AliasReading &reading)

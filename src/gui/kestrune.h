@@ -15,6 +15,7 @@ class EntryCheck;
 class HostKeyDialog;
 class IncludeDialog;
 class QCheckBox;
+class RemoveConfirmation;
 class ReplaceConfirmation;
 class StatusLabel;
 struct AliasReading;
@@ -48,6 +49,7 @@ private slots:
     void pushButtonAbout();
     void pushButtonHostKey();
     void pushButtonWriteConfig();
+    void pushButtonRemoveConfig();
     void includeConfigOk();
     // The verdict of ssh on the entry just written, or on the entry of the
     // include dialog once Add the Line has added the line.
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<QDialog> aboutWindow;
     std::unique_ptr<IncludeDialog> includeConfigWindow;
     std::unique_ptr<HostKeyDialog> hostKeyWindow;
+    std::unique_ptr<RemoveConfirmation> removeConfigWindow;
 };
 
 template <typename Sender, typename Signal>

@@ -12,6 +12,7 @@
 #include "gui/hostkeydialog.h"
 #include "gui/includedialog.h"
 #include "gui/lineeditaccessible.h"
+#include "gui/removeconfirmation.h"
 #include "gui/replaceconfirmation.h"
 #include "gui/statuslabel.h"
 
@@ -172,6 +173,8 @@ Kestrune::Kestrune(QWidget *parent)
     // Optional in the form.
     if (auto *hostKey = findChild<QPushButton *>(QStringLiteral("pushButton_hostKey")))
         connectAction(hostKey, &QPushButton::clicked, [this] { pushButtonHostKey(); });
+    if (auto *removeConfig = findChild<QPushButton *>(QStringLiteral("pushButton_removeConfig")))
+        connectAction(removeConfig, &QPushButton::clicked, [this] { pushButtonRemoveConfig(); });
     label_infoBox = infoBox;
     // In the Tab order, so that the keyboard and a screen reader reach the
     // last message (and the hint before the first) again.

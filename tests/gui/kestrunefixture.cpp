@@ -255,6 +255,15 @@ QWidget *KestruneFixture::openWindow(const QString &which)
         waitForHostKeyVerdict();
         return only(openDialogsWith("buttonBox_hostKey"));
     }
+    if (which == QLatin1String("remove")) {
+        // An entry with a hand-written line and a key pair, whose boxes
+        // are then enabled.
+        writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), "Host alice-gateway\n    ForwardAgent yes\n");
+        writeFile(QStringLiteral(".ssh/alice-gateway"), "private\n");
+        fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("22"));
+        click("pushButton_removeConfig");
+        return only(openDialogsWith("buttonBox_remove"));
+    }
     if (which == QLatin1String("include")) {
         // ssh reads no entry: with this home not the account's, the dialog
         // says that ssh reads the configuration of another home.
@@ -268,7 +277,7 @@ QWidget *KestruneFixture::openWindow(const QString &which)
 
 QStringList KestruneFixture::windowNames()
 {
-    return { "main", "notice", "confirmation", "about", "include", "hostkey" };
+    return { "main", "notice", "confirmation", "about", "include", "hostkey", "remove" };
 }
 
 void KestruneFixture::addWindowRows()

@@ -496,6 +496,8 @@ void TestHostEntryActions::replaceRefusesAFileChangedMeanwhile()
     QFETCH(bool, replaced);
     fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
     fixture.keyBox()->setChecked(false);
+    // The editor's window stays until the test closes it.
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(fixture.homePath(QStringLiteral("never"))));
     // Edit Config stays usable while the confirmation is open.
     fixture.dialog()->findChild<QCheckBox *>(QStringLiteral("checkBox_keepFormUsable"))->setChecked(true);
     writeAliceGateway();
@@ -532,12 +534,16 @@ void TestHostEntryActions::writeRefusesTheEntryTheEditorHoldsBeforeAsking()
     fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
     fixture.dialog()->findChild<QCheckBox *>(QStringLiteral("checkBox_keepFormUsable"))->setChecked(true);
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    // The editor's window stays until the test closes it.
+    qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(fixture.homePath(QStringLiteral("never"))));
     fixture.click("pushButton_editConfig");
     QTRY_COMPARE(fixture.launches().size(), 1);
     fixture.click("pushButton_writeConfig");
     QCOMPARE(fixture.status(), QStringLiteral("Not saved: %1 is still open in the editor.").arg(entryPath()));
     QVERIFY(fixture.openDialogsWith("buttonBox_configWindow").isEmpty());
     QCOMPARE(entry(), handMade);
+    fixture.closeLaunch(0);
+    QTRY_VERIFY(fixture.launches().first().finished);
 }
 
 void TestHostEntryActions::failedWriteIsReported()

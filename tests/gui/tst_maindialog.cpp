@@ -21,7 +21,7 @@ namespace {
 
 const char *const buttonNames[] = { "pushButton_connectSsh", "pushButton_connectionsMenu", "pushButton_generateKey",
     "pushButton_sendKey", "pushButton_testKeys", "pushButton_writeConfig", "pushButton_testConfig",
-    "pushButton_viewConfig", "pushButton_editConfig", "pushButton_about" };
+    "pushButton_viewConfig", "pushButton_editConfig", "pushButton_removeConfig", "pushButton_about" };
 } // namespace
 
 class TestMainDialog : public QObject

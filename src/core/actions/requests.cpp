@@ -204,6 +204,17 @@ Request editConfigRequest(const Destination &entry)
     return request;
 }
 
+Request removeConfigRequest(const Destination &entry)
+{
+    Request request = savedEntryRequest(entry, QString(), {});
+    request.mode = Request::Mode::RemoveEntry;
+    request.file = entry.entryPath();
+    // The editor would save its own text where the entry was.
+    //: "Not removed" qualifies the host entry; %1 is the path of the entry file, which the editor holds.
+    request.inUseRefusal = QCoreApplication::translate("Request", "Not removed: %1 is still open in the editor.");
+    return request;
+}
+
 QString prepareFolder(const Request &request)
 {
     if (request.folder.isEmpty())

@@ -17,6 +17,7 @@ struct Request {
         Editor, // file opens in the text editor
         HostKeyQuestion, // command is the destination ssh asks for its host key
         WriteEntry, // entry is written to its file, once confirmed where one exists
+        RemoveEntry, // file goes to the Trash, once confirmed, with what the confirmation adds
     };
     Mode mode = Mode::Terminal;
     QString title;
@@ -70,6 +71,7 @@ Destination savedEntry(const HostForm &form, const Destination &lastUsed);
 Request testConfigRequest(const Destination &entry);
 Request viewConfigRequest(const Destination &entry);
 Request editConfigRequest(const Destination &entry);
+Request removeConfigRequest(const Destination &entry);
 
 // Makes the request's folder where it names one; returns its refusal where
 // the folder cannot be made or written to, else an empty string.

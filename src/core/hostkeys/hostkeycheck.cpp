@@ -159,9 +159,16 @@ bool HostKeyCheck::isRunning() const
     return running || saving;
 }
 
+void HostKeyCheck::lookUp(const QStringList &destination)
+{
+    start(destination);
+    lookingUpOnly = true;
+}
+
 void HostKeyCheck::start(const QStringList &destination)
 {
     cancel();
+    lookingUpOnly = false;
     destinationArguments = destination;
     current = HostKeyReport();
     knownFiles.clear();
@@ -270,6 +277,10 @@ void HostKeyCheck::readKnownKeys(int fileIndex)
 
 void HostKeyCheck::askForKeys()
 {
+    if (lookingUpOnly) {
+        finish(HostKeyReport::NotAsked);
+        return;
+    }
     for (const KnownKey &known : qAsConst(current.known)) {
         if (known.marker == KnownKey::Plain && !hostKeyAlgorithmsFor(known.key.type).isEmpty()
             && !askedTypes.contains(known.key.type))
@@ -513,6 +524,26 @@ void HostKeyCheck::trust(const OfferedKey &key)
             deadline.stop();
             saveTrusted(key, before, out);
         });
+}
+
+void HostKeyCheck::forget(const QByteArray &expected, const QVector<int> &lines)
+{
+    if (isRunning() || last.file.isEmpty()) {
+        //: Part of a sentence: "Not removed: the known keys could not be read."
+        emit notSaved(tr("the known keys could not be read."));
+        return;
+    }
+    const QString name = last.name;
+    QString oldFile;
+    QString error;
+    if (!saveKnownHosts(
+            last.file, expected,
+            [&lines, &name](const QByteArray &now) { return replaceKnownLines(now, lines, name, QByteArray()); },
+            &oldFile, &error)) {
+        emit notSaved(error);
+        return;
+    }
+    emit saved(last.name, last.file, oldFile);
 }
 
 void HostKeyCheck::saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines)

@@ -81,12 +81,22 @@ public:
     // Asks about the destination, given as ssh's arguments for it:
     // "-p PORT [-J JUMP] USER@HOST". A check running is abandoned.
     void start(const QStringList &destination);
+    // Reads only what the user's files hold for the destination, asking no
+    // host: finished() comes with the name, the files and the known keys,
+    // and the verdict NotAsked.
+    void lookUp(const QStringList &destination);
     // Ends the running check or save, if any; its signal never comes.
     void cancel();
     bool isRunning() const;
 
     // The report of the last check that ended.
     const HostKeyReport &report() const { return last; }
+
+    // Takes the name off the lines numbered in lines (counted from 1) of the
+    // report's file, which must still begin with expected, its text when
+    // the lines were found (see replaceKnownLines(), which adds no line).
+    // Ends in saved() or notSaved().
+    void forget(const QByteArray &expected, const QVector<int> &lines);
 
     // Takes the name off every line of the report's file that holds a key
     // for it (see replaceKnownLines(); marker lines stay), and adds the line
@@ -143,4 +153,5 @@ private:
     QTimer deadline;
     bool running = false;
     bool saving = false;
+    bool lookingUpOnly = false;
 };

@@ -338,6 +338,8 @@ QByteArray replaceKnownLines(
         start = end;
         ++number;
     }
+    if (line.isEmpty())
+        return result;
     if (!result.isEmpty() && !result.endsWith('\n'))
         result += '\n';
     result += line;

@@ -88,7 +88,7 @@ QString hostKeyAlgorithmsFor(const QString &type);
 bool isKnownHostsName(const QString &name);
 
 // The known-hosts file's content with name taken off the lines numbered
-// in lines (counted from 1), and line added at its end: a line that serves
+// in lines (counted from 1), and line (where there is one) added at its end: a line that serves
 // name alone goes (a hashed name is one name), a line with other names
 // keeps them, and a line whose names hold a pattern stays as it is. Every
 // other byte stays, and in order. A last line without a newline gets one,
