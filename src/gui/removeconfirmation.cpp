@@ -126,8 +126,9 @@ void RemoveConfirmation::show()
     showFiles();
     dialog->show();
     // The known keys as Verify Host Key shows them: under the name ssh
-    // keeps them for the entry's alias.
-    hostKeys->lookUp({ entry.entryName() });
+    // keeps them for the destination as Connect reaches it.
+    hostKeys->lookUp(QStringList { QStringLiteral("-p"), entry.port } + entry.jumpOptions()
+                     + QStringList { entry.userAtHost() });
 }
 
 void RemoveConfirmation::showFiles()

@@ -53,9 +53,8 @@ void TestRemoveConfig::init()
     // The Trash of the test's home, whatever the desktop's is.
     savedDataHome = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");
+    // ssh -G, asked as Verify Host Key asks, names the known keys [gateway]:922.
     fixture.useHostKeyStandins(QByteArray());
-    // What ssh -G says of the alias: the entry's host and port.
-    qputenv("HOSTKEY_CONFIG_LINES", "hostname gateway\nport 922");
     fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade);
     fixture.writeFile(QStringLiteral(".ssh/alice-gateway"), "private\n");
     fixture.writeFile(QStringLiteral(".ssh/alice-gateway.pub"), ed25519 + " alice@desk\n");
@@ -66,7 +65,6 @@ void TestRemoveConfig::init()
 
 void TestRemoveConfig::cleanup()
 {
-    qunsetenv("HOSTKEY_CONFIG_LINES");
     if (savedDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
@@ -109,6 +107,10 @@ void TestRemoveConfig::confirmationNamesWhatWouldGo()
 {
     openForAliceGateway();
     QCOMPARE(confirmation()->windowTitle(), QStringLiteral("Kestrune: Remove Config"));
+    // Asked as Verify Host Key asks, then read: no host is asked.
+    const QList<QStringList> calls = fixture.hostKeyCalls();
+    QCOMPARE(calls.first(), QStringList({ "ssh", "-G", "-p", "922", "alice@gateway" }));
+    QVERIFY(std::none_of(calls.begin(), calls.end(), [](const QStringList &call) { return call.last() == "true"; }));
     const QString entry = path(QStringLiteral(".ssh/config.d/alice-gateway"));
     const QString known = path(QStringLiteral(".ssh/known_hosts"));
     QCOMPARE(label("label_removeFiles")->text(), entry);
