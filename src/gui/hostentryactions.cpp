@@ -123,17 +123,15 @@ void Kestrune::entryChecked(const AliasReading &reading)
     if (!dialog->show(reading))
         return;
     includeConfigWindow = std::move(dialog);
-    connectAction(includeConfigWindow.get(), &IncludeDialog::addRequested, [this] { includeConfigOk(); });
-}
-
-void Kestrune::includeConfigOk()
-{
-    QString error;
-    if (!includeConfigWindow->addTheLine(&error)) {
-        //: "Not changed" qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the
-        //: sentence: "cannot write PATH: REASON."
-        showStatus(tr("Not changed: %1").arg(error));
-        return;
-    }
-    entryCheck->start(includeConfigWindow->alias(), includeConfigWindow->entryPath());
+    // Add the Line: the line goes first in ~/.ssh/config, and ssh is asked again.
+    connectAction(includeConfigWindow.get(), &IncludeDialog::addRequested, [this] {
+        QString error;
+        if (!includeConfigWindow->addTheLine(&error)) {
+            //: "Not changed" qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the
+            //: sentence: "cannot write PATH: REASON."
+            showStatus(tr("Not changed: %1").arg(error));
+            return;
+        }
+        entryCheck->start(includeConfigWindow->alias(), includeConfigWindow->entryPath());
+    });
 }

@@ -44,13 +44,16 @@ protected:
     // Coming back to the window while a launch has it disabled, a screen
     // reader hears again which window it waits for.
     void changeEvent(QEvent *event) override;
+    // The windows it opened close with it, the host key dialog and its
+    // check too, so that the program ends; nothing is trusted or written.
+    // Terminals and the editor stay.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void pushButtonAbout();
     void pushButtonHostKey();
     void pushButtonWriteConfig();
     void pushButtonRemoveConfig();
-    void includeConfigOk();
     // The verdict of ssh on the entry just written, or on the entry of the
     // include dialog once Add the Line has added the line.
     void entryChecked(const AliasReading &reading);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,17 @@ void Kestrune::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Kestrune::closeEvent(QCloseEvent *event)
+{
+    userHostnameWindow.reset();
+    configOverwriteWindow.reset();
+    aboutWindow.reset();
+    includeConfigWindow.reset();
+    hostKeyWindow.reset();
+    removeConfigWindow.reset();
+    QDialog::closeEvent(event);
 }
 
 void Kestrune::changeEvent(QEvent *event)

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@ private slots:
     void enterClosesAndTrustsNothing();
     void noFileOfTheUsersIsNoFileToTrustIn();
     void openingAgainReplacesTheDialog();
+    void closingTheMainWindowClosesTheDialogAndTrustsNothing();
     void formWithoutTheButtonWorksAsBefore();
 
 private:
@@ -293,6 +295,32 @@ void TestHostKeyDialog::openingAgainReplacesTheDialog()
     const QString pidFile = fixture.homePath(QStringLiteral("hostkey-records/hanging.pid"));
     QTRY_VERIFY(pidInFile(pidFile) > 0);
     fixture.hostKeyDialog()->close();
+    QTRY_VERIFY(!isProcessRunning(pidInFile(pidFile)));
+}
+
+void TestHostKeyDialog::closingTheMainWindowClosesTheDialogAndTrustsNothing()
+{
+    fixture.useHostKeyStandins(newKey + '\n');
+    const QByteArray before = "[gateway]:922 " + oldKey + "\n";
+    fixture.writeFile(QStringLiteral(".ssh/known_hosts"), before);
+    QVERIFY(openFor());
+    // The right fingerprint pasted, Trust enabled, and then the main window closes.
+    QTest::keyClicks(pasteField(), newFingerprint);
+    QVERIFY(trustButton()->isEnabled());
+    fixture.dialog()->close();
+    QVERIFY(fixture.dialogsWith("buttonBox_hostKey").isEmpty());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+    fixture.waitUntilIdle();
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/known_hosts")), before);
+    // A check still running ends with it.
+    fixture.reopenWindow();
+    qputenv("HOSTKEY_HANG", "1");
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_hostKey");
+    const QString pidFile = fixture.homePath(QStringLiteral("hostkey-records/hanging.pid"));
+    QTRY_VERIFY(pidInFile(pidFile) > 0);
+    fixture.dialog()->close();
     QTRY_VERIFY(!isProcessRunning(pidInFile(pidFile)));
 }
 
