@@ -91,15 +91,17 @@ void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
     QStringList expectedOrder
         = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "lineEdit_jumpHost", "checkBox_addKeyToConfig" };
     for (const char *name : buttonNames) {
-        // The key type and the host's key, beside the key actions they
-        // serve; the box that keeps the form usable, above the launch state
+        // The host's key beside Connect, whose failure it explains; the key
+        // type beside the key actions it serves; the box that keeps the form usable, above the launch state
         // line; the status line, which the keyboard reaches to read it
         // again, above About.
         if (name == QLatin1String("pushButton_generateKey"))
-            expectedOrder << QStringLiteral("comboBox_keyType") << QStringLiteral("pushButton_hostKey");
+            expectedOrder << QStringLiteral("comboBox_keyType");
         if (name == QLatin1String("pushButton_about"))
             expectedOrder << QStringLiteral("checkBox_keepFormUsable") << QStringLiteral("label_infoBox");
         expectedOrder << QLatin1String(name);
+        if (name == QLatin1String("pushButton_connectionsMenu"))
+            expectedOrder << QStringLiteral("pushButton_hostKey");
     }
     QStringList order;
     QWidget *widget = fixture.lineEdit("lineEdit_user");
