@@ -731,6 +731,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+5"/>
+        <source>The entry does not lead where the form does: &quot;ssh %1&quot; goes to %2, port %3; &quot;ssh %4&quot; goes to %5, port %6.</source>
+        <extracomment>%1 is the alias, %2 and %3 the host and port ssh takes it to; %4 is the host of the form, %5 and %6 the host and port ssh takes that one to, through the user&apos;s own configuration.</extracomment>
+        <translation>Der Eintrag führt nicht dorthin, wohin das Formular führt: „ssh %1“ geht zu %2, Port %3; „ssh %4“ geht zu %5, Port %6.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>They differ in %1 too.</source>
+        <extracomment>Follows the sentence above; %1 is the list of ssh_config keywords that differ, &quot;proxycommand&quot;.</extracomment>
+        <translation>Sie unterscheiden sich auch in %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
         <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
         <translation>ssh liest „%1“ als Benutzer und Host, daher verwendet „ssh %1“ den Eintrag nie. Er ist gespeichert und lässt sich unter einem anderen Alias verwenden.</translation>
@@ -742,7 +754,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>ssh lehnt „%1“ als Ziel ab: %2. Der Eintrag ist gespeichert, aber „ssh %1“ kann ihn nicht verwenden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
         <translation>„ssh %1“ würde sich als %3 über Port %4 mit %2 verbinden.</translation>
@@ -883,12 +895,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Öffnet ein Terminalfenster mit Ihrem Skript ~/bin/kestrune-menu.sh</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Key pair for this host</source>
         <translation>Schlüsselpaar für diesen Host</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-13"/>
         <source>Ve&amp;rify Host Key</source>
         <translation>Host-Schlüssel prü&amp;fen</translation>
     </message>
@@ -898,7 +910,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt den Schlüssel, den ssh für diesen Host kennt, und den Schlüssel, den der Host jetzt anbietet, und vertraut einem neuen Schlüssel nur, wenn Sie seinen auf anderem Weg geprüften Fingerabdruck einfügen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+46"/>
         <source>&amp;Generate Key</source>
         <translation>Schlüssel er&amp;zeugen</translation>
     </message>
@@ -928,7 +940,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST, so wie Sie es eingeben würden; enthält Ihr SSH-Agent viele Schlüssel, meldet sich „Testen“ stattdessen mit dem eigenen Schlüssel des Hosts an</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Key t&amp;ype:</source>
         <translation>Schlüsselt&amp;yp:</translation>
     </message>
@@ -938,7 +950,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Typ des Schlüsselpaars, das „Schlüssel erzeugen“ anlegt</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+21"/>
         <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
         <translation>Öffnet ein Terminalfenster mit: ssh-keygen -t TYP -C DIESER-RECHNER -f ~/.ssh/BENUTZER-HOST, bei RSA mit -b 4096</translation>
     </message>
@@ -1041,19 +1053,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Gespeichert unter %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Datei nicht geändert: %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-19"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+158"/>
+        <location filename="../src/gui/maindialog.cpp" line="+159"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
@@ -1116,7 +1128,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+191"/>
+        <location filename="../src/gui/maindialog.cpp" line="+202"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1260,7 +1272,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, a link to %2, which stays</source>
         <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
         <translation>%1, ein Link auf %2, das bleibt</translation>

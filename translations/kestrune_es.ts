@@ -731,6 +731,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+5"/>
+        <source>The entry does not lead where the form does: &quot;ssh %1&quot; goes to %2, port %3; &quot;ssh %4&quot; goes to %5, port %6.</source>
+        <extracomment>%1 is the alias, %2 and %3 the host and port ssh takes it to; %4 is the host of the form, %5 and %6 the host and port ssh takes that one to, through the user&apos;s own configuration.</extracomment>
+        <translation>La entrada no lleva adonde lleva el formulario: «ssh %1» va a %2, puerto %3; «ssh %4» va a %5, puerto %6.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>They differ in %1 too.</source>
+        <extracomment>Follows the sentence above; %1 is the list of ssh_config keywords that differ, &quot;proxycommand&quot;.</extracomment>
+        <translation>También difieren en %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
         <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
         <translation>ssh interpreta «%1» como un usuario y un equipo, así que «ssh %1» nunca usa la entrada. Está guardada y puede usarse con otro alias.</translation>
@@ -742,7 +754,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>ssh rechaza «%1» como destino: %2. La entrada está guardada, pero «ssh %1» no puede usarla.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
         <translation>«ssh %1» se conectaría a %2 como %3 en el puerto %4.</translation>
@@ -908,7 +920,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre una ventana de terminal que ejecuta su script ~/bin/kestrune-menu.sh</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Key pair for this host</source>
         <translation>Par de claves para este equipo</translation>
     </message>
@@ -923,7 +935,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El tipo de par de claves que crea «Generar clave»</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-31"/>
         <source>Ve&amp;rify Host Key</source>
         <translation>Verificar la c&amp;lave del equipo</translation>
     </message>
@@ -933,7 +945,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra la clave que ssh conoce de este equipo y la que el equipo ofrece ahora, y solo confía en una clave nueva cuando usted pega su huella, verificada por otra vía</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+46"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Generar clave</translation>
     </message>
@@ -1041,19 +1053,19 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Entrada guardada en %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Archivo no modificado: %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-19"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+158"/>
+        <location filename="../src/gui/maindialog.cpp" line="+159"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -1116,7 +1128,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+191"/>
+        <location filename="../src/gui/maindialog.cpp" line="+202"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
@@ -1260,7 +1272,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, a link to %2, which stays</source>
         <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
         <translation>%1, un enlace a %2, que se queda</translation>

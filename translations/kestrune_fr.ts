@@ -731,6 +731,18 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
     <message>
         <location line="+5"/>
+        <source>The entry does not lead where the form does: &quot;ssh %1&quot; goes to %2, port %3; &quot;ssh %4&quot; goes to %5, port %6.</source>
+        <extracomment>%1 is the alias, %2 and %3 the host and port ssh takes it to; %4 is the host of the form, %5 and %6 the host and port ssh takes that one to, through the user&apos;s own configuration.</extracomment>
+        <translation>L&apos;entrée ne mène pas là où mène le formulaire&#xa0;: «&#xa0;ssh %1&#xa0;» va vers %2, port %3&#xa0;; «&#xa0;ssh %4&#xa0;» va vers %5, port %6.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>They differ in %1 too.</source>
+        <extracomment>Follows the sentence above; %1 is the list of ssh_config keywords that differ, &quot;proxycommand&quot;.</extracomment>
+        <translation>Ils diffèrent aussi par %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
         <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
         <translation>ssh lit «&#xa0;%1&#xa0;» comme un utilisateur et un hôte&#xa0;: «&#xa0;ssh %1&#xa0;» n&apos;utilise donc jamais l&apos;entrée. Elle est enregistrée et peut servir sous un autre alias.</translation>
@@ -742,7 +754,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>ssh refuse «&#xa0;%1&#xa0;» comme destination&#xa0;: %2. L&apos;entrée est enregistrée, mais «&#xa0;ssh %1&#xa0;» ne peut pas l&apos;utiliser.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>&quot;ssh %1&quot; would reach %2 as %3 on port %4.</source>
         <extracomment>%1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.</extracomment>
         <translation>«&#xa0;ssh %1&#xa0;» se connecterait à %2 en tant que %3 sur le port %4.</translation>
@@ -908,7 +920,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre une fenêtre de terminal qui exécute votre script ~/bin/kestrune-menu.sh</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Key pair for this host</source>
         <translation>Paire de clés pour cet hôte</translation>
     </message>
@@ -923,7 +935,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le type de paire de clés que crée «&#xa0;Générer la clé&#xa0;»</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-31"/>
         <source>Ve&amp;rify Host Key</source>
         <translation>Vér&amp;ifier la clé d&apos;hôte</translation>
     </message>
@@ -933,7 +945,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la clé que ssh connaît pour cet hôte et celle que l&apos;hôte propose maintenant, et ne fait confiance à une nouvelle clé que si vous collez son empreinte, vérifiée par un autre moyen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+46"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Générer la clé</translation>
     </message>
@@ -1041,19 +1053,19 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée enregistrée dans %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Not changed: %1</source>
         <extracomment>&quot;Not changed&quot; qualifies the file ~/.ssh/config, which was not changed; %1 is why, as the rest of the sentence: &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Fichier non modifié&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-19"/>
         <source>Added &quot;Include config.d/*&quot; to %1: &quot;ssh %2&quot; now reaches the entry.</source>
         <extracomment>%1 is the file changed, %2 the alias.</extracomment>
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+158"/>
+        <location filename="../src/gui/maindialog.cpp" line="+159"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
@@ -1116,7 +1128,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+191"/>
+        <location filename="../src/gui/maindialog.cpp" line="+202"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1260,7 +1272,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, a link to %2, which stays</source>
         <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
         <translation>%1, un lien vers %2, qui reste</translation>

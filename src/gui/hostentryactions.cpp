@@ -86,7 +86,7 @@ void Kestrune::saveEntry(const Request &request, const std::optional<QByteArray>
     // A dialog about an earlier entry would act on this one: it goes, and
     // the check of this entry opens its own where needed.
     includeConfigWindow.reset();
-    entryCheck->start(entry, entry.path());
+    entryCheck->start(entry, *request.entryDestination);
 }
 
 void Kestrune::pushButtonRemoveConfig()

@@ -93,6 +93,17 @@ void IncludeDialog::showReason(const AliasReading &reading)
         //: %1 is ssh's own message.
         reason = tr("ssh reports an error in its configuration, which stops every ssh command: %1").arg(reading.error);
         break;
+    case AliasReading::LeadsElsewhere:
+        //: %1 is the alias, %2 and %3 the host and port ssh takes it to; %4 is the host of the form, %5 and %6
+        //: the host and port ssh takes that one to, through the user's own configuration.
+        reason = tr("The entry does not lead where the form does: \"ssh %1\" goes to %2, port %3; \"ssh %4\" goes "
+                    "to %5, port %6.")
+                     .arg(entryAlias, reading.hostname, reading.port, reading.destinationName,
+                         reading.destination.hostname, reading.destination.port);
+        if (!reading.differences.isEmpty())
+            //: Follows the sentence above; %1 is the list of ssh_config keywords that differ, "proxycommand".
+            reason += QLatin1Char(' ') + tr("They differ in %1 too.").arg(reading.differences.join(QLatin1String(", ")));
+        break;
     case AliasReading::AliasUnusable:
         if (reading.error.isEmpty())
             //: %1 is the alias, which holds "@".
@@ -107,7 +118,8 @@ void IncludeDialog::showReason(const AliasReading &reading)
     default:
         break;
     }
-    if (reading.verdict != AliasReading::ConfigError && reading.verdict != AliasReading::AliasUnusable) {
+    if (reading.verdict != AliasReading::ConfigError && reading.verdict != AliasReading::AliasUnusable
+        && reading.verdict != AliasReading::LeadsElsewhere) {
         reason += QLatin1String("\n\n");
         if (reading.jumpHost.isEmpty())
             //: %1 is the alias, %2 the host, %3 the user and %4 the port that ssh would use.

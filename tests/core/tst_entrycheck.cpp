@@ -24,6 +24,8 @@ private slots:
 
     void verdicts_data();
     void verdicts();
+    void theEntryMustLeadWhereTheFormDoes_data();
+    void theEntryMustLeadWhereTheFormDoes();
     void hungSshIsGivenUpWithAllItStarted();
     void missingSshGivesNoVerdict();
     void cancelledCheckGivesNoVerdict();
@@ -110,6 +112,52 @@ void TestEntryCheck::verdicts_data()
     QTest::newRow("an alias ssh takes for USER@HOST")
         << QByteArray("Include ENTRIES/*\n") << "a@gw" << false << AliasReading::AliasUnusable << ""
         << "";
+}
+
+void TestEntryCheck::theEntryMustLeadWhereTheFormDoes_data()
+{
+    // The user's own lines (the entry's Include first), the entry a-gw as
+    // written for a, gw, 922, and the verdict, with where ssh takes the form's
+    // destination (host|port) and what else differs.
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<AliasReading::Verdict>("verdict");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QStringList>("differences");
+    QTest::newRow("a host of no block of the user's") << QByteArray() << AliasReading::Reached << "" << QStringList();
+    QTest::newRow("a name of the user's with its own HostName")
+        << QByteArray("Host gw\n    HostName 10.73.3.2\n") << AliasReading::LeadsElsewhere << "10.73.3.2|922"
+        << QStringList();
+    QTest::newRow("a name of the user's with a ProxyCommand and a HostKeyAlias")
+        << QByteArray("Host gw\n    ProxyCommand nc -X 5 -x proxy:1080 %h %p\n    HostKeyAlias gateway-key\n")
+        << AliasReading::LeadsElsewhere << "gw|922" << QStringList { "proxycommand", "hostkeyalias" };
+    QTest::newRow("a block of the user's for every host") << QByteArray("Host *\n    ServerAliveInterval 30\n")
+                                                          << AliasReading::Reached << "" << QStringList();
+}
+
+void TestEntryCheck::theEntryMustLeadWhereTheFormDoes()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(AliasReading::Verdict, verdict);
+    QFETCH(QString, destination);
+    QFETCH(QStringList, differences);
+    writeFile(QStringLiteral("ssh_config"),
+        "Include " + QFile::encodeName(dir->filePath("config.d")) + "/*\n" + config);
+    Destination form;
+    form.user = QStringLiteral("a");
+    form.hostname = QStringLiteral("gw");
+    form.port = QStringLiteral("922");
+    EntryCheck check;
+    QSignalSpy finished(&check, &EntryCheck::finished);
+    check.start(QStringLiteral("a-gw"), entry(), form);
+    QVERIFY(finished.wait(10000));
+    const auto reading = finished.first().first().value<AliasReading>();
+    QCOMPARE(reading.verdict, verdict);
+    if (verdict == AliasReading::LeadsElsewhere) {
+        QCOMPARE(reading.destinationName, QStringLiteral("gw"));
+        QCOMPARE(reading.destination.hostname + '|' + reading.destination.port, destination);
+        QCOMPARE(reading.hostname, QStringLiteral("gw"));
+        QCOMPARE(reading.differences, differences);
+    }
 }
 
 void TestEntryCheck::verdicts()

@@ -162,6 +162,12 @@ void TestIncludeCheck::whatSshMakesOfTheEntry_data()
         << QStringLiteral("ssh refuses \"alice-my host\" as a destination: hostname contains invalid characters.");
     QTest::newRow("an alias ssh takes for USER@HOST")
         << included << "gw@example" << QStringLiteral("ssh reads \"alice-gw@example\" as a user and a host");
+    // The user's own block for the name typed applies to "ssh gateway", never
+    // to "ssh alice-gateway".
+    QTest::newRow("a name of the user's that leads elsewhere")
+        << QByteArray("Include HOME/.ssh/config.d/*\nHost gateway\n    HostName 10.73.3.2\n") << "gateway"
+        << QStringLiteral("The entry does not lead where the form does: \"ssh alice-gateway\" goes to gateway, port "
+                          "922; \"ssh gateway\" goes to 10.73.3.2, port 922.");
     QTest::newRow("an error in the configuration")
         << QByteArray("BogusKeyword yes\nInclude HOME/.ssh/config.d/*\n") << "gateway"
         << QStringLiteral("ssh reports an error in its configuration, which stops every ssh command: ");
@@ -193,7 +199,8 @@ void TestIncludeCheck::whatSshMakesOfTheEntry()
     QCOMPARE(dialogButton(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Close"));
     if (QTest::currentDataTag() == QByteArray("an error in the configuration"))
         QVERIFY2(reason().contains(QStringLiteral("Bad configuration option: boguskeyword")), qPrintable(reason()));
-    else if (QByteArray(QTest::currentDataTag()).startsWith("an alias"))
+    else if (QByteArray(QTest::currentDataTag()).startsWith("an alias")
+             || QByteArray(QTest::currentDataTag()).startsWith("a name of the user's"))
         QVERIFY2(!reason().contains(QStringLiteral(" would reach ")), qPrintable(reason()));
     else
         QVERIFY2(reason().contains(QStringLiteral("\"ssh alice-gateway\" would reach alice-gateway as ")),

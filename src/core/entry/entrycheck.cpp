@@ -81,11 +81,13 @@ EntryCheck::~EntryCheck()
     endRuns();
 }
 
-void EntryCheck::start(const QString &newAlias, const QString &newEntryPath)
+void EntryCheck::start(
+    const QString &newAlias, const QString &newEntryPath, const std::optional<Destination> &destination)
 {
     cancel();
     alias = newAlias;
     entryPath = newEntryPath;
+    formDestination = destination;
     running = true;
     deadline.start();
     // The verdict comes from the event loop, even when no run is needed.
@@ -155,6 +157,30 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
     const Destination written = resolved(entryAlone->out);
     if (used.sameDestination(written)) {
         reading.verdict = AliasReading::Reached;
+        if (!formDestination)
+            return reading;
+        // Reached, and where the form's destination leads too: a Host block
+        // of the user's for the host (its HostName, its proxy) applies to
+        // the name typed, never to the alias.
+        const Run *direct = await(FormDestination);
+        if (!direct)
+            return std::nullopt;
+        if (direct->exitCode != 0)
+            return reading;
+        const Destination reached = resolved(direct->out);
+        const QHash<QByteArray, QString> viaAlias = printedOptions(asTheUser->out);
+        const QHash<QByteArray, QString> viaForm = printedOptions(direct->out);
+        QStringList differences;
+        for (const char *keyword : { "proxycommand", "hostkeyalias" }) {
+            if (viaAlias.value(keyword) != viaForm.value(keyword))
+                differences << QLatin1String(keyword);
+        }
+        if (!used.sameDestination(reached) || !differences.isEmpty()) {
+            reading.verdict = AliasReading::LeadsElsewhere;
+            reading.destinationName = formDestination->hostname;
+            reading.destination = reached;
+            reading.differences = differences;
+        }
         return reading;
     }
     // ssh finds ~/.ssh through the password database, not $HOME.
@@ -179,7 +205,11 @@ void EntryCheck::startRun(RunKind kind)
         arguments << QStringLiteral("-F") << QStringLiteral("/dev/null");
     else if (kind == Verbose)
         arguments << QStringLiteral("-v");
-    arguments << alias;
+    if (kind == FormDestination)
+        arguments << QStringLiteral("-p") << formDestination->port << QStringLiteral("-l") << formDestination->user
+                  << formDestination->jumpOptions() << formDestination->hostname;
+    else
+        arguments << alias;
 
     Run &run = runs[kind];
     run.process = std::make_unique<SessionProcess>();

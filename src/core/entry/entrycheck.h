@@ -25,6 +25,7 @@ struct AliasReading : Destination {
         OtherHome, // ssh reads the configuration of the account's home, not of $HOME
         ConfigError, // ssh stops at an error in its configuration
         AliasUnusable, // ssh takes the alias for USER@HOST, or refuses it on its command line
+        LeadsElsewhere, // ssh reaches the entry, but it leads elsewhere than the destination it was written for
     };
     Verdict verdict = Unknown;
     // The alias checked, and the entry's file.
@@ -32,6 +33,12 @@ struct AliasReading : Destination {
     QString entryPath;
     // ConfigError, AliasUnusable: the first line of ssh's message (none for USER@HOST).
     QString error;
+    // LeadsElsewhere: the destination it was written for, and where ssh
+    // takes that one, as ssh -G reports it (hostname, port, user, proxy and
+    // host key alias, the last two in differences).
+    QString destinationName;
+    Destination destination;
+    QStringList differences; // "proxycommand", "hostkeyalias" where these differ
 };
 Q_DECLARE_METATYPE(AliasReading)
 
@@ -52,10 +59,17 @@ public:
     explicit EntryCheck(QObject *parent = nullptr, int timeLimitMs = 2000);
     ~EntryCheck() override;
 
-    // Checks the entry file at entryPath, written for alias.
-    void start(const QString &alias, const QString &entryPath);
-    // Checks the entry just written to entryPath.
-    void start(const HostEntry &entry, const QString &path) { start(entry.alias, path); }
+    // Checks the entry file at entryPath, written for alias; where the form's
+    // destination is given, also that ssh takes the alias where ssh takes
+    // that destination, as Connect names it (ssh -p PORT -l USER [-J JUMP]
+    // HOST): hostname, port, user, jump host, ProxyCommand and HostKeyAlias.
+    void start(const QString &alias, const QString &entryPath,
+        const std::optional<Destination> &destination = std::nullopt);
+    // Checks the entry just written, for the destination of the form.
+    void start(const HostEntry &entry, const Destination &destination)
+    {
+        start(entry.alias, entry.path(), destination);
+    }
     // Ends the running check, if any; its verdict never comes.
     void cancel();
     bool isRunning() const;
@@ -72,6 +86,7 @@ private:
         EntryAlone, // ssh -G -F ENTRY ALIAS: with the entry's file alone
         WithoutConfiguration, // ssh -G -F /dev/null ALIAS
         Verbose, // ssh -G -v ALIAS: which files and blocks it applies
+        FormDestination, // ssh -G -p PORT -l USER [-J JUMP] HOST: where the form leads
         RunKinds
     };
     struct Run {
@@ -91,6 +106,7 @@ private:
 
     QString alias;
     QString entryPath;
+    std::optional<Destination> formDestination;
     bool running = false;
     std::array<Run, RunKinds> runs;
     QTimer deadline;
