@@ -2,8 +2,11 @@
 #include "gui/kestrune.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QThread>
 
 namespace {
 
@@ -37,6 +40,26 @@ int main(int argc, char *argv[])
 
     // Before any form is loaded, so that the forms come out translated.
     installTranslations();
+
+    // At exit Qt hands text of ours on the clipboard to the clipboard manager
+    // and waits up to five seconds for it to answer: the clipboard is let go
+    // first, so that quitting waits for no other program. A manager keeps
+    // what it took when the text was copied.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard->ownsClipboard() && !clipboard->ownsSelection())
+            return;
+        clipboard->clear(QClipboard::Clipboard);
+        clipboard->clear(QClipboard::Selection);
+        // The X server's word that they are let go, which Qt waits for no
+        // more once it has: at most a fifth of a second, with no window left.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 200) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+    });
 
     Kestrune dialog;
     if (!dialog.isFormLoaded())

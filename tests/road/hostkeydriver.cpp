@@ -117,11 +117,12 @@ int main(int argc, char **argv)
         return 0;
     if (!trustButton(dialog)->isEnabled())
         return 3;
+    // The status before the click: a save may end within it.
+    auto *status = window.findChild<QLabel *>(QStringLiteral("label_infoBox"));
+    const QString before = status->text();
     trustButton(dialog)->click();
     QElapsedTimer waited;
     waited.start();
-    auto *status = window.findChild<QLabel *>(QStringLiteral("label_infoBox"));
-    const QString before = status->text();
     while (status->text() == before && waited.elapsed() < 60000)
         QTest::qWait(50);
     say("status", status->text());
