@@ -163,7 +163,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 – %2, %3, Port %4, über %5</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+229"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
@@ -1065,7 +1065,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+159"/>
+        <location filename="../src/gui/maindialog.cpp" line="+161"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
@@ -1076,7 +1076,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+19"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1085,7 +1085,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1121,6 +1121,20 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+135"/>
+        <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
+        <translation>
+            <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>
+            <numerusform>Die Liste der gespeicherten Hosts zeigt %n Hosts; Pfeil nach unten führt zum ersten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No saved host begins with %1; the list is closed.</source>
+        <extracomment>The status line once typing closed the list of saved hosts; %1 is the text in the host field.</extracomment>
+        <translation>Kein gespeicherter Host beginnt mit %1; die Liste ist geschlossen.</translation>
+    </message>
     <message>
         <location filename="../src/gui/terminalactions.cpp" line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
@@ -1128,7 +1142,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+202"/>
+        <location filename="../src/gui/maindialog.cpp" line="+81"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>

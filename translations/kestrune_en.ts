@@ -24,12 +24,20 @@
 <context>
     <name>Kestrune</name>
     <message numerus="yes">
-        <location filename="../src/gui/maindialog.cpp" line="+211"/>
+        <location filename="../src/gui/maindialog.cpp" line="+217"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
             <numerusform>The list of saved hosts opened with %n host; Down goes to the first.</numerusform>
             <numerusform>The list of saved hosts opened with %n hosts; Down goes to the first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
+        <translation>
+            <numerusform>The list of saved hosts shows %n host; Down goes to the first.</numerusform>
+            <numerusform>The list of saved hosts shows %n hosts; Down goes to the first.</numerusform>
         </translation>
     </message>
 </context>

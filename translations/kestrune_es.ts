@@ -163,7 +163,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+229"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
@@ -1065,7 +1065,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+159"/>
+        <location filename="../src/gui/maindialog.cpp" line="+161"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -1076,7 +1076,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+19"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1085,7 +1085,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1121,6 +1121,20 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+135"/>
+        <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
+        <translation>
+            <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>
+            <numerusform>La lista de equipos guardados muestra %n equipos; Flecha abajo lleva al primero.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No saved host begins with %1; the list is closed.</source>
+        <extracomment>The status line once typing closed the list of saved hosts; %1 is the text in the host field.</extracomment>
+        <translation>Ningún equipo guardado empieza por %1; la lista está cerrada.</translation>
+    </message>
     <message>
         <location filename="../src/gui/terminalactions.cpp" line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
@@ -1128,7 +1142,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+202"/>
+        <location filename="../src/gui/maindialog.cpp" line="+81"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>

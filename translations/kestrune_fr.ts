@@ -163,7 +163,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 – %2, %3, port %4, via %5</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+229"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Hôte %1, utilisateur %2 et port %3 renseignés.</translation>
@@ -1065,7 +1065,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+159"/>
+        <location filename="../src/gui/maindialog.cpp" line="+161"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
@@ -1076,7 +1076,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+19"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1085,7 +1085,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-148"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1121,6 +1121,20 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+135"/>
+        <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
+        <translation>
+            <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
+            <numerusform>La liste des hôtes enregistrés affiche %n hôtes&#xa0;; Flèche bas mène au premier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No saved host begins with %1; the list is closed.</source>
+        <extracomment>The status line once typing closed the list of saved hosts; %1 is the text in the host field.</extracomment>
+        <translation>Aucun hôte enregistré ne commence par %1&#xa0;; la liste est fermée.</translation>
+    </message>
     <message>
         <location filename="../src/gui/terminalactions.cpp" line="+59"/>
         <source>kestrune: the notice form has no button %1</source>
@@ -1128,7 +1142,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+202"/>
+        <location filename="../src/gui/maindialog.cpp" line="+81"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>

@@ -202,6 +202,9 @@ void HostCompleter::takeHosts(const QVector<SavedHost> &hosts)
 {
     readingRuns = false;
     model->setHosts(hosts);
+    // An open list shows what was read now: fewer rows, or none.
+    if (completion->popup()->isVisible())
+        showListFor(hostEdit->text());
     // A key typed before found no list, or an old one: it gets this one,
     // unless the focus has gone to another field since. It waits for the
     // reading that it asked for, which starts after this one.
@@ -222,15 +225,22 @@ void HostCompleter::showListFor(const QString &text)
 {
     // The model has the rows for the text already: the completer, with no
     // prefix of its own, shows them all without matching them again.
+    const bool wasOpen = completion->popup()->isVisible();
+    const int before = wasOpen ? completion->completionCount() : 0;
     model->setPrefix(text);
     completion->setCompletionPrefix(QString());
-    if (!text.isEmpty() && completion->completionCount() > 0) {
-        const bool opening = !completion->popup()->isVisible();
+    // No list opens under a field that a launch has disabled.
+    if (!text.isEmpty() && completion->completionCount() > 0 && hostEdit->isEnabled()) {
         completion->complete();
-        if (opening && completion->popup()->isVisible())
+        if (!wasOpen && completion->popup()->isVisible())
             emit listOpened(completion->completionCount());
-    } else
+        else if (wasOpen && completion->completionCount() != before)
+            emit listChanged(completion->completionCount(), text);
+    } else {
         completion->popup()->hide();
+        if (wasOpen)
+            emit listChanged(0, text);
+    }
 }
 
 void HostCompleter::fill(const QModelIndex &index)

@@ -47,6 +47,9 @@ signals:
     // The list opened under the host field, with so many rows; it shows no
     // focus of its own, and so says so.
     void listOpened(int rows);
+    // The open list now shows so many rows, as typing or a new reading
+    // changed them; 0 where it closed since no row begins with text.
+    void listChanged(int rows, const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

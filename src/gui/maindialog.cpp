@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QSysInfo>
 
+#include <memory>
+
 namespace {
 
 // Hides a line edit's placeholder while the edit is disabled: an empty field
@@ -206,9 +208,26 @@ Kestrune::Kestrune(QWidget *parent)
         findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")), this);
     connect(completer, &HostCompleter::filled, this, &Kestrune::showStatus);
-    connect(completer, &HostCompleter::listOpened, this, [this](int rows) {
+    // The status line's sentence about the list says what it shows now: said
+    // as the list opens, and followed quietly as typing changes it, while
+    // no other sentence has taken its place.
+    auto listSaid = std::make_shared<QString>();
+    connect(completer, &HostCompleter::listOpened, this, [this, listSaid](int rows) {
         //: Said when the list of saved hosts opens under the host field as the user types there.
-        showStatus(tr("The list of saved hosts opened with %n host(s); Down goes to the first.", nullptr, rows));
+        *listSaid = tr("The list of saved hosts opened with %n host(s); Down goes to the first.", nullptr, rows);
+        showStatus(*listSaid);
+    });
+    connect(completer, &HostCompleter::listChanged, this, [this, listSaid](int rows, const QString &text) {
+        if (listSaid->isEmpty() || label_infoBox->text() != *listSaid)
+            return;
+        if (rows > 0)
+            //: The status line as typing narrows the open list of saved hosts; %n is how many it shows.
+            *listSaid = tr("The list of saved hosts shows %n host(s); Down goes to the first.", nullptr, rows);
+        else
+            //: The status line once typing closed the list of saved hosts; %1 is the text in the host field.
+            *listSaid = tr("No saved host begins with %1; the list is closed.").arg(text);
+        label_infoBox->setText(*listSaid);
+        fitHeightToTexts(this);
     });
     // Closed by its close control, Alt+F4 or Ctrl+Q.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);

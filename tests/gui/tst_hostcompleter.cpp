@@ -107,7 +107,8 @@ void TestHostCompleter::typingOffersTheSavedEntries()
 }
 
 // The list shows no focus of its own: that it opened, and with how many
-// rows, is said as it opens, not again as typing narrows it.
+// rows, is said as it opens, not again as typing narrows it; the status
+// line follows what it shows quietly, and says so where it closed.
 void TestHostCompleter::openingListSaysHowManyRows()
 {
     writeEntries();
@@ -122,6 +123,8 @@ void TestHostCompleter::openingListSaysHowManyRows()
     typeIn(host, QStringLiteral("at"));
     QCOMPARE(shownRows().size(), 3);
     QCOMPARE(opened.size(), 1);
+    // The sentence follows what the list shows, without a count it no longer has.
+    QCOMPARE(fixture.status(), QStringLiteral("The list of saved hosts shows 3 hosts; Down goes to the first."));
     QTest::keyClick(completer()->popup(), Qt::Key_Escape);
     QVERIFY(!completer()->popup()->isVisible());
     typeIn(host, QStringLiteral("e"));
@@ -131,6 +134,23 @@ void TestHostCompleter::openingListSaysHowManyRows()
     typeIn(host, QStringLiteral("way-x"));
     QVERIFY(!completer()->popup()->isVisible());
     QCOMPARE(opened.size(), 2);
+    QCOMPARE(fixture.status(), QStringLiteral("No saved host begins with Gateway-; the list is closed."));
+    // Another sentence is not replaced by the list's.
+    fixture.click("pushButton_viewConfig");
+    const QString other = fixture.status();
+    host->clear();
+    typeIn(host, QStringLiteral("G"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    typeIn(host, QStringLiteral("x"));
+    QCOMPARE(fixture.status(), QStringLiteral("No saved host begins with Gx; the list is closed."));
+    host->clear();
+    QVERIFY(other != fixture.status());
+    // No list opens while a launch has the windows disabled.
+    fixture.dialog()->setEnabled(false);
+    QMetaObject::invokeMethod(host, "textEdited", Q_ARG(QString, QStringLiteral("G")));
+    QTest::qWait(100);
+    QVERIFY(!completer()->popup()->isVisible());
+    fixture.dialog()->setEnabled(true);
     // One row is spoken in the singular.
     host->clear();
     typeIn(host, QStringLiteral("w"));
