@@ -163,7 +163,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+243"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
@@ -1035,22 +1035,28 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra qué es Kestrune y su versión</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+24"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+25"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrada no guardada: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrada no guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrada guardada en %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Saved to %1; %2</source>
+        <extracomment>%1 is the path of the entry file written, %2 the sentence that says where the host typed leads: &quot;db01 is 10.73.3.2 in your ssh configuration.&quot;</extracomment>
+        <translation>Entrada guardada en %1; %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -1465,7 +1471,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave no probada: %1 sigue en uso en la ventana «%2».</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+47"/>
+        <source>%1 is %2 in your ssh configuration.</source>
+        <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
+        <translation>%1 es %2 en su configuración de ssh.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Not saved: %1 is still open in the editor.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
         <translation>Entrada no guardada: %1 sigue abierto en el editor.</translation>

@@ -163,7 +163,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 – %2, %3, port %4, via %5</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+243"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Hôte %1, utilisateur %2 et port %3 renseignés.</translation>
@@ -1035,22 +1035,28 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la description et la version de Kestrune</translation>
     </message>
     <message>
-        <location filename="../src/gui/hostentryactions.cpp" line="+24"/>
+        <location filename="../src/gui/hostentryactions.cpp" line="+25"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot; or &quot;cannot write PATH: REASON.&quot;</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrée enregistrée dans %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Saved to %1; %2</source>
+        <extracomment>%1 is the path of the entry file written, %2 the sentence that says where the host typed leads: &quot;db01 is 10.73.3.2 in your ssh configuration.&quot;</extracomment>
+        <translation>Entrée enregistrée dans %1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -1465,7 +1471,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+47"/>
+        <source>%1 is %2 in your ssh configuration.</source>
+        <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
+        <translation>%1 est %2 dans votre configuration ssh.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Not saved: %1 is still open in the editor.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>

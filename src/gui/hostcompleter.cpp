@@ -35,6 +35,8 @@ public:
         , namesJumpFormat(HostCompleter::tr("%1 — %2, %3, port %4, through %5"))
     { }
 
+    const QVector<SavedHost> &savedHosts() const { return hosts; }
+
     void setHosts(QVector<SavedHost> newHosts)
     {
         if (newHosts == hosts)
@@ -68,7 +70,7 @@ public:
         const SavedHost &host = hosts.at(rows.at(index.row()));
         switch (role) {
         case Qt::EditRole:
-            return host.hostname;
+            return host.formHost.isEmpty() ? host.hostname : host.formHost;
         case Qt::DisplayRole: {
             const QStringList names = host.shownNames();
             if (names.isEmpty())
@@ -241,6 +243,18 @@ void HostCompleter::showListFor(const QString &text)
         if (wasOpen)
             emit listChanged(0, text);
     }
+}
+
+std::optional<NamedHost> HostCompleter::namedHost(const QString &name) const
+{
+    // ssh matches Host lines against the name in lower case.
+    for (const SavedHost &host : model->savedHosts()) {
+        if (host.userName && !host.formHost.isEmpty()
+            && std::any_of(host.names.begin(), host.names.end(),
+                [&name](const QString &given) { return given.compare(name, Qt::CaseInsensitive) == 0; }))
+            return NamedHost { host, host.proxyCommand };
+    }
+    return std::nullopt;
 }
 
 void HostCompleter::fill(const QModelIndex &index)

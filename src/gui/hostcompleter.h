@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/actions/requests.h"
 #include "core/entry/savedhosts.h"
 
 #include <QObject>
 #include <QThread>
 
 #include <functional>
+#include <optional>
 
 class QCompleter;
 class QLineEdit;
@@ -32,6 +34,10 @@ public:
     ~HostCompleter() override;
 
     QCompleter *completer() const { return completion; }
+
+    // Where the user's own configuration takes name, a name on one of its
+    // Host lines, as the last reading found; none where no line names it.
+    std::optional<NamedHost> namedHost(const QString &name) const;
 
     // By default this account's (HostSources::forAccount()), as ssh reads them.
     void setSources(const HostSources &sources) { hostSources = sources; }

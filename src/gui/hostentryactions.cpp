@@ -7,6 +7,7 @@
 #include "core/entry/entrycheck.h"
 #include "core/entry/hostentry.h"
 #include "core/system/homefolder.h"
+#include "gui/hostcompleter.h"
 #include "gui/includedialog.h"
 #include "gui/removeconfirmation.h"
 #include "gui/replaceconfirmation.h"
@@ -29,7 +30,12 @@ QString notSaved(const QString &why)
 void Kestrune::pushButtonWriteConfig()
 {
     const auto *addKey = findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig"));
-    const Request request = writeConfigRequest(form(), addKey->isChecked());
+    const HostForm typed = form();
+    // Where a name of the user's own leads, as the host list read it last.
+    std::optional<NamedHost> named;
+    if (const auto *hosts = findChild<HostCompleter *>())
+        named = hosts->namedHost(typed.hostname);
+    const Request request = writeConfigRequest(typed, addKey->isChecked(), named);
     // An entry that the editor holds is refused before any confirmation.
     if (isRefused(request))
         return;
@@ -68,7 +74,7 @@ void Kestrune::saveEntry(const Request &request, const std::optional<QByteArray>
     HostEntry entry = request.entry;
     // The key box is read as the entry is written.
     const auto *addKey = findChild<QCheckBox *>(QStringLiteral("checkBox_addKeyToConfig"));
-    entry.identityFile = entryIdentityFile(entry, addKey->isChecked());
+    entry.identityFile = entryIdentityFile(entry.alias, addKey->isChecked());
     const QString problem = entry.problem();
     if (!problem.isEmpty()) {
         showStatus(notSaved(problem));
@@ -81,8 +87,14 @@ void Kestrune::saveEntry(const Request &request, const std::optional<QByteArray>
         showStatus(notSaved(error));
         return;
     }
-    //: %1 is the path of the entry file written.
-    showStatus(tr("Saved to %1").arg(entry.path()));
+    if (request.leadsTo.isEmpty())
+        //: %1 is the path of the entry file written.
+        showStatus(tr("Saved to %1").arg(entry.path()));
+    else
+        // Where the name typed leads, since the entry's Hostname says another.
+        //: %1 is the path of the entry file written, %2 the sentence that says where the host typed leads: "db01
+        //: is 10.73.3.2 in your ssh configuration."
+        showStatus(tr("Saved to %1; %2").arg(entry.path(), request.leadsTo));
     // A dialog about an earlier entry would act on this one: it goes, and
     // the check of this entry opens its own where needed.
     includeConfigWindow.reset();

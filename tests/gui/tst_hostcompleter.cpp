@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QSemaphore>
 #include <QVBoxLayout>
+#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -45,6 +46,9 @@ private slots:
     void downAndEnterFillTheFields();
     void everyNameFindsItsHost_data();
     void everyNameFindsItsHost();
+    void anEntryMendedByHandFillsItsOwnName();
+    void writeConfigLeadsWhereTheNameDoes_data();
+    void writeConfigLeadsWhereTheNameDoes();
     void chosenRowSetsOrEmptiesTheJumpHost_data();
     void chosenRowSetsOrEmptiesTheJumpHost();
     void entryWrittenMeanwhileIsOffered();
@@ -192,7 +196,8 @@ void TestHostCompleter::everyNameFindsItsHost_data()
     const QByteArray lab = "Host web1 web1.lab www\n  Hostname 127.0.0.2\n  User kadmin\n  Port 2202\n"
                            "Host bastion bas *.lab\n  User jump\n";
     const QString web = QStringLiteral("web1, web1.lab, www \u2014 127.0.0.2, kadmin, port 2202");
-    const QStringList webFilled { "127.0.0.2", "kadmin", "2202" };
+    // The first name of the line, as written, so that its block applies.
+    const QStringList webFilled { "web1", "kadmin", "2202" };
     for (const char *typed : { "web", "w", "WWW", "web1.l" })
         QTest::newRow(qPrintable(QStringLiteral("several names on a line, typing %1").arg(typed)))
             << lab << typed << QStringList { web } << webFilled;
@@ -205,6 +210,78 @@ void TestHostCompleter::everyNameFindsItsHost_data()
         << QByteArray("Host db1\n  User x\n") << "db" << QStringList { "db1 \u2014 x, port 22" }
         << QStringList { "db1", "x", "22" };
     QTest::newRow("no name begins so") << lab << "z" << QStringList() << QStringList();
+}
+
+// An entry whose Hostname the user corrected by hand: its row shows where it
+// leads, and fills the host its name holds, so that the buttons find it again.
+void TestHostCompleter::anEntryMendedByHandFillsItsOwnName()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/ops-db01"),
+        "Host ops-db01\n    Hostname 10.73.3.2\n    User ops\n    Port 2311\n");
+    typeIn(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("ops"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(shownRows(), QStringList { "ops-db01 \u2014 10.73.3.2, ops, port 2311" });
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("db01"));
+    QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("ops"));
+    fixture.click("pushButton_viewConfig");
+    QCOMPARE(fixture.launches().size(), 1);
+    QCOMPARE(fixture.launches().first().inner,
+        QStringList({ "cat", fixture.homePath(QStringLiteral(".ssh/config.d/ops-db01")) }));
+}
+
+void TestHostCompleter::writeConfigLeadsWhereTheNameDoes_data()
+{
+    // The user's own block for db01, and the entry's lines after its Host
+    // line, then what ssh -G says of the entry alone: hostname and proxyjump.
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("jumpHost"); // typed in the form
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("status"); // after "Saved to PATH"
+    QTest::newRow("a HostName and a ProxyJump of the user's")
+        << QByteArray("Host db01\n    HostName 10.73.3.2\n    ProxyJump bastion\n") << ""
+        << QByteArray("    Hostname 10.73.3.2\n    User ops\n    Port 2311\n    ProxyJump bastion\n")
+        << "; db01 is 10.73.3.2 in your ssh configuration.";
+    QTest::newRow("the form's jump host wins over the block's")
+        << QByteArray("Host db01\n    HostName 10.73.3.2\n    ProxyJump bastion\n") << "other"
+        << QByteArray("    Hostname 10.73.3.2\n    User ops\n    Port 2311\n    ProxyJump other\n")
+        << "; db01 is 10.73.3.2 in your ssh configuration.";
+    // A ProxyCommand cannot be carried: the host stays as typed, and the
+    // entry check says where the two differ.
+    QTest::newRow("a ProxyCommand of the user's")
+        << QByteArray("Host db01\n    HostName 10.73.3.2\n    ProxyCommand nc %h %p\n") << ""
+        << QByteArray("    Hostname db01\n    User ops\n    Port 2311\n") << "";
+    QTest::newRow("a block that names no other host")
+        << QByteArray("Host db01\n    ServerAliveInterval 30\n") << ""
+        << QByteArray("    Hostname db01\n    User ops\n    Port 2311\n") << "";
+}
+
+void TestHostCompleter::writeConfigLeadsWhereTheNameDoes()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, jumpHost);
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, status);
+    fixture.writeFile(QStringLiteral(".ssh/config.d/lab"), block);
+    fixture.keyBox()->setChecked(false);
+    // The list has read the user's names once it offers db01.
+    typeIn(fixture.lineEdit("lineEdit_hostname"), QStringLiteral("db"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QTest::keyClick(completer()->popup(), Qt::Key_Escape);
+    fixture.fill(QStringLiteral("ops"), QStringLiteral("db01"), QStringLiteral("2311"));
+    fixture.lineEdit("lineEdit_jumpHost")->setText(jumpHost);
+    fixture.click("pushButton_writeConfig");
+    const QString path = fixture.homePath(QStringLiteral(".ssh/config.d/ops-db01"));
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + path + status);
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/ops-db01")), "Host ops-db01\n" + entry);
+    // ssh itself reads the entry alone so.
+    QProcess ssh;
+    ssh.start(QStringLiteral("/usr/bin/ssh"), { "-G", "-F", path, "ops-db01" });
+    QVERIFY(ssh.waitForFinished(10000));
+    const QByteArray printed = ssh.readAllStandardOutput();
+    const QByteArray hostname = entry.split('\n').first().trimmed().split(' ').last();
+    QVERIFY2(printed.contains("\nhostname " + hostname.toLower() + '\n'), printed.constData());
 }
 
 void TestHostCompleter::everyNameFindsItsHost()

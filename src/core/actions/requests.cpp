@@ -150,20 +150,37 @@ Request testKeysRequest(const HostForm &form)
     return request;
 }
 
-QString entryIdentityFile(const Destination &destination, bool addKey)
+QString entryIdentityFile(const QString &alias, bool addKey)
 {
-    const QString key = destination.keyPath();
+    const QString key = keyFile(alias);
     return addKey && QFileInfo(key).isFile() ? key : QString();
 }
 
-Request writeConfigRequest(const HostForm &form, bool addKey)
+Request writeConfigRequest(const HostForm &form, bool addKey, const std::optional<NamedHost> &named)
 {
     Request request;
     request.mode = Request::Mode::WriteEntry;
     if (refusedByForm(form, &request))
         return request;
     request.entryDestination = form;
-    request.entry = form.entry(entryIdentityFile(form, addKey));
+    request.entry = form.entry(entryIdentityFile(form.entryName(), addKey));
+    // ssh applies the user's block for the name typed, never to the alias:
+    // the entry says where that block leads.
+    if (named && !named->leadsTo.hostname.isEmpty()
+        && named->leadsTo.hostname.compare(form.hostname, Qt::CaseInsensitive) != 0) {
+        HostForm way = form;
+        if (way.jumpHost.isEmpty())
+            way.jumpHost = named->leadsTo.jumpHost;
+        const bool carried = !(form.jumpHost.isEmpty() && named->proxyCommand)
+                             && way.problemTexts(FormProblem::EveryAction).isEmpty();
+        if (carried) {
+            request.entry.hostname = named->leadsTo.hostname;
+            request.entry.jumpHost = way.jumpHost;
+            //: %1 is the host as typed in the form, a name of the user's own; %2 the host its Host block names.
+            request.leadsTo = QCoreApplication::translate("Request", "%1 is %2 in your ssh configuration.")
+                                  .arg(form.hostname, named->leadsTo.hostname);
+        }
+    }
     request.file = request.entry.path();
     // The editor would save its own text over the entry written now.
     //: "Not saved" qualifies the host entry; %1 is the path of the entry file, which the editor holds.

@@ -33,8 +33,11 @@ struct Request {
     QString folder;
     // The refusal where that folder cannot be made or written: %1 is why.
     QString folderRefusal;
-    // WriteEntry: the entry, which names its file.
+    // WriteEntry: the entry, which names its file; and where the form's host
+    // leads, as a sentence, where it is a name of the user's that leads
+    // elsewhere ("db01 is 10.73.3.2 in your ssh configuration.").
     HostEntry entry;
+    QString leadsTo;
     // The entry this action acts on, which the actions on the saved entry
     // fall back on while the form names none; none where it acts on no entry.
     std::optional<Destination> entryDestination;
@@ -58,12 +61,23 @@ Request generateKeyRequest(const HostForm &form, const QString &machineName);
 Request sendKeyRequest(const HostForm &form);
 Request testKeysRequest(const HostForm &form);
 
+// Where the user's own configuration takes the form's host: the Hostname and
+// jump host of its Host block, and whether a ProxyCommand takes its way in.
+struct NamedHost {
+    Destination leadsTo;
+    bool proxyCommand = false;
+};
+
 // Write Config: the entry for the form, which names the key where addKey is
-// set and the key exists.
-Request writeConfigRequest(const HostForm &form, bool addKey);
-// The key an entry of that destination names: none unless addKey is set and
-// the key exists, read as the entry is written.
-QString entryIdentityFile(const Destination &destination, bool addKey);
+// set and the key exists. Where the host is a name of the user's own whose
+// block leads elsewhere (named), the entry holds what makes its alias arrive
+// there too: that Hostname, and the block's jump host where the form names
+// none. A way in that the entry cannot carry (a ProxyCommand, a jump host
+// that the form's check refuses) leaves the host as typed.
+Request writeConfigRequest(const HostForm &form, bool addKey, const std::optional<NamedHost> &named = std::nullopt);
+// The key an entry of that alias names: none unless addKey is set and the
+// key exists, read as the entry is written.
+QString entryIdentityFile(const QString &alias, bool addKey);
 
 // The entry that the actions on the saved entry act on: the form's where it
 // names one, else lastUsed, the one an action used last (none yet: empty).

@@ -53,6 +53,7 @@ SavedHost savedHost(const AliasSettings &alias)
     SavedHost host;
     static_cast<Destination &>(host) = alias;
     host.names = QStringList { alias.alias };
+    host.proxyCommand = alias.proxyCommand;
     return host;
 }
 
@@ -155,6 +156,17 @@ QVector<SavedHost> SavedHostsReader::hostsOf(
         if (!entryName.isEmpty() && alias.alias == entryName
             && alias.alias == alias.user + QLatin1Char('-') + alias.spelledHostname)
             host.hostname = alias.spelledHostname;
+        // The form it fills names this entry again, whatever its Hostname
+        // says now; a name of the user's is filled as written, so that the
+        // user's own block for it applies.
+        const QString ownPrefix = alias.user + QLatin1Char('-');
+        if (!entryName.isEmpty() && alias.alias == entryName && alias.alias.startsWith(ownPrefix)
+            && alias.alias.size() > ownPrefix.size()) {
+            host.formHost = alias.alias.mid(ownPrefix.size());
+        } else {
+            host.formHost = alias.alias;
+            host.userName = true;
+        }
         hosts.append(host);
     }
     return hosts;

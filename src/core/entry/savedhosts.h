@@ -15,6 +15,16 @@
 // Not an AliasSettings: rows are compared, sorted and shown by the
 // destination alone, and the same one from two aliases is one row.
 struct SavedHost : Destination {
+    // The host that choosing the row puts in the form: for an entry of
+    // Kestrune's own, the host its name holds (alice-gw gives gw), whatever
+    // its Hostname says now; else the first name of a Host line that reaches
+    // the row, as written; empty where no name gave the row.
+    QString formHost;
+    // Whether formHost is a name of the user's own configuration, whose
+    // Host block ssh applies to that name alone (not to an entry's alias).
+    bool userName = false;
+    // Whether a ProxyCommand of the user's takes the row's way in.
+    bool proxyCommand = false;
     // The names on Host lines that reach these four values, in the order
     // the files give them; empty in a row that no name gave.
     QStringList names;

@@ -447,6 +447,7 @@ std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, 
             return std::nullopt;
         result.jumpHost = QString::fromUtf8(*jump);
     }
+    result.proxyCommand = settings.proxyCommand && lowered(*settings.proxyCommand) != "none";
     if (settings.identityFile && lowered(*settings.identityFile) != "none")
         result.identityFile = QString::fromUtf8(*settings.identityFile);
     if (!settings.port) {
