@@ -314,35 +314,8 @@ void HostKeyCheck::askForKey(int typeIndex)
     }
     const QString type = askedTypes.at(typeIndex);
     const QString file = folder->filePath(QStringLiteral("known_hosts.%1").arg(typeIndex));
-    // Every hop reads the check's own configuration, which the jump hosts'
-    // ssh gets too.
-    QStringList arguments { QStringLiteral("-F"), folder->filePath(QStringLiteral("ssh_config")) };
-    const auto option = [&arguments](const QString &value) { arguments << QStringLiteral("-o") << value; };
-    // The key goes into a file of the check's own, and ssh logs in nowhere.
-    option(QStringLiteral("UserKnownHostsFile=") + file);
-    option(QStringLiteral("GlobalKnownHostsFile=/dev/null"));
-    option(QStringLiteral("KnownHostsCommand=none"));
-    option(QStringLiteral("StrictHostKeyChecking=accept-new"));
-    option(QStringLiteral("CheckHostIP=no"));
-    option(QStringLiteral("UpdateHostKeys=no"));
-    option(QStringLiteral("BatchMode=yes"));
-    for (const char *method : { "PubkeyAuthentication", "PasswordAuthentication", "KbdInteractiveAuthentication",
-             "HostbasedAuthentication", "GSSAPIAuthentication" })
-        option(QLatin1String(method) + QStringLiteral("=no"));
-    // Its own connection, whatever the configuration says of shared ones,
-    // forwardings, commands and terminals.
-    option(QStringLiteral("ControlMaster=no"));
-    option(QStringLiteral("ControlPath=none"));
-    option(QStringLiteral("ClearAllForwardings=yes"));
-    option(QStringLiteral("PermitLocalCommand=no"));
-    option(QStringLiteral("RemoteCommand=none"));
-    option(QStringLiteral("RequestTTY=no"));
-    // ssh's own messages, whatever the configuration's level.
-    option(QStringLiteral("LogLevel=INFO"));
-    option(QStringLiteral("ConnectTimeout=%1").arg(connectTimeoutSeconds()));
-    if (!type.isEmpty())
-        option(QStringLiteral("HostKeyAlgorithms=") + hostKeyAlgorithmsFor(type));
-    arguments << destinationArguments << QStringLiteral("true");
+    const QStringList arguments = probeArguments(file, QStringLiteral("accept-new"), QStringLiteral("INFO"),
+        type.isEmpty() ? QString() : hostKeyAlgorithmsFor(type));
     run(QStringLiteral("ssh"), arguments, [this, typeIndex, file](int, const QByteArray &, const QByteArray &err) {
         bool exists = false;
         bool answered = false;
@@ -367,6 +340,40 @@ void HostKeyCheck::askForKey(int typeIndex)
         }
         askForKey(typeIndex + 1);
     });
+}
+
+QStringList HostKeyCheck::probeArguments(
+    const QString &knownFile, const QString &strictness, const QString &logLevel, const QString &algorithms) const
+{
+    // Every hop reads the check's own configuration, which the jump hosts'
+    // ssh gets too.
+    QStringList arguments { QStringLiteral("-F"), folder->filePath(QStringLiteral("ssh_config")) };
+    const auto option = [&arguments](const QString &value) { arguments << QStringLiteral("-o") << value; };
+    // The key goes into a file of the check's own, and ssh logs in nowhere.
+    option(QStringLiteral("UserKnownHostsFile=") + knownFile);
+    option(QStringLiteral("GlobalKnownHostsFile=/dev/null"));
+    option(QStringLiteral("KnownHostsCommand=none"));
+    option(QStringLiteral("StrictHostKeyChecking=") + strictness);
+    option(QStringLiteral("CheckHostIP=no"));
+    option(QStringLiteral("UpdateHostKeys=no"));
+    option(QStringLiteral("BatchMode=yes"));
+    for (const char *method : { "PubkeyAuthentication", "PasswordAuthentication", "KbdInteractiveAuthentication",
+             "HostbasedAuthentication", "GSSAPIAuthentication" })
+        option(QLatin1String(method) + QStringLiteral("=no"));
+    // Its own connection, whatever the configuration says of shared ones,
+    // forwardings, commands and terminals.
+    option(QStringLiteral("ControlMaster=no"));
+    option(QStringLiteral("ControlPath=none"));
+    option(QStringLiteral("ClearAllForwardings=yes"));
+    option(QStringLiteral("PermitLocalCommand=no"));
+    option(QStringLiteral("RemoteCommand=none"));
+    option(QStringLiteral("RequestTTY=no"));
+    // ssh's own messages, whatever the configuration's level.
+    option(QStringLiteral("LogLevel=") + logLevel);
+    option(QStringLiteral("ConnectTimeout=%1").arg(connectTimeoutSeconds()));
+    if (!algorithms.isEmpty())
+        option(QStringLiteral("HostKeyAlgorithms=") + algorithms);
+    return arguments << destinationArguments << QStringLiteral("true");
 }
 
 bool HostKeyCheck::writeHopConfiguration()
@@ -421,25 +428,11 @@ void HostKeyCheck::askForCertificate()
     for (const QByteArray &line : qAsConst(authorityLines))
         authorities.write(line + '\n');
     authorities.close();
-    QStringList arguments { QStringLiteral("-F"), folder->filePath(QStringLiteral("ssh_config")) };
-    const auto option = [&arguments](const QString &value) { arguments << QStringLiteral("-o") << value; };
-    option(QStringLiteral("UserKnownHostsFile=") + file);
-    option(QStringLiteral("GlobalKnownHostsFile=/dev/null"));
-    option(QStringLiteral("KnownHostsCommand=none"));
-    option(QStringLiteral("StrictHostKeyChecking=yes"));
-    option(QStringLiteral("CheckHostIP=no"));
-    option(QStringLiteral("UpdateHostKeys=no"));
-    option(QStringLiteral("BatchMode=yes"));
-    for (const char *method : { "PubkeyAuthentication", "PasswordAuthentication", "KbdInteractiveAuthentication",
-             "HostbasedAuthentication", "GSSAPIAuthentication" })
-        option(QLatin1String(method) + QStringLiteral("=no"));
-    option(QStringLiteral("HostKeyAlgorithms=ssh-ed25519-cert-v01@openssh.com,ecdsa-sha2-nistp256-cert-v01@openssh.com,"
-                          "ecdsa-sha2-nistp384-cert-v01@openssh.com,ecdsa-sha2-nistp521-cert-v01@openssh.com,"
-                          "sk-ssh-ed25519-cert-v01@openssh.com,sk-ecdsa-sha2-nistp256-cert-v01@openssh.com,"
-                          "rsa-sha2-512-cert-v01@openssh.com,rsa-sha2-256-cert-v01@openssh.com"));
-    option(QStringLiteral("LogLevel=DEBUG1"));
-    option(QStringLiteral("ConnectTimeout=%1").arg(connectTimeoutSeconds()));
-    arguments << destinationArguments << QStringLiteral("true");
+    const QStringList arguments = probeArguments(file, QStringLiteral("yes"), QStringLiteral("DEBUG1"),
+        QStringLiteral("ssh-ed25519-cert-v01@openssh.com,ecdsa-sha2-nistp256-cert-v01@openssh.com,"
+                       "ecdsa-sha2-nistp384-cert-v01@openssh.com,ecdsa-sha2-nistp521-cert-v01@openssh.com,"
+                       "sk-ssh-ed25519-cert-v01@openssh.com,sk-ecdsa-sha2-nistp256-cert-v01@openssh.com,"
+                       "rsa-sha2-512-cert-v01@openssh.com,rsa-sha2-256-cert-v01@openssh.com"));
     run(QStringLiteral("ssh"), arguments, [this, verdict](int, const QByteArray &, const QByteArray &err) {
         // "debug1: Server host certificate: TYPE SHA256:…, serial N ID "…" CA TYPE SHA256:… valid …", then
         // "debug1: Host '…' is known and matches the ED25519-CERT host certificate."

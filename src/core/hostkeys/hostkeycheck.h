@@ -137,6 +137,11 @@ private:
     void failOwn(const QString &error);
     void endRun();
     void saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines);
+    // The arguments of a probe that asks the destination for its key into
+    // knownFile with that StrictHostKeyChecking and LogLevel, and that
+    // HostKeyAlgorithms where one is given, logging in nowhere.
+    QStringList probeArguments(
+        const QString &knownFile, const QString &strictness, const QString &logLevel, const QString &algorithms) const;
     // The configuration file of the check's own that every hop reads: the
     // safeguards first, so that they win, then the user's and the system's.
     bool writeHopConfiguration();
