@@ -99,7 +99,9 @@ bool blobIsKeyOfType(const QByteArray &blob, const PublicKeyType &type)
 std::optional<HostKey> keyOfWords(const QByteArray &typeName, const QByteArray &base64)
 {
     const PublicKeyType *type = keyTypeNamed(typeName);
-    if (!type)
+    // ssh-keygen takes base64 with its padding only: a key cut after its
+    // last whole group of four still decodes here, and must not.
+    if (!type || base64.size() % 4 != 0)
         return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || !blobIsKeyOfType(*decoded, *type))
