@@ -87,7 +87,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+376"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+378"/>
         <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -476,15 +476,15 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+50"/>
-        <location line="+102"/>
+        <location line="+109"/>
         <location line="+21"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+132"/>
+        <location line="-91"/>
+        <location line="+152"/>
         <source>ssh ended without a message.</source>
         <translation>ssh wurde ohne Meldung beendet.</translation>
     </message>
@@ -592,23 +592,27 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 %2, in einer Zeile, die auch für %3 gilt; diese behalten ihn</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 %2, marked revoked</source>
+        <extracomment>A known key marked @revoked: %1 its type, %2 its fingerprint.</extracomment>
         <translation>%1 %2, als widerrufen markiert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
+        <extracomment>A known key marked @revoked: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
         <translation>%1 %2, als widerrufen markiert in %3, das Kestrune nicht ändert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 %2, a certificate authority for the host</source>
+        <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint.</extracomment>
         <translation>%1 %2, eine Zertifizierungsstelle für den Host</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
+        <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
         <translation>%1 %2, eine Zertifizierungsstelle für den Host in %3, das Kestrune nicht ändert</translation>
     </message>
     <message>
@@ -624,8 +628,9 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Bekannte Schlüssel:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The host offers:</source>
+        <extracomment>Followed by the keys the host offers now, one a line: type and fingerprint.</extracomment>
         <translation>Der Host bietet an:</translation>
     </message>
     <message>
@@ -771,12 +776,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeile &amp;hinzufügen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&amp;Not Now</source>
+        <extracomment>The button that closes the dialog without adding the line.</extracomment>
         <translation>&amp;Nicht jetzt</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>

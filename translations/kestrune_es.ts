@@ -87,7 +87,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir en la carpeta %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+376"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+378"/>
         <location filename="../src/core/system/filewriting.cpp" line="+17"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -476,15 +476,15 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+50"/>
-        <location line="+102"/>
+        <location line="+109"/>
         <location line="+21"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>No se pudo crear una carpeta temporal: %1.</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+132"/>
+        <location line="-91"/>
+        <location line="+152"/>
         <source>ssh ended without a message.</source>
         <translation>ssh terminó sin ningún mensaje.</translation>
     </message>
@@ -592,23 +592,27 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 %2, en una línea que también sirve a %3, que la conservan</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 %2, marked revoked</source>
+        <extracomment>A known key marked @revoked: %1 its type, %2 its fingerprint.</extracomment>
         <translation>%1 %2, marcada como revocada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
+        <extracomment>A known key marked @revoked: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
         <translation>%1 %2, marcada como revocada en %3, que Kestrune no modifica</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 %2, a certificate authority for the host</source>
+        <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint.</extracomment>
         <translation>%1 %2, una autoridad de certificación para el equipo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
+        <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
         <translation>%1 %2, una autoridad de certificación para el equipo en %3, que Kestrune no modifica</translation>
     </message>
     <message>
@@ -624,8 +628,9 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Claves conocidas:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The host offers:</source>
+        <extracomment>Followed by the keys the host offers now, one a line: type and fingerprint.</extracomment>
         <translation>El equipo ofrece:</translation>
     </message>
     <message>
@@ -771,12 +776,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Añadir la línea</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&amp;Not Now</source>
+        <extracomment>The button that closes the dialog without adding the line.</extracomment>
         <translation>Ahora &amp;no</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>

@@ -147,16 +147,24 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
             }
             break;
         case KnownKey::Revoked:
-            known << (own ? tr("%1 %2, marked revoked").arg(type, fingerprint)
-                          //: A known key: %1 its type, %2 its fingerprint, %3 the file that holds it.
-                          : tr("%1 %2, marked revoked in %3, which Kestrune does not change")
-                                .arg(type, fingerprint, line.file));
+            if (own)
+                //: A known key marked @revoked: %1 its type, %2 its fingerprint.
+                known << tr("%1 %2, marked revoked").arg(type, fingerprint);
+            else
+                //: A known key marked @revoked: %1 its type, %2 its fingerprint, %3 the file that holds it, which
+                //: Kestrune does not change.
+                known << tr("%1 %2, marked revoked in %3, which Kestrune does not change")
+                             .arg(type, fingerprint, line.file);
             break;
         case KnownKey::CertificateAuthority:
-            known << (own ? tr("%1 %2, a certificate authority for the host").arg(type, fingerprint)
-                          //: A known key: %1 its type, %2 its fingerprint, %3 the file that holds it.
-                          : tr("%1 %2, a certificate authority for the host in %3, which Kestrune does not change")
-                                .arg(type, fingerprint, line.file));
+            if (own)
+                //: A known key marked @cert-authority: %1 its type, %2 its fingerprint.
+                known << tr("%1 %2, a certificate authority for the host").arg(type, fingerprint);
+            else
+                //: A known key marked @cert-authority: %1 its type, %2 its fingerprint, %3 the file that holds it,
+                //: which Kestrune does not change.
+                known << tr("%1 %2, a certificate authority for the host in %3, which Kestrune does not change")
+                             .arg(type, fingerprint, line.file);
             break;
         }
     }
@@ -172,10 +180,11 @@ void HostKeyDialog::showReport(const HostKeyReport &report)
     QStringList offered;
     for (const OfferedKey &key : report.offered)
         offered << QStringLiteral("%1 %2").arg(key.key.type, key.key.fingerprint);
-    setText("label_offeredKeys", offered.isEmpty()
-                                     ? QString()
-                                     //: Followed by the keys the host offers now, one a line: type and fingerprint.
-                                     : tr("The host offers:") + QLatin1Char('\n') + offered.join(QLatin1Char('\n')));
+    if (offered.isEmpty())
+        setText("label_offeredKeys", QString());
+    else
+        //: Followed by the keys the host offers now, one a line: type and fingerprint.
+        setText("label_offeredKeys", tr("The host offers:") + QLatin1Char('\n') + offered.join(QLatin1Char('\n')));
 
     QString verdict;
     switch (report.verdict) {

@@ -151,7 +151,11 @@ void IncludeDialog::showReason(const AliasReading &reading)
         add->setFocusPolicy(helps ? Qt::StrongFocus : Qt::NoFocus);
     }
     if (close) {
-        close->setText(helps ? tr("&Not Now") : tr("&Close"));
+        if (helps)
+            //: The button that closes the dialog without adding the line.
+            close->setText(tr("&Not Now"));
+        else
+            close->setText(tr("&Close"));
         close->setDefault(!helps || !add);
     }
     QPushButton *offered = helps && add ? add : close;
