@@ -127,8 +127,7 @@ void RemoveConfirmation::show()
     dialog->show();
     // The known keys as Verify Host Key shows them: under the name ssh
     // keeps them for the destination as Connect reaches it.
-    hostKeys->lookUp(QStringList { QStringLiteral("-p"), entry.port } + entry.jumpOptions()
-                     + QStringList { entry.userAtHost() });
+    hostKeys->lookUp(entry.sshArguments());
 }
 
 void RemoveConfirmation::showFiles()

@@ -79,8 +79,7 @@ Request hostKeyRequest(const HostForm &form)
     Request request;
     request.mode = Request::Mode::HostKeyQuestion;
     // The destination as Connect reaches it.
-    request.command = QStringList { QStringLiteral("-p"), form.port } + form.jumpOptions()
-                      + QStringList { form.userAtHost() };
+    request.command = form.sshArguments();
     refusedByForm(form, &request);
     return request;
 }

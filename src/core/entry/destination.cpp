@@ -63,6 +63,11 @@ bool Destination::namesAnEntry() const
     return nameProblems().isEmpty();
 }
 
+QStringList Destination::sshArguments() const
+{
+    return QStringList { QStringLiteral("-p"), port } + jumpOptions() + QStringList { userAtHost() };
+}
+
 QStringList Destination::jumpOptions(JumpSpelling spelling) const
 {
     if (jumpHost.isEmpty())

@@ -35,6 +35,9 @@ struct Destination {
     enum class JumpSpelling { DashJ, ProxyJumpOption };
     // The options that pass the jump host, or nothing without one.
     QStringList jumpOptions(JumpSpelling spelling = JumpSpelling::DashJ) const;
+    // The destination as ssh's arguments, as Connect reaches it and as the
+    // host key check asks about it: -p PORT [-J JUMP] USER@HOST.
+    QStringList sshArguments() const;
 
     bool sameDestination(const Destination &other) const
     {

@@ -90,9 +90,7 @@ QVector<KnownKey> withNames(QVector<KnownKey> keys, QList<QByteArray> *authoriti
         const QByteArray line = lines.value(key.file).value(key.line - 1);
         if (key.marker == KnownKey::CertificateAuthority)
             *authorities << line;
-        const QList<QByteArray> words = line.simplified().split(' ');
-        const int at = words.value(0).startsWith('@') ? 1 : 0;
-        key.names = QString::fromUtf8(words.value(at));
+        key.names = namesOfKnownLine(line);
     }
     return keys;
 }

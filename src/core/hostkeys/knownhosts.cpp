@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -304,6 +303,12 @@ QString hostKeyAlgorithmsFor(const QString &type)
     return QString();
 }
 
+QString namesOfKnownLine(const QByteArray &line)
+{
+    QByteArray names;
+    return namesOfLine(line, &names) < 0 ? QString() : QString::fromUtf8(names);
+}
+
 bool isKnownHostsName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('|')) || name.startsWith(QLatin1Char('@')))
@@ -396,23 +401,12 @@ bool saveKnownHosts(const QString &path, const QByteArray &expected,
     const QString folder = QFileInfo(target).absolutePath();
     // As the earlier file had it, but for the write bits ssh refuses.
     const mode_t mode = status.st_mode & 0755;
-    const auto writeTemporary = [&](const QByteArray &content, QTemporaryFile *temporary) {
-        errno = 0;
-        if (!temporary->open())
-            return fail(temporary->errorString());
-        if (::fchmod(temporary->handle(), mode) != 0)
-            return fail(systemError());
-        if (temporary->write(content) != content.size() || !temporary->flush())
-            return fail(errno ? systemError() : temporary->errorString());
-        if (::fsync(temporary->handle()) != 0)
-            return fail(systemError());
-        return true;
-    };
     // Both are written in full before either takes a name: a failed save
     // leaves the file and its .old as they were.
     QTemporaryFile next(folder + QStringLiteral("/.kestrune-XXXXXX"));
     QTemporaryFile old(folder + QStringLiteral("/.kestrune-XXXXXX"));
-    if (!writeTemporary(rewrite(now), &next) || !writeTemporary(now, &old))
+    if (!writeTemporaryFile(&next, rewrite(now), mode, target, error)
+        || !writeTemporaryFile(&old, now, mode, target, error))
         return false;
     // What was appended while those were written goes into the new file
     // before it takes the name, so that only what comes in the last moment
@@ -446,10 +440,8 @@ bool saveKnownHosts(const QString &path, const QByteArray &expected,
         }
         ::usleep(2000);
     }
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    // The files have their names by now: a folder that cannot be synced
+    // leaves them so, and the save stands.
+    syncFolder(folder);
     return true;
 }

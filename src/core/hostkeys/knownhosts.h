@@ -83,6 +83,10 @@ PastedKey readPastedKey(const QString &text);
 // ssh-keygen -l names it); empty for a type ssh does not ask for.
 QString hostKeyAlgorithmsFor(const QString &type);
 
+// The names of a known-hosts line as the file spells them: its first word,
+// or its second after a marker; empty for a comment or a blank line.
+QString namesOfKnownLine(const QByteArray &line);
+
 // Whether a known-hosts line can hold name as one of its names: none of
 // white space, ",", "*", "?", "!", "#", and no leading "|" or "@".
 bool isKnownHostsName(const QString &name);

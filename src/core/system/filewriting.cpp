@@ -16,8 +16,14 @@
 
 namespace {
 
-// Makes the contents of a folder durable: after a crash, an entry renamed into
-// it, or a folder made in it, is there.
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    //: %1 is the file's path, %2 the system's reason, such as "No space left on device".
+    return QCoreApplication::translate("FileWriting", "cannot write %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
 bool syncFolder(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -31,7 +37,26 @@ bool syncFolder(const QString &path)
     return synced;
 }
 
-} // namespace
+bool writeTemporaryFile(QTemporaryFile *file, const QByteArray &content, mode_t mode, const QString &path,
+    QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        *error = cannotWrite(path, reason);
+        return false;
+    };
+    if (!file->open())
+        return fail(file->errorString());
+    if (::fchmod(file->handle(), mode) != 0)
+        return fail(systemError());
+    // write() only fills a buffer: a full disk shows in the flush, and in
+    // errno, where Qt says only "Unknown error".
+    errno = 0;
+    if (file->write(content) != content.size() || !file->flush())
+        return fail(errno ? systemError() : file->errorString());
+    if (::fsync(file->handle()) != 0)
+        return fail(systemError());
+    return true;
+}
 
 namespace {
 
@@ -123,9 +148,7 @@ bool replaceFileDurably(const QString &path, const QByteArray &content, QString 
                            : entry.exists()   ? entry.canonicalFilePath()
                                               : entry.symLinkTarget();
     const auto fail = [&](const QString &reason) {
-        //: %1 is the file's path, %2 the system's reason, such as "No space left on device".
-        *error = QCoreApplication::translate("FileWriting", "cannot write %1: %2.")
-                     .arg(QDir::toNativeSeparators(path), reason);
+        *error = cannotWrite(path, reason);
         return false;
     };
     // ssh refuses a configuration file that group or others may write, and
@@ -142,17 +165,8 @@ bool replaceFileDurably(const QString &path, const QByteArray &content, QString 
     // write, must never be read as an entry. (QSaveFile names its temporary
     // file ENTRY.XXXXXX wherever the file system cannot make unnamed files.)
     QTemporaryFile temporary(QFileInfo(target).absolutePath() + QStringLiteral("/.kestrune-XXXXXX"));
-    if (!temporary.open())
-        return fail(temporary.errorString());
-    if (::fchmod(temporary.handle(), mode) != 0)
-        return fail(systemError());
-    // write() only fills a buffer: a full disk shows in the flush, and in
-    // errno, where Qt says only "Unknown error".
-    errno = 0;
-    if (temporary.write(content) != content.size() || !temporary.flush())
-        return fail(errno ? systemError() : temporary.errorString());
-    if (::fsync(temporary.handle()) != 0)
-        return fail(systemError());
+    if (!writeTemporaryFile(&temporary, content, mode, path, error))
+        return false;
     if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(systemError());
     temporary.setAutoRemove(false);

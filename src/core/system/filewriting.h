@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
+class QTemporaryFile;
+
 // Folders only this user may enter, and files replaced in one durable step:
 // what every writer of the user's ssh files needs. Each error is the rest of
 // a sentence that says what was not done ("cannot write PATH: REASON.").
@@ -30,6 +34,17 @@ bool replaceFileDurably(const QString &path, const QByteArray &content, QString 
 // both exist, else the same path once symbolic links are followed, so that
 // a link and its target, even one not made yet, are one file.
 bool isSameFile(const QString &a, const QString &b);
+
+// Writes content to the temporary file, which names a file not made yet
+// (".kestrune-XXXXXX" beside the one it will replace), with mode whatever the
+// umask, and syncs it to disk; the caller renames it or lets it go. On
+// failure returns false and sets error to "cannot write PATH: REASON.".
+bool writeTemporaryFile(QTemporaryFile *file, const QByteArray &content, mode_t mode, const QString &path,
+    QString *error);
+
+// Makes the contents of a folder durable: after a crash, an entry renamed into
+// it, or a folder made in it, is there.
+bool syncFolder(const QString &path);
 
 // The C library's text for errno, in the locale's language.
 QString systemError();
