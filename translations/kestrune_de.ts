@@ -69,7 +69,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>FileWriting</name>
     <message>
-        <location filename="../src/core/system/filewriting.cpp" line="+76"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+102"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 ist kein Ordner.</translation>
@@ -87,8 +87,8 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+378"/>
-        <location filename="../src/core/system/filewriting.cpp" line="+17"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+384"/>
+        <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
@@ -163,7 +163,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 – %2, %3, Port %4, über %5</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
@@ -435,7 +435,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+137"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+135"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -469,22 +469,22 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüssel dieses Hosts wird unter dem Namen %1 geführt, den keine known_hosts-Zeile aufnehmen kann; Vertrauen wird nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; Trust is not offered.</source>
         <extracomment>%1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.</extracomment>
         <translation>Kestrune kann die known_hosts-Dateien %1 nicht auseinanderhalten, weil ein Pfad ein Leerzeichen enthält; Vertrauen wird nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <location line="+109"/>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+152"/>
+        <location line="-90"/>
+        <location line="+151"/>
         <source>ssh ended without a message.</source>
         <translation>ssh wurde ohne Meldung beendet.</translation>
     </message>
@@ -741,7 +741,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Eintrag führt nicht dorthin, wohin das Formular führt: „ssh %1“ geht zu %2, Port %3; „ssh %4“ geht zu %5, Port %6.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>They differ in %1 too.</source>
         <extracomment>Follows the sentence above; %1 is the list of ssh_config keywords that differ, &quot;proxycommand&quot;.</extracomment>
         <translation>Sie unterscheiden sich auch in %1.</translation>
@@ -1047,13 +1047,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Eintrag nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Eintrag nicht gespeichert: %1 existiert bereits, aber die Rückfrage zum Ersetzen kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Gespeichert unter %1</translation>
@@ -1077,7 +1077,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+161"/>
+        <location filename="../src/gui/maindialog.cpp" line="+164"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
@@ -1097,12 +1097,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-151"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose RSA for hosts and policies that accept no other type of key.</source>
         <translation>Wählen Sie RSA für Hosts und Richtlinien, die keinen anderen Schlüsseltyp akzeptieren.</translation>
     </message>
@@ -1112,7 +1112,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Ed25519</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.</source>
         <translation>Wählen Sie das kleine und schnelle Ed25519 für jeden Host mit OpenSSH 6.5 oder neuer.</translation>
     </message>
@@ -1134,7 +1134,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+135"/>
+        <location line="+136"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>
@@ -1148,7 +1148,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Kein gespeicherter Host beginnt mit %1; die Liste ist geschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+59"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+61"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
@@ -1165,7 +1165,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-24"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-26"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Offene Fenster: %1.</translation>
@@ -1174,7 +1174,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-140"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-148"/>
         <source>This paste names more than one key: paste one fingerprint.</source>
         <translation>Der eingefügte Text nennt mehr als einen Schlüssel: Fügen Sie einen einzigen Fingerabdruck ein.</translation>
     </message>
@@ -1194,7 +1194,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Diese Zeile eines öffentlichen Schlüssels ist abgeschnitten oder beschädigt: ssh-keygen würde darin keinen Schlüssel lesen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This line has options or names before the key type: paste one fingerprint, or the public key line alone.</source>
         <translation>Vor dem Schlüsseltyp stehen in dieser Zeile Optionen oder Namen: Fügen Sie einen einzigen Fingerabdruck oder nur die Zeile des öffentlichen Schlüssels ein.</translation>
     </message>
@@ -1204,13 +1204,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Das ist weder ein SHA256-Fingerabdruck noch die Zeile eines öffentlichen Schlüssels.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is read-only (mode %2).</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is read-only (mode 0400).&quot;; %2 is the file&apos;s mode in octal.</extracomment>
         <translation>%1 ist schreibgeschützt (Modus %2).</translation>
@@ -1298,7 +1298,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>%1, a link to %2, which stays</source>
         <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
         <translation>%1, ein Link auf %2, das bleibt</translation>
@@ -1367,7 +1367,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüssel steht möglicherweise noch in ~/.ssh/authorized_keys auf %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
         <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
         <translation>%1 enthält keinen Schlüssel mehr für %2; die vorherige Datei ist %3.</translation>
@@ -1465,19 +1465,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Schlüssel nicht erzeugt: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Schlüssel nicht gesendet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Schlüssel nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>%1 is %2 in your ssh configuration.</source>
         <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
         <translation>%1 ist in Ihrer ssh-Konfiguration %2.</translation>
@@ -1518,7 +1518,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/core/system/trash.cpp" line="+73"/>
+        <location filename="../src/core/system/trash.cpp" line="+71"/>
         <source>cannot move %1 to the Trash: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht in den Papierkorb verschoben werden: %2.</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+137"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+135"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -24,7 +24,7 @@
 <context>
     <name>Kestrune</name>
     <message numerus="yes">
-        <location filename="../src/gui/maindialog.cpp" line="+217"/>
+        <location filename="../src/gui/maindialog.cpp" line="+220"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -53,7 +53,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+49"/>
+        <location line="+48"/>
         <source>%n hashed line(s) for %1 in %2</source>
         <extracomment>%n is how many hashed lines go, %1 the name they are for, &quot;[gateway]:922&quot;, %2 the file.</extracomment>
         <translation>

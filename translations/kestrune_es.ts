@@ -69,7 +69,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>FileWriting</name>
     <message>
-        <location filename="../src/core/system/filewriting.cpp" line="+76"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+102"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 no es una carpeta.</translation>
@@ -87,8 +87,8 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir en la carpeta %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+378"/>
-        <location filename="../src/core/system/filewriting.cpp" line="+17"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+384"/>
+        <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>no se puede escribir %1: %2.</translation>
@@ -163,7 +163,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
@@ -435,7 +435,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+137"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+135"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -469,22 +469,22 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>La clave de este equipo se guarda con el nombre %1, que ninguna línea de known_hosts puede contener; no se ofrece confiar en ella.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; Trust is not offered.</source>
         <extracomment>%1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.</extracomment>
         <translation>Kestrune no puede distinguir los archivos known_hosts %1, porque una ruta contiene un espacio; no se ofrece confiar en la clave.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <location line="+109"/>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>No se pudo crear una carpeta temporal: %1.</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+152"/>
+        <location line="-90"/>
+        <location line="+151"/>
         <source>ssh ended without a message.</source>
         <translation>ssh terminó sin ningún mensaje.</translation>
     </message>
@@ -741,7 +741,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>La entrada no lleva adonde lleva el formulario: «ssh %1» va a %2, puerto %3; «ssh %4» va a %5, puerto %6.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>They differ in %1 too.</source>
         <extracomment>Follows the sentence above; %1 is the list of ssh_config keywords that differ, &quot;proxycommand&quot;.</extracomment>
         <translation>También difieren en %1.</translation>
@@ -1047,13 +1047,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Entrada no guardada: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrada no guardada: %1 ya existe, pero no se puede mostrar la confirmación para reemplazarlo.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrada guardada en %1</translation>
@@ -1077,7 +1077,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+161"/>
+        <location filename="../src/gui/maindialog.cpp" line="+164"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -1097,12 +1097,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-151"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose RSA for hosts and policies that accept no other type of key.</source>
         <translation>Elija RSA para los equipos y las políticas que no aceptan ningún otro tipo de clave.</translation>
     </message>
@@ -1112,7 +1112,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Ed25519</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.</source>
         <translation>Elija Ed25519, pequeña y rápida, para cualquier equipo con OpenSSH 6.5 o posterior.</translation>
     </message>
@@ -1134,7 +1134,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+135"/>
+        <location line="+136"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>
@@ -1148,7 +1148,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Ningún equipo guardado empieza por %1; la lista está cerrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+59"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+61"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
@@ -1165,7 +1165,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-24"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-26"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Ventanas abiertas: %1.</translation>
@@ -1174,7 +1174,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-140"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-148"/>
         <source>This paste names more than one key: paste one fingerprint.</source>
         <translation>El texto pegado nombra más de una clave: pegue una sola huella.</translation>
     </message>
@@ -1194,7 +1194,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Esta línea de clave pública está cortada o dañada: ssh-keygen no leería ninguna clave en ella.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This line has options or names before the key type: paste one fingerprint, or the public key line alone.</source>
         <translation>Esta línea tiene opciones o nombres antes del tipo de clave: pegue una sola huella, o solo la línea de la clave pública.</translation>
     </message>
@@ -1204,13 +1204,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Esto no es una huella SHA256 ni la línea de una clave pública.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is read-only (mode %2).</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is read-only (mode 0400).&quot;; %2 is the file&apos;s mode in octal.</extracomment>
         <translation>%1 es de solo lectura (modo %2).</translation>
@@ -1298,7 +1298,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>%1, a link to %2, which stays</source>
         <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
         <translation>%1, un enlace a %2, que se queda</translation>
@@ -1367,7 +1367,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Puede que la clave siga en ~/.ssh/authorized_keys en %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
         <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
         <translation>%1 ya no contiene ninguna clave para %2; el archivo anterior es %3.</translation>
@@ -1465,19 +1465,19 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave no generada: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clave no enviada: %1 sigue en uso en la ventana «%2».</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clave no probada: %1 sigue en uso en la ventana «%2».</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>%1 is %2 in your ssh configuration.</source>
         <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
         <translation>%1 es %2 en su configuración de ssh.</translation>
@@ -1518,7 +1518,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/core/system/trash.cpp" line="+73"/>
+        <location filename="../src/core/system/trash.cpp" line="+71"/>
         <source>cannot move %1 to the Trash: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede mover %1 a la papelera: %2.</translation>

@@ -69,7 +69,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>FileWriting</name>
     <message>
-        <location filename="../src/core/system/filewriting.cpp" line="+76"/>
+        <location filename="../src/core/system/filewriting.cpp" line="+102"/>
         <source>%1 is not a folder.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is the path of what stands where a folder is needed.</extracomment>
         <translation>%1 n&apos;est pas un dossier.</translation>
@@ -87,8 +87,8 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+378"/>
-        <location filename="../src/core/system/filewriting.cpp" line="+17"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+384"/>
+        <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
@@ -163,7 +163,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 – %2, %3, port %4, via %5</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Hôte %1, utilisateur %2 et port %3 renseignés.</translation>
@@ -435,7 +435,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostKeyCheck</name>
     <message numerus="yes">
-        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+137"/>
+        <location filename="../src/core/hostkeys/hostkeycheck.cpp" line="+135"/>
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
@@ -469,22 +469,22 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>La clé de cet hôte est conservée sous le nom %1, qu&apos;aucune ligne de known_hosts ne peut contenir&#xa0;; la confiance n&apos;est pas proposée.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; Trust is not offered.</source>
         <extracomment>%1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.</extracomment>
         <translation>Kestrune ne peut pas distinguer les fichiers known_hosts %1, car un chemin contient une espace&#xa0;; la confiance n&apos;est pas proposée.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <location line="+109"/>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
         <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+152"/>
+        <location line="-90"/>
+        <location line="+151"/>
         <source>ssh ended without a message.</source>
         <translation>ssh s&apos;est terminé sans message.</translation>
     </message>
@@ -741,7 +741,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;entrée ne mène pas là où mène le formulaire&#xa0;: «&#xa0;ssh %1&#xa0;» va vers %2, port %3&#xa0;; «&#xa0;ssh %4&#xa0;» va vers %5, port %6.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>They differ in %1 too.</source>
         <extracomment>Follows the sentence above; %1 is the list of ssh_config keywords that differ, &quot;proxycommand&quot;.</extracomment>
         <translation>Ils diffèrent aussi par %1.</translation>
@@ -1047,13 +1047,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Not saved: %1 exists, and the confirmation to replace it cannot be shown.</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry; %1 is the path of the entry file that exists.</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1 existe déjà, mais la demande de confirmation du remplacement ne peut pas être affichée.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
         <translation>Entrée enregistrée dans %1</translation>
@@ -1077,7 +1077,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+161"/>
+        <location filename="../src/gui/maindialog.cpp" line="+164"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
@@ -1097,12 +1097,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-151"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose RSA for hosts and policies that accept no other type of key.</source>
         <translation>Choisissez RSA pour les hôtes et les politiques qui n&apos;acceptent aucun autre type de clé.</translation>
     </message>
@@ -1112,7 +1112,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ed25519</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.</source>
         <translation>Choisissez Ed25519, compact et rapide, pour tout hôte doté d&apos;OpenSSH 6.5 ou ultérieur.</translation>
     </message>
@@ -1134,7 +1134,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+135"/>
+        <location line="+136"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
@@ -1148,7 +1148,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Aucun hôte enregistré ne commence par %1&#xa0;; la liste est fermée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+59"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+61"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
@@ -1165,7 +1165,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-24"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-26"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Fenêtres ouvertes&#xa0;: %1.</translation>
@@ -1174,7 +1174,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>KnownHosts</name>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-140"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="-148"/>
         <source>This paste names more than one key: paste one fingerprint.</source>
         <translation>Le texte collé désigne plus d&apos;une clé&#xa0;: collez une seule empreinte.</translation>
     </message>
@@ -1194,7 +1194,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Cette ligne de clé publique est tronquée ou abîmée&#xa0;: ssh-keygen n&apos;y lirait aucune clé.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This line has options or names before the key type: paste one fingerprint, or the public key line alone.</source>
         <translation>Cette ligne contient des options ou des noms avant le type de clé&#xa0;: collez une seule empreinte, ou la ligne de clé publique seule.</translation>
     </message>
@@ -1204,13 +1204,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ce n&apos;est ni une empreinte SHA256 ni une ligne de clé publique.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>%1 is not a regular file.</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is not a regular file.&quot;</extracomment>
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is read-only (mode %2).</source>
         <extracomment>Part of a sentence: &quot;Not saved: PATH is read-only (mode 0400).&quot;; %2 is the file&apos;s mode in octal.</extracomment>
         <translation>%1 est en lecture seule (mode %2).</translation>
@@ -1298,7 +1298,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>%1, a link to %2, which stays</source>
         <extracomment>%1 is the entry&apos;s path, a symbolic link; %2 the file it leads to.</extracomment>
         <translation>%1, un lien vers %2, qui reste</translation>
@@ -1367,7 +1367,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>La clé est peut-être encore dans ~/.ssh/authorized_keys sur %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
         <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
         <translation>%1 ne contient plus de clé pour %2&#xa0;; le fichier précédent est %3.</translation>
@@ -1465,19 +1465,19 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé non générée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clé non envoyée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
         <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>%1 is %2 in your ssh configuration.</source>
         <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
         <translation>%1 est %2 dans votre configuration ssh.</translation>
@@ -1518,7 +1518,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>Trash</name>
     <message>
-        <location filename="../src/core/system/trash.cpp" line="+73"/>
+        <location filename="../src/core/system/trash.cpp" line="+71"/>
         <source>cannot move %1 to the Trash: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>impossible de mettre %1 à la corbeille&#xa0;: %2.</translation>

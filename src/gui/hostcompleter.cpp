@@ -77,8 +77,9 @@ public:
                 return host.jumpHost.isEmpty() ? format.arg(host.hostname, host.user, host.port)
                                                : jumpFormat.arg(host.hostname, host.user, host.port, host.jumpHost);
             const QString shown = names.join(QLatin1String(", "));
-            return host.jumpHost.isEmpty() ? namesFormat.arg(shown, host.hostname, host.user, host.port)
-                                           : namesJumpFormat.arg(shown, host.hostname, host.user, host.port, host.jumpHost);
+            return host.jumpHost.isEmpty()
+                       ? namesFormat.arg(shown, host.hostname, host.user, host.port)
+                       : namesJumpFormat.arg(shown, host.hostname, host.user, host.port, host.jumpHost);
         }
         case UserRole:
             return host.user;

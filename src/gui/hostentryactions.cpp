@@ -48,17 +48,16 @@ void Kestrune::pushButtonWriteConfig()
         // Replacing the entry unasked could lose the user's edits.
         configOverwriteWindow.reset();
         //: "Not saved" qualifies the host entry; %1 is the path of the entry file that exists.
-        showStatus(tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.")
-                       .arg(request.entry.path())
-                   + QLatin1Char(' ') + confirmation->problem());
+        showStatus(
+            tr("Not saved: %1 exists, and the confirmation to replace it cannot be shown.").arg(request.entry.path())
+            + QLatin1Char(' ') + confirmation->problem());
         return;
     }
     configOverwriteWindow = std::move(confirmation);
     // The confirmation writes the entry it was shown for, whatever the form
     // holds when it is answered, and only over the text it showed.
-    connectAction(configOverwriteWindow.get(), &ReplaceConfirmation::confirmed, [this, request] {
-        saveEntry(request, configOverwriteWindow->shownText());
-    });
+    connectAction(configOverwriteWindow.get(), &ReplaceConfirmation::confirmed,
+        [this, request] { saveEntry(request, configOverwriteWindow->shownText()); });
     // What a replacement would change, for each value that differs, and
     // every line of the user's that would go.
     QFile existing(request.entry.path());

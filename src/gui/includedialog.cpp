@@ -1,9 +1,9 @@
 #include "gui/includedialog.h"
 
 #include "core/entry/entrycheck.h"
-#include "gui/formloader.h"
-#include "core/system/homefolder.h"
 #include "core/entry/includeline.h"
+#include "core/system/homefolder.h"
+#include "gui/formloader.h"
 #include "gui/statuslabel.h"
 
 #include <QDialog>
@@ -102,7 +102,8 @@ void IncludeDialog::showReason(const AliasReading &reading)
                          reading.destination.hostname, reading.destination.port);
         if (!reading.differences.isEmpty())
             //: Follows the sentence above; %1 is the list of ssh_config keywords that differ, "proxycommand".
-            reason += QLatin1Char(' ') + tr("They differ in %1 too.").arg(reading.differences.join(QLatin1String(", ")));
+            reason
+                += QLatin1Char(' ') + tr("They differ in %1 too.").arg(reading.differences.join(QLatin1String(", ")));
         break;
     case AliasReading::AliasUnusable:
         if (reading.error.isEmpty())

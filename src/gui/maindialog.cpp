@@ -17,10 +17,10 @@
 #include "gui/statuslabel.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,12 +66,14 @@ void offerKeyTypes(QComboBox *keyType)
         QString name;
         QString when;
     } types[] = {
-        { Kestrune::tr("RSA 4096"), Kestrune::tr("Choose RSA for hosts and policies that accept no other type of key.") },
-        { Kestrune::tr("Ed25519"), Kestrune::tr("Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.") },
+        { Kestrune::tr("RSA 4096"),
+            Kestrune::tr("Choose RSA for hosts and policies that accept no other type of key.") },
+        { Kestrune::tr("Ed25519"),
+            Kestrune::tr("Choose Ed25519, small and fast, for any host with OpenSSH 6.5 or later.") },
         //: FIDO2 is the standard of hardware security keys; keep the name.
         { Kestrune::tr("Ed25519 on a security key (FIDO2)"),
             Kestrune::tr("Choose this when you have a FIDO2 security key: each login then needs the key plugged in and "
-               "touched.") },
+                         "touched.") },
     };
     keyType->clear();
     for (const auto &type : types) {
@@ -114,7 +116,8 @@ Kestrune::Kestrune(QWidget *parent)
         MakeRequest request;
     } launches[] = {
         { "pushButton_connectSsh", [](const HostForm &form, const Destination &) { return connectRequest(form); } },
-        { "pushButton_connectionsMenu", [](const HostForm &, const Destination &) { return connectionsMenuRequest(); } },
+        { "pushButton_connectionsMenu",
+            [](const HostForm &, const Destination &) { return connectionsMenuRequest(); } },
         { "pushButton_generateKey",
             [](const HostForm &form, const Destination &) {
                 return generateKeyRequest(form, QSysInfo::machineHostName());
@@ -320,4 +323,3 @@ void Kestrune::pushButtonAbout()
     }
     aboutWindow->show();
 }
-

@@ -213,10 +213,11 @@ QString RemoveConfirmation::remove(const Launcher &launcher)
         for (const KnownKey &key : removableKeys())
             numbers << key.line;
         QString result;
-        connect(hostKeys, &HostKeyCheck::saved, this, [&result](const QString &name, const QString &file, const QString &old) {
-            //: %1 is the known-hosts file, %2 the name ssh keeps the host's key under, %3 the earlier file kept.
-            result = tr("%1 no longer holds a key for %2; the earlier file is %3.").arg(file, name, old);
-        });
+        connect(hostKeys, &HostKeyCheck::saved, this,
+            [&result](const QString &name, const QString &file, const QString &old) {
+                //: %1 is the known-hosts file, %2 the name ssh keeps the host's key under, %3 the earlier file kept.
+                result = tr("%1 no longer holds a key for %2; the earlier file is %3.").arg(file, name, old);
+            });
         connect(hostKeys, &HostKeyCheck::notSaved, this, [&result](const QString &why) {
             //: %1 is why the known keys were not removed, as the rest of the sentence.
             result = tr("The known keys stay: %1").arg(why);

@@ -56,8 +56,9 @@ bool Kestrune::isRefused(const Request &request)
             connectAction(button, &QPushButton::clicked, [this] { userHostnameWindow->close(); });
         else
             //: A message on standard error; %1 is the object name of the widget the form lacks.
-            qWarning("%s", qPrintable(tr("kestrune: the notice form has no button %1")
-                                          .arg(QStringLiteral("pushButton_userHostname"))));
+            qWarning("%s",
+                qPrintable(
+                    tr("kestrune: the notice form has no button %1").arg(QStringLiteral("pushButton_userHostname"))));
         if (auto *details = userHostnameWindow->findChild<QLabel *>(QStringLiteral("label_userHostnameProblems")))
             details->setText(request.formProblems.join(QLatin1Char('\n')));
         fitHeightToTexts(userHostnameWindow.get());

@@ -130,8 +130,8 @@ void TestEntryCheck::theEntryMustLeadWhereTheFormDoes_data()
     QTest::newRow("a name of the user's with a ProxyCommand and a HostKeyAlias")
         << QByteArray("Host gw\n    ProxyCommand nc -X 5 -x proxy:1080 %h %p\n    HostKeyAlias gateway-key\n")
         << AliasReading::LeadsElsewhere << "gw|922" << QStringList { "proxycommand", "hostkeyalias" };
-    QTest::newRow("a block of the user's for every host") << QByteArray("Host *\n    ServerAliveInterval 30\n")
-                                                          << AliasReading::Reached << "" << QStringList();
+    QTest::newRow("a block of the user's for every host")
+        << QByteArray("Host *\n    ServerAliveInterval 30\n") << AliasReading::Reached << "" << QStringList();
 }
 
 void TestEntryCheck::theEntryMustLeadWhereTheFormDoes()
@@ -140,8 +140,8 @@ void TestEntryCheck::theEntryMustLeadWhereTheFormDoes()
     QFETCH(AliasReading::Verdict, verdict);
     QFETCH(QString, destination);
     QFETCH(QStringList, differences);
-    writeFile(QStringLiteral("ssh_config"),
-        "Include " + QFile::encodeName(dir->filePath("config.d")) + "/*\n" + config);
+    writeFile(
+        QStringLiteral("ssh_config"), "Include " + QFile::encodeName(dir->filePath("config.d")) + "/*\n" + config);
     Destination form;
     form.user = QStringLiteral("a");
     form.hostname = QStringLiteral("gw");

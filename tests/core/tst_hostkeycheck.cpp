@@ -203,13 +203,13 @@ void TestHostKeyCheck::everyRunIsAsked()
         QVERIFY2(knownFile.startsWith(tempDir->path() + QStringLiteral("/kestrune-hostkey-")), qPrintable(knownFile));
         // Every hop reads the check's own configuration, beside that file.
         const QString hopConfig = QFileInfo(knownFile).absolutePath() + QStringLiteral("/ssh_config");
-        QStringList vector { "ssh", "-F", hopConfig, "-o", "UserKnownHostsFile=" + knownFile, "-o", "GlobalKnownHostsFile=/dev/null",
-            "-o", "KnownHostsCommand=none", "-o", "StrictHostKeyChecking=accept-new", "-o", "CheckHostIP=no", "-o",
-            "UpdateHostKeys=no", "-o", "BatchMode=yes", "-o", "PubkeyAuthentication=no", "-o",
-            "PasswordAuthentication=no", "-o", "KbdInteractiveAuthentication=no", "-o", "HostbasedAuthentication=no",
-            "-o", "GSSAPIAuthentication=no", "-o", "ControlMaster=no", "-o", "ControlPath=none", "-o",
-            "ClearAllForwardings=yes", "-o", "PermitLocalCommand=no", "-o", "RemoteCommand=none", "-o", "RequestTTY=no",
-            "-o", "LogLevel=INFO", "-o", "ConnectTimeout=10" };
+        QStringList vector { "ssh", "-F", hopConfig, "-o", "UserKnownHostsFile=" + knownFile, "-o",
+            "GlobalKnownHostsFile=/dev/null", "-o", "KnownHostsCommand=none", "-o", "StrictHostKeyChecking=accept-new",
+            "-o", "CheckHostIP=no", "-o", "UpdateHostKeys=no", "-o", "BatchMode=yes", "-o", "PubkeyAuthentication=no",
+            "-o", "PasswordAuthentication=no", "-o", "KbdInteractiveAuthentication=no", "-o",
+            "HostbasedAuthentication=no", "-o", "GSSAPIAuthentication=no", "-o", "ControlMaster=no", "-o",
+            "ControlPath=none", "-o", "ClearAllForwardings=yes", "-o", "PermitLocalCommand=no", "-o",
+            "RemoteCommand=none", "-o", "RequestTTY=no", "-o", "LogLevel=INFO", "-o", "ConnectTimeout=10" };
         if (!askedFor.at(i).isEmpty())
             vector << "-o"
                    << "HostKeyAlgorithms=" + askedFor.at(i);
@@ -436,9 +436,9 @@ void TestHostKeyCheck::everyHopReadsTheSafeguardsFirst()
     QVERIFY(ssh.waitForFinished(10000));
     QCOMPARE(ssh.exitCode(), 0);
     const QByteArray printed = ssh.readAllStandardOutput();
-    for (const char *line : { "permitlocalcommand no", "clearallforwardings yes", "controlmaster false",
-             "stricthostkeychecking true", "updatehostkeys false", "forwardagent no",
-             "batchmode yes", "requesttty false" })
+    for (const char *line :
+        { "permitlocalcommand no", "clearallforwardings yes", "controlmaster false", "stricthostkeychecking true",
+            "updatehostkeys false", "forwardagent no", "batchmode yes", "requesttty false" })
         QVERIFY2(printed.contains(QByteArray("\n") + line + '\n'), line);
     // ssh prints no ControlPath where it is none.
     QVERIFY(!printed.contains("\ncontrolpath "));
@@ -456,15 +456,30 @@ void TestHostKeyCheck::namesAndFilesThatCannotBeTrusted_data()
     QTest::addColumn<QString>("problem");
     const QString notHeld = QStringLiteral(
         "This host's key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.");
-    QTest::newRow("an alias") << "hostkeyalias roadhost" << "roadhost" << "HOME/.ssh/known_hosts" << "";
-    QTest::newRow("a star") << "hostkeyalias *" << "*" << "HOME/.ssh/known_hosts" << notHeld.arg("*");
-    QTest::newRow("a list") << "hostkeyalias a,b" << "a,b" << "HOME/.ssh/known_hosts" << notHeld.arg("a,b");
-    QTest::newRow("a negation") << "hostkeyalias !x" << "!x" << "HOME/.ssh/known_hosts" << notHeld.arg("!x");
-    QTest::newRow("a space") << "hostkeyalias x y" << "x y" << "HOME/.ssh/known_hosts" << notHeld.arg("x y");
+    QTest::newRow("an alias") << "hostkeyalias roadhost"
+                              << "roadhost"
+                              << "HOME/.ssh/known_hosts"
+                              << "";
+    QTest::newRow("a star") << "hostkeyalias *"
+                            << "*"
+                            << "HOME/.ssh/known_hosts" << notHeld.arg("*");
+    QTest::newRow("a list") << "hostkeyalias a,b"
+                            << "a,b"
+                            << "HOME/.ssh/known_hosts" << notHeld.arg("a,b");
+    QTest::newRow("a negation") << "hostkeyalias !x"
+                                << "!x"
+                                << "HOME/.ssh/known_hosts" << notHeld.arg("!x");
+    QTest::newRow("a space") << "hostkeyalias x y"
+                             << "x y"
+                             << "HOME/.ssh/known_hosts" << notHeld.arg("x y");
     QTest::newRow("a path with a space") << "userknownhostsfile HOME/.ssh/my kh HOME/.ssh/known_hosts2"
-                                         << "[gateway]:922" << "HOME/.ssh/my kh" << "";
+                                         << "[gateway]:922"
+                                         << "HOME/.ssh/my kh"
+                                         << "";
     QTest::newRow("a path with a space, or two paths")
-        << "userknownhostsfile HOME/a HOME/b" << "[gateway]:922" << "HOME/a"
+        << "userknownhostsfile HOME/a HOME/b"
+        << "[gateway]:922"
+        << "HOME/a"
         << "Kestrune cannot tell the known-hosts files HOME/a HOME/b HOME/ssh_known_hosts apart, since a path "
            "holds a space; Trust is not offered.";
 }
@@ -516,8 +531,12 @@ void TestHostKeyCheck::aCertificateOfATrustedAuthorityIsItsOwnVerdict()
     const QStringList probe = calls().last();
     QVERIFY(probe.contains(QStringLiteral("StrictHostKeyChecking=yes")));
     QVERIFY(probe.contains(QStringLiteral("LogLevel=DEBUG1")));
-    QVERIFY(probe.filter(QStringLiteral("HostKeyAlgorithms=")).value(0).split(QLatin1Char(',')).filter(
-                QStringLiteral("-cert-v01@openssh.com")).size() == 8);
+    QVERIFY(probe.filter(QStringLiteral("HostKeyAlgorithms="))
+                .value(0)
+                .split(QLatin1Char(','))
+                .filter(QStringLiteral("-cert-v01@openssh.com"))
+                .size()
+            == 8);
     QCOMPARE(readTestFile(home(QStringLiteral(".ssh/known_hosts"))),
         "@cert-authority *.example,[gateway]:922 " + rsa + "\n");
 }

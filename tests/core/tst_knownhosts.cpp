@@ -551,8 +551,10 @@ void TestKnownHosts::generatedFilesKeepEveryOtherHostsTrust()
         const QByteArray trusted = publicKeys.value(QStringLiteral("ecdsa-521")).split(' ').mid(0, 2).join(' ');
         const QString after = keys.filePath(QStringLiteral("after_known_hosts"));
         writeFile(after, replaceKnownLines(before, numbers, name, name.toUtf8() + ' ' + trusted));
-        const QString context = QStringLiteral("seed %1, round %2, name %3:\n%4").arg(seed).arg(round).arg(name,
-            QString::fromUtf8(before));
+        const QString context = QStringLiteral("seed %1, round %2, name %3:\n%4")
+                                    .arg(seed)
+                                    .arg(round)
+                                    .arg(name, QString::fromUtf8(before));
         for (const QString &other : pool) {
             if (other == name)
                 continue;
@@ -616,9 +618,7 @@ void TestKnownHosts::savingKeepsTheModeTheLinkAndTheEarlierFile()
     QString error;
     // A new file, in a folder made for it: no earlier file.
     const QString fresh = home.filePath(QStringLiteral(".ssh/known_hosts"));
-    const auto to = [](const QByteArray &content) {
-        return [content](const QByteArray &) { return content; };
-    };
+    const auto to = [](const QByteArray &content) { return [content](const QByteArray &) { return content; }; };
     QVERIFY2(saveKnownHosts(fresh, QByteArray(), to("NEW\n"), &oldPath, &error), qPrintable(error));
     QCOMPARE(readTestFile(fresh), QByteArray("NEW\n"));
     QCOMPARE(oldPath, QString());
@@ -661,8 +661,8 @@ void TestKnownHosts::savingRefusesWhatIsNoRegularFile()
     const QString toDevice = home.filePath(QStringLiteral("null"));
     QVERIFY(QFile::link(QStringLiteral("/dev/null"), toDevice));
     for (const QString &path : { folder, dangling, toDevice }) {
-        QVERIFY(!saveKnownHosts(path, QByteArray(), [](const QByteArray &) { return QByteArray("NEW\n"); }, &oldPath,
-            &error));
+        QVERIFY(!saveKnownHosts(
+            path, QByteArray(), [](const QByteArray &) { return QByteArray("NEW\n"); }, &oldPath, &error));
         QCOMPARE(error, QStringLiteral("%1 is not a regular file.").arg(path));
     }
     QVERIFY(QFileInfo(folder).isDir());
@@ -693,7 +693,8 @@ void TestKnownHosts::savingRefusesAReadOnlyFileAndOneChangedMeanwhile()
     QCOMPARE(error, QStringLiteral("%1 changed meanwhile; check the host again.").arg(file));
     QCOMPARE(readTestFile(file), QByteArray("gw KEY\n"));
     // Appended to: the rewrite sees the appended line too.
-    QVERIFY2(saveKnownHosts(file, "gw", [](const QByteArray &now) { return now + "NEW\n"; }, &oldPath, &error),
+    QVERIFY2(saveKnownHosts(
+                 file, "gw", [](const QByteArray &now) { return now + "NEW\n"; }, &oldPath, &error),
         qPrintable(error));
     QCOMPARE(readTestFile(file), QByteArray("gw KEY\nNEW\n"));
 }
@@ -708,8 +709,8 @@ void TestKnownHosts::savingReplacesTheOldFileNeverItsTarget()
     writeFile(file, "before\n");
     writeFile(important, "the user's own\n");
     QVERIFY(QFile::link(important, file + QStringLiteral(".old")));
-    QVERIFY2(saveKnownHosts(file, "before\n", [](const QByteArray &) { return QByteArray("after\n"); }, &oldPath,
-                 &error),
+    QVERIFY2(saveKnownHosts(
+                 file, "before\n", [](const QByteArray &) { return QByteArray("after\n"); }, &oldPath, &error),
         qPrintable(error));
     QCOMPARE(readTestFile(important), QByteArray("the user's own\n"));
     QVERIFY(!QFileInfo(oldPath).isSymLink());
@@ -730,10 +731,11 @@ void TestKnownHosts::savingKeepsEveryLineAppendedMeanwhile()
     const QString file = home.filePath(QStringLiteral("known_hosts"));
     writeFile(file, "first KEY\n");
     QProcess appender;
-    appender.start(QStringLiteral("sh"),
-        { QStringLiteral("-c"), QStringLiteral("i=0; while [ $i -lt 3000 ]; do echo \"appended$i KEY\" >>\"$1\"; "
-                                               "i=$((i+1)); done"),
-            QStringLiteral("sh"), file });
+    appender.start(
+        QStringLiteral("sh"), { QStringLiteral("-c"),
+                                  QStringLiteral("i=0; while [ $i -lt 3000 ]; do echo \"appended$i KEY\" >>\"$1\"; "
+                                                 "i=$((i+1)); done"),
+                                  QStringLiteral("sh"), file });
     QVERIFY(appender.waitForStarted());
     int saves = 0;
     while (appender.state() != QProcess::NotRunning) {
@@ -741,7 +743,8 @@ void TestKnownHosts::savingKeepsEveryLineAppendedMeanwhile()
         QString error;
         const QByteArray expected = readTestFile(file);
         const QByteArray line = "saved" + QByteArray::number(saves) + " KEY\n";
-        if (saveKnownHosts(file, expected, [&line](const QByteArray &now) { return now + line; }, &oldPath, &error))
+        if (saveKnownHosts(
+                file, expected, [&line](const QByteArray &now) { return now + line; }, &oldPath, &error))
             ++saves;
         else
             QVERIFY2(error.contains(QLatin1String("changed meanwhile")), qPrintable(error));

@@ -121,24 +121,23 @@ void TestRequests::argumentLists_data()
     QTest::newRow("generate RSA") << "generate" << alice << "Generate SSH Keys: alice-gateway"
                                   << QStringList { "ssh-keygen", "-t", "rsa", "-b", "4096", "-C", "desk", "-f", key }
                                   << key;
-    QTest::newRow("generate Ed25519")
-        << "generate" << form("alice", "gateway", "922", QString(), KeyType::Ed25519)
-        << "Generate SSH Keys: alice-gateway"
-        << QStringList { "ssh-keygen", "-t", "ed25519", "-C", "desk", "-f", key } << key;
+    QTest::newRow("generate Ed25519") << "generate" << form("alice", "gateway", "922", QString(), KeyType::Ed25519)
+                                      << "Generate SSH Keys: alice-gateway"
+                                      << QStringList { "ssh-keygen", "-t", "ed25519", "-C", "desk", "-f", key } << key;
     QTest::newRow("generate on a security key")
         << "generate" << form("alice", "gateway", "922", QString(), KeyType::Ed25519SecurityKey)
         << "Generate SSH Keys: alice-gateway"
         << QStringList { "ssh-keygen", "-t", "ed25519-sk", "-C", "desk", "-f", key } << key;
-    const QString passwordFirst = QStringLiteral(
-        "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey");
+    const QString passwordFirst
+        = QStringLiteral("PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey");
     QTest::newRow("send key") << "send" << alice << "Send SSH Key: alice-gateway"
                               << QStringList { "ssh-copy-id", "-i", key, "-o", passwordFirst, "-p", "922",
                                      "alice@gateway" }
                               << key;
     QTest::newRow("send key through jump hosts")
         << "send" << jumped << "Send SSH Key: alice-gateway"
-        << QStringList { "ssh-copy-id", "-i", key, "-o", "ProxyJump=ops@bastion:2222,jump2", "-o", passwordFirst,
-               "-p", "922", "alice@gateway" }
+        << QStringList { "ssh-copy-id", "-i", key, "-o", "ProxyJump=ops@bastion:2222,jump2", "-o", passwordFirst, "-p",
+               "922", "alice@gateway" }
         << key;
     const QStringList keyAlone { "-o", "IdentitiesOnly=yes", "-o", "PreferredAuthentications=publickey", "-o",
         "AddKeysToAgent=no", "-i", key };
@@ -187,15 +186,15 @@ void TestRequests::refusals_data()
 
     const QStringList noUser { "The user is empty." };
     for (const char *action : { "connect", "hostKey", "generate", "send", "test", "write" })
-        QTest::addRow("%s, no user", action) << QString::fromLatin1(action) << form("", "gateway", "922") << noUser << "";
+        QTest::addRow("%s, no user", action)
+            << QString::fromLatin1(action) << form("", "gateway", "922") << noUser << "";
     QTest::newRow("connect, jump host with a space")
         << "connect" << form("alice", "gateway", "922", "a b")
         << QStringList { "The jump host contains white space, which would split it in two." } << "";
     QTest::newRow("send, no key") << "send" << form("bob", "gateway", "22") << QStringList() << "Key file not found.";
     QTest::newRow("test, no key") << "test" << form("bob", "gateway", "22") << QStringList() << "Key file not found.";
-    QTest::newRow("write, host with a line break")
-        << "write" << form("alice", "gate\nway", "922") << QStringList()
-        << "Not saved: the host contains a line break.";
+    QTest::newRow("write, host with a line break") << "write" << form("alice", "gate\nway", "922") << QStringList()
+                                                   << "Not saved: the host contains a line break.";
     for (const char *action : { "testConfig", "viewConfig", "editConfig" }) {
         QTest::addRow("%s, no entry", action)
             << QString::fromLatin1(action) << form("bob", "gateway", "22") << QStringList() << "Config file not found.";
@@ -248,8 +247,7 @@ void TestRequests::generateKeyMakesItsFolderOnlyWhenPrepared()
     // Where the folder cannot be made, the refusal says why.
     QVERIFY(writeTestFile(home(QStringLiteral("blocked/.ssh")), "a file\n"));
     qputenv("HOME", QFile::encodeName(home(QStringLiteral("blocked"))));
-    const QString refusal
-        = prepareFolder(generateKeyRequest(form("alice", "gateway", "922"), QStringLiteral("desk")));
+    const QString refusal = prepareFolder(generateKeyRequest(form("alice", "gateway", "922"), QStringLiteral("desk")));
     QVERIFY2(refusal.startsWith(QLatin1String("Not generated: ")), qPrintable(refusal));
 }
 
@@ -278,10 +276,10 @@ void TestRequests::saveRefusesAFileChangedMeanwhile_data()
     const QByteArray none;
     const QByteArray handMade = "Host alice-gateway\n    Hostname gateway\n";
     QTest::newRow("unchanged") << handMade << handMade << true;
-    QTest::newRow("a line added in the editor")
-        << handMade << handMade + "    LocalForward 2354 localhost:5432\n" << false;
-    QTest::newRow("same size, other text") << handMade << QByteArray(handMade).replace("gateway\n", "gatewaz\n")
-                                           << false;
+    QTest::newRow("a line added in the editor") << handMade << handMade + "    LocalForward 2354 localhost:5432\n"
+                                                << false;
+    QTest::newRow("same size, other text")
+        << handMade << QByteArray(handMade).replace("gateway\n", "gatewaz\n") << false;
     QTest::newRow("emptied") << handMade << QByteArray("") << false;
     QTest::newRow("removed") << handMade << none << false;
     QTest::newRow("no file before, none now") << none << none << true;
@@ -304,12 +302,11 @@ void TestRequests::saveRefusesAFileChangedMeanwhile()
         QCOMPARE(readTestFile(path), request.entry.text().toUtf8());
         return;
     }
-    QCOMPARE(error,
-        QStringLiteral("%1 changed since the confirmation opened; Write Config again to see what it holds now.")
-            .arg(path));
+    QCOMPARE(
+        error, QStringLiteral("%1 changed since the confirmation opened; Write Config again to see what it holds now.")
+                   .arg(path));
     QCOMPARE(readTestFile(path), meanwhile.isNull() ? QByteArray("(missing)") : meanwhile);
 }
-
 
 QTEST_GUILESS_MAIN(TestRequests)
 #include "tst_requests.moc"

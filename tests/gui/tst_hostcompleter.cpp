@@ -13,9 +13,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSemaphore>
 #include <QVBoxLayout>
-#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>

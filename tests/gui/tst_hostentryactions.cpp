@@ -5,8 +5,8 @@
 #include "lib/sshresolve.h"
 
 #include <QAccessible>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -483,8 +483,8 @@ void TestHostEntryActions::replaceRefusesAFileChangedMeanwhile_data()
     QTest::addColumn<bool>("replaced");
     QTest::newRow("unchanged") << QByteArray() << false << true;
     QTest::newRow("saved unchanged in the editor") << handMade << true << true;
-    QTest::newRow("a forward added in the editor")
-        << handMade + "    LocalForward 2354 localhost:5432\n" << true << false;
+    QTest::newRow("a forward added in the editor") << handMade + "    LocalForward 2354 localhost:5432\n"
+                                                   << true << false;
     QTest::newRow("rewritten by another program, same length")
         << QByteArray(handMade).replace("old.example", "new.example") << false << false;
 }
@@ -578,14 +578,20 @@ void TestHostEntryActions::dialogWithoutAPartIsNotShown_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("status");
     QTest::newRow("confirmation without buttons")
-        << "overwrite_config-dialog.ui" << "buttonBox_configWindow" << "pushButton_writeConfig"
+        << "overwrite_config-dialog.ui"
+        << "buttonBox_configWindow"
+        << "pushButton_writeConfig"
         << "Not saved: ENTRY exists, and the confirmation to replace it cannot be shown. The form FORM lacks "
            "buttonBox_configWindow, so its window cannot be shown.";
     QTest::newRow("host key dialog without buttons")
-        << "host_key-dialog.ui" << "buttonBox_hostKey" << "pushButton_hostKey"
+        << "host_key-dialog.ui"
+        << "buttonBox_hostKey"
+        << "pushButton_hostKey"
         << "The form FORM lacks buttonBox_hostKey, so its window cannot be shown.";
     QTest::newRow("host key dialog without its field")
-        << "host_key-dialog.ui" << "lineEdit_verifiedFingerprint" << "pushButton_hostKey"
+        << "host_key-dialog.ui"
+        << "lineEdit_verifiedFingerprint"
+        << "pushButton_hostKey"
         << "The form FORM lacks lineEdit_verifiedFingerprint, so its window cannot be shown.";
 }
 
@@ -601,7 +607,8 @@ void TestHostEntryActions::dialogWithoutAPartIsNotShown()
     const QString message = QString(status)
                                 .replace(QLatin1String("ENTRY"), entryPath())
                                 .replace(QLatin1String("FORM"), QStringLiteral("ui/") + form);
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("kestrune: ") + message.mid(message.indexOf("The form"))));
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QStringLiteral("kestrune: ") + message.mid(message.indexOf("The form"))));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
     fixture.click(qPrintable(button));
     QCOMPARE(fixture.status(), message);

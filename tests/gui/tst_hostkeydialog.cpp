@@ -7,8 +7,8 @@
 #include "gui/kestrunefixture.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,8 +188,8 @@ void TestHostKeyDialog::onlyTheOfferedKeyCanBeTrusted_data()
     const QString moreThanOne = QStringLiteral("This paste names more than one key: paste one fingerprint.");
     QTest::newRow("the true line with the other fingerprint as its comment")
         << QString::fromLatin1(newKey) + " " + oldFingerprint << false << moreThanOne;
-    QTest::newRow("the other fingerprint, then the true one") << oldFingerprint + " " + newFingerprint << false
-                                                              << moreThanOne;
+    QTest::newRow("the other fingerprint, then the true one")
+        << oldFingerprint + " " + newFingerprint << false << moreThanOne;
     QTest::newRow("a revoked line of the true key")
         << "@revoked * " + QString::fromLatin1(newKey) << false
         << "This paste is a known-hosts line with a marker, such as @revoked, which names no key to trust: paste one "

@@ -216,15 +216,19 @@ void TestRemoveConfig::refusalsMoveNothing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("status"); // ENTRY for the entry's path, KEY for the key's, HOME for the home
-    QTest::newRow("no entry") << "no entry" << "Config file not found.";
-    QTest::newRow("the entry open in the editor") << "editor" << "Not removed: ENTRY is still open in the editor.";
-    QTest::newRow("the key in use") << "key in use"
-                                    << "Not removed: KEY is still in use by the window \"Send SSH Key: alice-gateway\".";
+    QTest::newRow("no entry") << "no entry"
+                              << "Config file not found.";
+    QTest::newRow("the entry open in the editor") << "editor"
+                                                  << "Not removed: ENTRY is still open in the editor.";
+    QTest::newRow("the key in use")
+        << "key in use"
+        << "Not removed: KEY is still in use by the window \"Send SSH Key: alice-gateway\".";
     QTest::newRow("the entry changed meanwhile")
-        << "changed" << "Not removed: ENTRY changed since the confirmation opened; Remove Config again to see what it "
-                        "holds now.";
-    QTest::newRow("no Trash to be had")
-        << "no trash" << "Not removed: HOME/.local/share is not a folder.";
+        << "changed"
+        << "Not removed: ENTRY changed since the confirmation opened; Remove Config again to see what it "
+           "holds now.";
+    QTest::newRow("no Trash to be had") << "no trash"
+                                        << "Not removed: HOME/.local/share is not a folder.";
 }
 
 void TestRemoveConfig::refusalsMoveNothing()
@@ -255,7 +259,8 @@ void TestRemoveConfig::refusalsMoveNothing()
         box("checkBox_removeKeyPair")->setChecked(true);
         box("checkBox_removeHostKeys")->setChecked(true);
         if (how == QLatin1String("changed"))
-            fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), handMade + "    LocalForward 2354 db:5432\n");
+            fixture.writeFile(
+                QStringLiteral(".ssh/config.d/alice-gateway"), handMade + "    LocalForward 2354 db:5432\n");
         move();
     }
     QCOMPARE(fixture.status(), QString(status)

@@ -308,7 +308,8 @@ void TestSessions::choiceSurvivesARestart()
     QVERIFY(box()->isChecked());
     // What no program of ours wrote is no choice: the box stays unticked.
     for (const char *value : { "maybe", "yes", "1", "" }) {
-        fixture.writeFile(QStringLiteral(".config/kestrune/kestrune.conf"), QByteArray("[General]\nkeepFormUsable=") + value + "\n");
+        fixture.writeFile(
+            QStringLiteral(".config/kestrune/kestrune.conf"), QByteArray("[General]\nkeepFormUsable=") + value + "\n");
         fixture.reopenWindow();
         QVERIFY2(!box()->isChecked(), value);
     }
@@ -320,7 +321,8 @@ void TestSessions::aKeyInUseIsInUseByAnyLinkToIt()
     box()->setChecked(true);
     fixture.keyBox()->setChecked(false);
     fixture.writeFile(QStringLiteral(".ssh/alice-gw"), "key\n");
-    QVERIFY(QFile::link(fixture.homePath(QStringLiteral(".ssh/alice-gw")), fixture.homePath(QStringLiteral(".ssh/bob-gw"))));
+    QVERIFY(QFile::link(
+        fixture.homePath(QStringLiteral(".ssh/alice-gw")), fixture.homePath(QStringLiteral(".ssh/bob-gw"))));
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gw"), QStringLiteral("22"));
     fixture.click("pushButton_sendKey");
     QTRY_COMPARE(fixture.launches().size(), 1);
@@ -328,8 +330,9 @@ void TestSessions::aKeyInUseIsInUseByAnyLinkToIt()
     fixture.click("pushButton_generateKey");
     QTest::qWait(200);
     QCOMPARE(fixture.launches().size(), 1);
-    QCOMPARE(fixture.status(), QStringLiteral("Not generated: %1 is still in use by the window \"Send SSH Key: alice-gw\".")
-                                   .arg(fixture.homePath(QStringLiteral(".ssh/bob-gw"))));
+    QCOMPARE(
+        fixture.status(), QStringLiteral("Not generated: %1 is still in use by the window \"Send SSH Key: alice-gw\".")
+                              .arg(fixture.homePath(QStringLiteral(".ssh/bob-gw"))));
 }
 
 void TestSessions::settingsThatCannotBeWrittenChangeNothingElse()

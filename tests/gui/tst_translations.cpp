@@ -382,8 +382,10 @@ void TestTranslations::statusLinesNameWhatWasNotDone_data()
             "Entrada no guardada: X" },
         { "Request", "Not saved: %1", "Eintrag nicht gespeichert: X", "Entrée non enregistrée\u00a0: X",
             "Entrada no guardada: X" },
-        { "Request", "Not generated: %1", "Schlüssel nicht erzeugt: X", "Clé non générée\u00a0: X", "Clave no generada: X" },
-        { "Kestrune", "Not changed: %1", "Datei nicht geändert: X", "Fichier non modifié\u00a0: X", "Archivo no modificado: X" },
+        { "Request", "Not generated: %1", "Schlüssel nicht erzeugt: X", "Clé non générée\u00a0: X",
+            "Clave no generada: X" },
+        { "Kestrune", "Not changed: %1", "Datei nicht geändert: X", "Fichier non modifié\u00a0: X",
+            "Archivo no modificado: X" },
     };
     for (const auto &row : rows) {
         for (const char *language : languages) {

@@ -96,7 +96,8 @@ Request generateKeyRequest(const HostForm &form, const QString &machineName)
     request.file = form.keyPath();
     //: "Not generated" qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window
     //: that uses it.
-    request.inUseRefusal = QCoreApplication::translate("Request", "Not generated: %1 is still in use by the window \"%2\".");
+    request.inUseRefusal
+        = QCoreApplication::translate("Request", "Not generated: %1 is still in use by the window \"%2\".");
     // ssh-keygen makes the key's folder only when it is .ssh in the home of
     // the password database, not under another $HOME.
     // A folder it cannot write to would fail only after the passphrase was asked for twice.
@@ -110,7 +111,8 @@ Request generateKeyRequest(const HostForm &form, const QString &machineName)
 Request sendKeyRequest(const HostForm &form)
 {
     //: "Not sent" qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.
-    Request request = keyRequest(form, QCoreApplication::translate("Request", "Not sent: %1 is still in use by the window \"%2\"."));
+    Request request = keyRequest(
+        form, QCoreApplication::translate("Request", "Not sent: %1 is still in use by the window \"%2\"."));
     if (!request.formProblems.isEmpty())
         return request;
     // The password first: an agent's keys, offered first otherwise, can use
@@ -120,16 +122,17 @@ Request sendKeyRequest(const HostForm &form)
     request.command = QStringList { QStringLiteral("ssh-copy-id"), QStringLiteral("-i"), form.keyPath() }
                       + form.jumpOptions(Destination::JumpSpelling::ProxyJumpOption)
                       + QStringList { QStringLiteral("-o"),
-                          QStringLiteral("PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,"
-                                         "hostbased,publickey"),
-                          QStringLiteral("-p"), form.port, form.userAtHost() };
+                            QStringLiteral("PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,"
+                                           "hostbased,publickey"),
+                            QStringLiteral("-p"), form.port, form.userAtHost() };
     return request;
 }
 
 Request testKeysRequest(const HostForm &form)
 {
     //: "Not tested" qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.
-    Request request = keyRequest(form, QCoreApplication::translate("Request", "Not tested: %1 is still in use by the window \"%2\"."));
+    Request request = keyRequest(
+        form, QCoreApplication::translate("Request", "Not tested: %1 is still in use by the window \"%2\"."));
     if (!request.formProblems.isEmpty())
         return request;
     // The same title as Send Key's: the test belongs to sending the key, and
@@ -140,12 +143,11 @@ Request testKeysRequest(const HostForm &form)
     // AddKeysToAgent in the user's configuration, ssh would add the key to
     // the agent, whose keys then use up the tries of the next host.
     request.title = QStringLiteral("Send SSH Key: ") + form.entryName();
-    request.command = QStringList { QStringLiteral("ssh"), QStringLiteral("-v") } + form.jumpOptions()
-                      + QStringList { QStringLiteral("-p"), form.port, QStringLiteral("-o"),
-                          QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-o"),
-                          QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-o"),
-                          QStringLiteral("AddKeysToAgent=no"), QStringLiteral("-i"), form.keyPath(),
-                          form.userAtHost() };
+    request.command
+        = QStringList { QStringLiteral("ssh"), QStringLiteral("-v") } + form.jumpOptions()
+          + QStringList { QStringLiteral("-p"), form.port, QStringLiteral("-o"), QStringLiteral("IdentitiesOnly=yes"),
+                QStringLiteral("-o"), QStringLiteral("PreferredAuthentications=publickey"), QStringLiteral("-o"),
+                QStringLiteral("AddKeysToAgent=no"), QStringLiteral("-i"), form.keyPath(), form.userAtHost() };
     return request;
 }
 
@@ -170,8 +172,8 @@ Request writeConfigRequest(const HostForm &form, bool addKey, const std::optiona
         HostForm way = form;
         if (way.jumpHost.isEmpty())
             way.jumpHost = named->leadsTo.jumpHost;
-        const bool carried = !(form.jumpHost.isEmpty() && named->proxyCommand)
-                             && way.problemTexts(FormProblem::EveryAction).isEmpty();
+        const bool carried
+            = !(form.jumpHost.isEmpty() && named->proxyCommand) && way.problemTexts(FormProblem::EveryAction).isEmpty();
         if (carried) {
             request.entry.hostname = named->leadsTo.hostname;
             request.entry.jumpHost = way.jumpHost;

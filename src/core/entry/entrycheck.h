@@ -63,8 +63,8 @@ public:
     // destination is given, also that ssh takes the alias where ssh takes
     // that destination, as Connect names it (ssh -p PORT -l USER [-J JUMP]
     // HOST): hostname, port, user, jump host, ProxyCommand and HostKeyAlias.
-    void start(const QString &alias, const QString &entryPath,
-        const std::optional<Destination> &destination = std::nullopt);
+    void start(
+        const QString &alias, const QString &entryPath, const std::optional<Destination> &destination = std::nullopt);
     // Checks the entry just written, for the destination of the form.
     void start(const HostEntry &entry, const Destination &destination)
     {

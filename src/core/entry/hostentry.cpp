@@ -1,10 +1,10 @@
 #include "core/entry/hostentry.h"
 
 #include "core/sshconfig/configreader.h"
-#include "core/system/filewriting.h"
-#include "core/system/homefolder.h"
 #include "core/sshconfig/sshsyntax.h"
 #include "core/sshconfig/sshvalues.h"
+#include "core/system/filewriting.h"
+#include "core/system/homefolder.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -35,13 +35,13 @@ QString jumpHostProblem(const QString &value)
             QT_TRANSLATE_NOOP("HostForm", "The jump host begins with \"-\", which ssh would take for an option."));
     if (value.split(QLatin1Char(',')).contains(QString()))
         return formText(QT_TRANSLATE_NOOP("HostForm", "The jump host has an empty hop: a comma at its start or end, "
-                                                        "or two commas in a row."));
+                                                      "or two commas in a row."));
     for (const QChar c : value) {
         if (!c.isLetterOrNumber() && !QStringLiteral(".-_@:[]/,").contains(c))
             //: %1 is the character, such as "%" or "*".
             return formText(QT_TRANSLATE_NOOP("HostForm",
-                                  "The jump host contains \"%1\", which ssh would not pass on as typed: it belongs "
-                                  "in no host name."))
+                                "The jump host contains \"%1\", which ssh would not pass on as typed: it belongs "
+                                "in no host name."))
                 .arg(c);
     }
     return {};

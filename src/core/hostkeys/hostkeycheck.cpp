@@ -240,10 +240,10 @@ void HostKeyCheck::readConfiguration(int exitCode, const QByteArray &out, const 
     const QStringList userFiles = files("userknownhostsfile");
     if (!toldApart && current.trustProblem.isEmpty())
         //: %1 is the list of known-hosts files as ssh prints it, paths with spaces in them among them.
-        current.trustProblem = tr("Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; "
-                                  "Trust is not offered.")
-                                   .arg(values.value("userknownhostsfile") + QLatin1Char(' ')
-                                        + values.value("globalknownhostsfile"));
+        current.trustProblem
+            = tr("Kestrune cannot tell the known-hosts files %1 apart, since a path holds a space; "
+                 "Trust is not offered.")
+                  .arg(values.value("userknownhostsfile") + QLatin1Char(' ') + values.value("globalknownhostsfile"));
     current.file = userFiles.value(0);
     current.otherFiles = userFiles.mid(1) + files("globalknownhostsfile");
     for (const QString &file : QStringList { current.file } + current.otherFiles) {
@@ -408,8 +408,7 @@ bool HostKeyCheck::writeHopConfiguration()
 void HostKeyCheck::askForCertificate()
 {
     const HostKeyReport::Verdict verdict = judgeHostKeys(current.known, current.offered);
-    if (authorityLines.isEmpty()
-        || (verdict != HostKeyReport::NoneKnown && verdict != HostKeyReport::Changed)) {
+    if (authorityLines.isEmpty() || (verdict != HostKeyReport::NoneKnown && verdict != HostKeyReport::Changed)) {
         finish(verdict);
         return;
     }

@@ -119,8 +119,8 @@ int namesOfLine(const QByteArray &line, QByteArray *names)
     };
     const auto word = [&] {
         const int start = at;
-        while (at < line.size() && line.at(at) != ' ' && line.at(at) != '\t' && line.at(at) != '\n'
-               && line.at(at) != '\r')
+        while (
+            at < line.size() && line.at(at) != ' ' && line.at(at) != '\t' && line.at(at) != '\n' && line.at(at) != '\r')
             ++at;
         return start;
     };
@@ -244,8 +244,7 @@ PastedKey readPastedKey(const QString &text)
     int mentions = 0;
     for (const QString &candidate : qAsConst(words)) {
         if (candidate.startsWith(QLatin1String("SHA256:"), Qt::CaseInsensitive)
-            || candidate.startsWith(QLatin1String("MD5:"), Qt::CaseInsensitive)
-            || keyTypeNamed(candidate.toUtf8()))
+            || candidate.startsWith(QLatin1String("MD5:"), Qt::CaseInsensitive) || keyTypeNamed(candidate.toUtf8()))
             ++mentions;
     }
     if (mentions > 1)
@@ -282,12 +281,13 @@ PastedKey readPastedKey(const QString &text)
             return refused(QT_TRANSLATE_NOOP("KnownHosts", "This public key line has no key after its type."));
         if (const std::optional<HostKey> key = keyOfWords(words.first().toUtf8(), words.at(1).toUtf8()))
             return { key->fingerprint, QString() };
-        return refused(QT_TRANSLATE_NOOP("KnownHosts",
-            "This public key line is cut short or damaged: ssh-keygen would read no key in it."));
+        return refused(QT_TRANSLATE_NOOP(
+            "KnownHosts", "This public key line is cut short or damaged: ssh-keygen would read no key in it."));
     }
     // A key further on: options, or a known-hosts line's names, before it.
-    if (mentions == 1 && std::any_of(words.begin() + 1, words.end(),
-                             [](const QString &candidate) { return keyTypeNamed(candidate.toUtf8()) != nullptr; }))
+    if (mentions == 1 && std::any_of(words.begin() + 1, words.end(), [](const QString &candidate) {
+            return keyTypeNamed(candidate.toUtf8()) != nullptr;
+        }))
         return refused(QT_TRANSLATE_NOOP("KnownHosts",
             "This line has options or names before the key type: paste one fingerprint, or the public key line "
             "alone."));
@@ -369,7 +369,8 @@ bool saveKnownHosts(const QString &path, const QByteArray &expected,
     };
     if (target.isEmpty() || ::stat(encoded.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
         //: Part of a sentence: "Not saved: PATH is not a regular file."
-        *error = QCoreApplication::translate("KnownHosts", "%1 is not a regular file.").arg(QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("KnownHosts", "%1 is not a regular file.")
+                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
     if (!(status.st_mode & S_IWUSR)) {

@@ -19,7 +19,8 @@ namespace {
 QString cannotWrite(const QString &path, const QString &reason)
 {
     //: %1 is the file's path, %2 the system's reason, such as "No space left on device".
-    return QCoreApplication::translate("FileWriting", "cannot write %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("FileWriting", "cannot write %1: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -37,8 +38,8 @@ bool syncFolder(const QString &path)
     return synced;
 }
 
-bool writeTemporaryFile(QTemporaryFile *file, const QByteArray &content, mode_t mode, const QString &path,
-    QString *error)
+bool writeTemporaryFile(
+    QTemporaryFile *file, const QByteArray &content, mode_t mode, const QString &path, QString *error)
 {
     const auto fail = [&](const QString &reason) {
         *error = cannotWrite(path, reason);

@@ -39,8 +39,8 @@ bool isSameFile(const QString &a, const QString &b);
 // (".kestrune-XXXXXX" beside the one it will replace), with mode whatever the
 // umask, and syncs it to disk; the caller renames it or lets it go. On
 // failure returns false and sets error to "cannot write PATH: REASON.".
-bool writeTemporaryFile(QTemporaryFile *file, const QByteArray &content, mode_t mode, const QString &path,
-    QString *error);
+bool writeTemporaryFile(
+    QTemporaryFile *file, const QByteArray &content, mode_t mode, const QString &path, QString *error);
 
 // Makes the contents of a folder durable: after a crash, an entry renamed into
 // it, or a folder made in it, is there.

@@ -52,8 +52,8 @@ bool moveToTrash(const QStringList &paths, QVector<TrashedFile> *moved, QString 
     // current folder instead, and say it succeeded.
     const QString trash = homeTrash();
     const QString data = QFileInfo(trash).absolutePath();
-    for (const QString &folder :
-        { QFileInfo(data).absolutePath(), data, trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info") }) {
+    for (const QString &folder : { QFileInfo(data).absolutePath(), data, trash, trash + QStringLiteral("/files"),
+             trash + QStringLiteral("/info") }) {
         if (!QFileInfo(folder).isDir() && !makePrivateFolder(folder, error))
             return false;
     }
