@@ -94,7 +94,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+395"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -134,6 +134,69 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+1"/>
         <source>it has no layout</source>
         <translation>Es enthält kein Layout</translation>
+    </message>
+</context>
+<context>
+    <name>Forwards</name>
+    <message>
+        <location filename="../src/core/sshconfig/forwards.cpp" line="+107"/>
+        <source>&quot;%1&quot; is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
+        <translation>„%1“ hat nicht die Form -L [address:]port:host:hostport oder -L [address:]port:socket.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is not of the form -R [address:]port:host:hostport or -R [address:]port.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
+        <translation>„%1“ hat nicht die Form -R [address:]port:host:hostport oder -R [address:]port.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not of the form -D [address:]port.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the form after &quot;form&quot; as it is.</extracomment>
+        <translation>„%1“ hat nicht die Form -D [address:]port.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is neither a host name nor an address (an IPv6 address goes in square brackets).</source>
+        <extracomment>%1 is the forward as typed in the Forwards field, %2 the part of it that names a host or an address.</extracomment>
+        <translation>„%1“ nennt „%2“, was weder ein Hostname noch eine Adresse ist (eine IPv6-Adresse steht in eckigen Klammern).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; has a port that is not a number from 1 to 65535.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>„%1“ hat einen Port, der keine Zahl von 1 bis 65535 ist.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; has a socket path with &quot;${&quot;, which ssh would expand as an environment variable.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>„%1“ hat einen Socket-Pfad mit „${“, den ssh als Umgebungsvariable ersetzen würde.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; contains a control character, which no forward holds.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>„%1“ enthält ein Steuerzeichen, das in keiner Weiterleitung vorkommt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; contains &quot;%2&quot;, which ssh would read as quoting, a token or a comment.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field, %2 the character: a quote, &quot;&quot;, &quot;%&quot; or &quot;#&quot;.</extracomment>
+        <translation>„%1“ enthält „%2“, das ssh als Anführung, Platzhalter oder Kommentar lesen würde.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&quot;%1&quot; is not followed by a forward.</source>
+        <extracomment>%1 is &quot;-L&quot;, &quot;-R&quot; or &quot;-D&quot;, the last word of the Forwards field.</extracomment>
+        <translation>Auf „%1“ folgt keine Weiterleitung.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; is not a forward: each forward begins with -L, -R or -D.</source>
+        <extracomment>%1 is a word of the Forwards field that is no forward.</extracomment>
+        <translation>„%1“ ist keine Weiterleitung: Jede Weiterleitung beginnt mit -L, -R oder -D.</translation>
     </message>
 </context>
 <context>
@@ -184,7 +247,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-251"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-333"/>
         <source>the user contains a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
@@ -303,7 +366,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+210"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>Der Host ist im Eintrag bisher %1 und wäre nach dem Ersetzen %2.</translation>
@@ -357,7 +420,25 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Eintrag führt bisher über %1 und würde nach dem Ersetzen über %2 führen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+10"/>
+        <source>The forwards are %1 in the entry now, and would be none.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel holds now, as typed in the Forwards field: &quot;-L 5432:localhost:5432 -D 1080&quot;.</extracomment>
+        <translation>Die Weiterleitungen sind im Eintrag jetzt %1 und wären dann keine.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry holds no forwards now, and would hold %1.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel would hold, as typed in the Forwards field.</extracomment>
+        <translation>Der Eintrag enthält jetzt keine Weiterleitungen und enthielte dann %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The forwards are %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel holds now, %2 those it would hold, as typed in the Forwards field.</extracomment>
+        <translation>Die Weiterleitungen sind im Eintrag jetzt %1 und wären dann %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
         <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
         <translation>%1 hat sich geändert, seit die Rückfrage geöffnet wurde; wählen Sie erneut „Schreiben“, um zu sehen, was die Datei jetzt enthält.</translation>
@@ -871,6 +952,16 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Optional: der Host, über den jede Aktion den entfernten Host erreicht, so wie ssh -J ihn annimmt: ein Host, BENUTZER@HOST:PORT, ein Alias aus Ihrer ~/.ssh/config oder mehrere, durch Kommas getrennt</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>&amp;Forwards:</source>
+        <translation>&amp;Weiterleitungen:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Optional: port forwards as ssh takes them after -L, -R and -D, several separated by spaces. Write Config keeps them in a tunnel of the entry&apos;s own, USER-HOST-tunnel, which Open Tunnel opens; sessions through the entry open none</source>
+        <translation>Optional: Portweiterleitungen, wie ssh sie nach -L, -R und -D annimmt, mehrere durch Leerzeichen getrennt. „Schreiben“ legt sie in einem eigenen Tunnel des Eintrags ab, BENUTZER-HOST-tunnel, den „Tunnel öffnen“ öffnet; Sitzungen über den Eintrag öffnen keine</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Name the key in the &amp;entry</source>
         <translation>Schlüssel im &amp;Eintrag angeben</translation>
@@ -901,12 +992,27 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Öffnet ein Terminalfenster mit Ihrem Skript ~/bin/kestrune-menu.sh</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Open Tu&amp;nnel</source>
+        <translation>Tunnel &amp;öffnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh USER-HOST-tunnel, which opens the forwards that Write Config saved with the entry, with its key and jump host; closing the window closes the tunnel</source>
+        <translation>Öffnet ein Terminalfenster mit: ssh BENUTZER-HOST-tunnel, das die Weiterleitungen öffnet, die „Schreiben“ mit dem Eintrag gespeichert hat, mit dessen Schlüssel und Jump-Host; das Schließen des Fensters schließt den Tunnel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Key pair for this host</source>
         <translation>Schlüsselpaar für diesen Host</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="+117"/>
+        <source>Remove Conf&amp;ig</source>
+        <translation>Lös&amp;chen</translation>
+    </message>
+    <message>
+        <location line="-140"/>
         <source>Ve&amp;rify Host Key</source>
         <translation>Host-Schlüssel prü&amp;fen</translation>
     </message>
@@ -916,7 +1022,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Zeigt den Schlüssel, den ssh für diesen Host kennt, und den Schlüssel, den der Host jetzt anbietet, und vertraut einem neuen Schlüssel nur, wenn Sie seinen auf anderem Weg geprüften Fingerabdruck einfügen</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+56"/>
         <source>&amp;Generate Key</source>
         <translation>Schlüssel er&amp;zeugen</translation>
     </message>
@@ -941,12 +1047,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Schlüssel &amp;testen</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-99"/>
         <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
         <translation>Öffnet ein Terminalfenster mit: ssh -p PORT BENUTZER@HOST, so wie Sie es eingeben würden; enthält Ihr SSH-Agent viele Schlüssel, meldet sich „Testen“ stattdessen mit dem eigenen Schlüssel des Hosts an</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+51"/>
         <source>Key t&amp;ype:</source>
         <translation>Schlüsselt&amp;yp:</translation>
     </message>
@@ -1006,12 +1112,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Remove Con&amp;fig</source>
-        <translation>Lös&amp;chen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Moves the entry of the form, and on request its key pair and the host&apos;s known keys, to the Trash</source>
         <translation>Verschiebt den Eintrag des Formulars und auf Wunsch sein Schlüsselpaar und die bekannten Schlüssel des Hosts in den Papierkorb</translation>
     </message>
@@ -1077,13 +1178,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+164"/>
+        <location filename="../src/gui/maindialog.cpp" line="+172"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
@@ -1097,7 +1198,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-163"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1134,7 +1235,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+136"/>
+        <location line="+148"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>
@@ -1154,7 +1255,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+81"/>
+        <location filename="../src/gui/maindialog.cpp" line="+84"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1443,7 +1544,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>Request</name>
     <message>
-        <location filename="../src/core/actions/requests.cpp" line="+43"/>
+        <location filename="../src/core/actions/requests.cpp" line="+44"/>
         <source>Key file not found.</source>
         <translation>Schlüsseldatei nicht gefunden.</translation>
     </message>
@@ -1489,7 +1590,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Eintrag nicht gespeichert: %1 ist noch im Editor geöffnet.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot;</extracomment>
         <translation>Eintrag nicht gespeichert: %1</translation>
@@ -1505,6 +1606,17 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>Not removed: %1 is still open in the editor.</source>
         <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
         <translation>Eintrag nicht entfernt: %1 ist noch im Editor geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This entry holds no forwards: fill in Forwards, then Write Config.</source>
+        <translation>Dieser Eintrag enthält keine Weiterleitungen: Füllen Sie „Weiterleitungen“ aus und wählen Sie dann „Schreiben“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not opened: the tunnel of this entry is still open in the window &quot;%1&quot;.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the tunnel; %1 is the title of the window that holds the entry&apos;s tunnel open.</extracomment>
+        <translation>Nicht geöffnet: Der Tunnel dieses Eintrags ist noch im Fenster „%1“ offen.</translation>
     </message>
 </context>
 <context>

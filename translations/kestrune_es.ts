@@ -94,7 +94,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+395"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -134,6 +134,69 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+1"/>
         <source>it has no layout</source>
         <translation>no tiene disposición</translation>
+    </message>
+</context>
+<context>
+    <name>Forwards</name>
+    <message>
+        <location filename="../src/core/sshconfig/forwards.cpp" line="+107"/>
+        <source>&quot;%1&quot; is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
+        <translation>«%1» no tiene la forma -L [address:]port:host:hostport ni -L [address:]port:socket.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is not of the form -R [address:]port:host:hostport or -R [address:]port.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
+        <translation>«%1» no tiene la forma -R [address:]port:host:hostport ni -R [address:]port.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not of the form -D [address:]port.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the form after &quot;form&quot; as it is.</extracomment>
+        <translation>«%1» no tiene la forma -D [address:]port.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is neither a host name nor an address (an IPv6 address goes in square brackets).</source>
+        <extracomment>%1 is the forward as typed in the Forwards field, %2 the part of it that names a host or an address.</extracomment>
+        <translation>«%1» nombra «%2», que no es ni un nombre de equipo ni una dirección (una dirección IPv6 va entre corchetes).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; has a port that is not a number from 1 to 65535.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>«%1» tiene un puerto que no es un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; has a socket path with &quot;${&quot;, which ssh would expand as an environment variable.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>«%1» tiene una ruta de socket con «${», que ssh sustituiría como una variable de entorno.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; contains a control character, which no forward holds.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>«%1» contiene un carácter de control, que ningún reenvío lleva.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; contains &quot;%2&quot;, which ssh would read as quoting, a token or a comment.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field, %2 the character: a quote, &quot;&quot;, &quot;%&quot; or &quot;#&quot;.</extracomment>
+        <translation>«%1» contiene «%2», que ssh leería como comillas, un símbolo o un comentario.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&quot;%1&quot; is not followed by a forward.</source>
+        <extracomment>%1 is &quot;-L&quot;, &quot;-R&quot; or &quot;-D&quot;, the last word of the Forwards field.</extracomment>
+        <translation>Después de «%1» no hay ningún reenvío.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; is not a forward: each forward begins with -L, -R or -D.</source>
+        <extracomment>%1 is a word of the Forwards field that is no forward.</extracomment>
+        <translation>«%1» no es un reenvío: cada reenvío empieza por -L, -R o -D.</translation>
     </message>
 </context>
 <context>
@@ -184,7 +247,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-251"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-333"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -303,7 +366,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+210"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>El equipo, que ahora es %1 en la entrada, pasaría a ser %2.</translation>
@@ -357,7 +420,25 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>La entrada pasa ahora por %1 y pasaría por %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+10"/>
+        <source>The forwards are %1 in the entry now, and would be none.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel holds now, as typed in the Forwards field: &quot;-L 5432:localhost:5432 -D 1080&quot;.</extracomment>
+        <translation>Los reenvíos de la entrada son ahora %1, y no quedaría ninguno.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry holds no forwards now, and would hold %1.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel would hold, as typed in the Forwards field.</extracomment>
+        <translation>La entrada no tiene ahora ningún reenvío, y tendría %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The forwards are %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel holds now, %2 those it would hold, as typed in the Forwards field.</extracomment>
+        <translation>Los reenvíos de la entrada son ahora %1, y serían %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
         <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
         <translation>%1 ha cambiado desde que se abrió la confirmación; elija «Escribir» de nuevo para ver lo que contiene ahora el archivo.</translation>
@@ -856,7 +937,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El puerto SSH del equipo remoto</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>&amp;Forwards:</source>
+        <translation>Reen&amp;víos:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Optional: port forwards as ssh takes them after -L, -R and -D, several separated by spaces. Write Config keeps them in a tunnel of the entry&apos;s own, USER-HOST-tunnel, which Open Tunnel opens; sessions through the entry open none</source>
+        <translation>Opcional: reenvíos de puertos tal como ssh los acepta tras -L, -R y -D, separados por espacios. «Escribir» los guarda en un túnel propio de la entrada, USUARIO-EQUIPO-tunnel, que abre «Abrir túnel»; las sesiones a través de la entrada no abren ninguno</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Name the key in the &amp;entry</source>
         <translation>&amp;Indicar la clave en la entrada</translation>
     </message>
@@ -881,7 +972,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO, tal como usted lo escribiría; si su agente guarda muchas claves, «Probar» inicia la sesión con la clave propia del equipo</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+30"/>
+        <source>Open Tu&amp;nnel</source>
+        <translation>&amp;Abrir túnel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh USER-HOST-tunnel, which opens the forwards that Write Config saved with the entry, with its key and jump host; closing the window closes the tunnel</source>
+        <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO-tunnel, que abre los reenvíos que «Escribir» guardó con la entrada, con su clave y su equipo de salto; al cerrar la ventana se cierra el túnel</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
         <translation>Abre una ventana de terminal que ejecuta: ssh-keygen -t TIPO -C ESTA-MÁQUINA -f ~/.ssh/USUARIO-EQUIPO, con -b 4096 para RSA</translation>
     </message>
@@ -901,12 +1002,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre una ventana de terminal que ejecuta: ssh USUARIO-EQUIPO, para la entrada del formulario, que inicia la sesión con la clave propia del equipo, sin importar cuántas claves guarde su agente</translation>
     </message>
     <message>
-        <location line="-113"/>
-        <source>Connections &amp;Menu</source>
-        <translation>&amp;Menú de conexiones</translation>
+        <location line="+27"/>
+        <source>Remove Conf&amp;ig</source>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-150"/>
+        <source>Connections &amp;Menu</source>
+        <translation>Menú de cone&amp;xiones</translation>
+    </message>
+    <message>
+        <location line="-80"/>
         <source>&amp;Jump host:</source>
         <translation>Equipo de &amp;salto:</translation>
     </message>
@@ -921,12 +1027,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Opcional: el equipo a través del cual cada acción llega al equipo remoto, tal como lo acepta ssh -J: un equipo, USUARIO@EQUIPO:PUERTO, un alias de su ~/.ssh/config, o varios separados por comas</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+67"/>
         <source>Opens a terminal window running your script ~/bin/kestrune-menu.sh</source>
         <translation>Abre una ventana de terminal que ejecuta su script ~/bin/kestrune-menu.sh</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>Key pair for this host</source>
         <translation>Par de claves para este equipo</translation>
     </message>
@@ -941,7 +1047,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>El tipo de par de claves que crea «Generar clave»</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-41"/>
         <source>Ve&amp;rify Host Key</source>
         <translation>Verificar la c&amp;lave del equipo</translation>
     </message>
@@ -951,7 +1057,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Muestra la clave que ssh conoce de este equipo y la que el equipo ofrece ahora, y solo confía en una clave nueva cuando usted pega su huella, verificada por otra vía</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+56"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Generar clave</translation>
     </message>
@@ -988,7 +1094,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+10"/>
         <source>&amp;View Config</source>
-        <translation>&amp;Ver</translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1006,12 +1112,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Abre la entrada del formulario, ~/.ssh/config.d/USUARIO-EQUIPO, en gedit</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Remove Con&amp;fig</source>
-        <translation>&amp;Quitar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Moves the entry of the form, and on request its key pair and the host&apos;s known keys, to the Trash</source>
         <translation>Mueve a la papelera la entrada del formulario y, si se pide, su par de claves y las claves conocidas del equipo</translation>
     </message>
@@ -1033,7 +1134,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+28"/>
         <source>&amp;About</source>
-        <translation>&amp;Acerca de Kestrune</translation>
+        <translation>Acerca de &amp;Kestrune</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1077,13 +1178,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+164"/>
+        <location filename="../src/gui/maindialog.cpp" line="+172"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
@@ -1097,7 +1198,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-163"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1134,7 +1235,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+136"/>
+        <location line="+148"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>
@@ -1154,7 +1255,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+81"/>
+        <location filename="../src/gui/maindialog.cpp" line="+84"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
@@ -1443,7 +1544,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>Request</name>
     <message>
-        <location filename="../src/core/actions/requests.cpp" line="+43"/>
+        <location filename="../src/core/actions/requests.cpp" line="+44"/>
         <source>Key file not found.</source>
         <translation>No se encontró el archivo de clave.</translation>
     </message>
@@ -1489,7 +1590,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Entrada no guardada: %1 sigue abierto en el editor.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot;</extracomment>
         <translation>Entrada no guardada: %1</translation>
@@ -1505,6 +1606,17 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>Not removed: %1 is still open in the editor.</source>
         <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
         <translation>Entrada no eliminada: %1 sigue abierto en el editor.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This entry holds no forwards: fill in Forwards, then Write Config.</source>
+        <translation>Esta entrada no tiene reenvíos: rellene «Reenvíos» y luego elija «Escribir».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not opened: the tunnel of this entry is still open in the window &quot;%1&quot;.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the tunnel; %1 is the title of the window that holds the entry&apos;s tunnel open.</extracomment>
+        <translation>No se abrió: el túnel de esta entrada sigue abierto en la ventana «%1».</translation>
     </message>
 </context>
 <context>

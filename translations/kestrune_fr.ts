@@ -94,7 +94,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+311"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+395"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -134,6 +134,69 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+1"/>
         <source>it has no layout</source>
         <translation>il n&apos;a pas de disposition</translation>
+    </message>
+</context>
+<context>
+    <name>Forwards</name>
+    <message>
+        <location filename="../src/core/sshconfig/forwards.cpp" line="+107"/>
+        <source>&quot;%1&quot; is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas la forme -L [address:]port:host:hostport ou -L [address:]port:socket.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is not of the form -R [address:]port:host:hostport or -R [address:]port.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas la forme -R [address:]port:host:hostport ou -R [address:]port.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not of the form -D [address:]port.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field; keep the form after &quot;form&quot; as it is.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas la forme -D [address:]port.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; names &quot;%2&quot;, which is neither a host name nor an address (an IPv6 address goes in square brackets).</source>
+        <extracomment>%1 is the forward as typed in the Forwards field, %2 the part of it that names a host or an address.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» nomme «&#xa0;%2&#xa0;», qui n&apos;est ni un nom d&apos;hôte ni une adresse (une adresse IPv6 s&apos;écrit entre crochets).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; has a port that is not a number from 1 to 65535.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a un port qui n&apos;est pas un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; has a socket path with &quot;${&quot;, which ssh would expand as an environment variable.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a un chemin de socket contenant «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; contains a control character, which no forward holds.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» contient un caractère de contrôle, qu&apos;aucune redirection ne contient.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; contains &quot;%2&quot;, which ssh would read as quoting, a token or a comment.</source>
+        <extracomment>%1 is the forward as typed in the Forwards field, %2 the character: a quote, &quot;&quot;, &quot;%&quot; or &quot;#&quot;.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», que ssh lirait comme une citation, un jeton ou un commentaire.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&quot;%1&quot; is not followed by a forward.</source>
+        <extracomment>%1 is &quot;-L&quot;, &quot;-R&quot; or &quot;-D&quot;, the last word of the Forwards field.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est suivi d&apos;aucune redirection.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; is not a forward: each forward begins with -L, -R or -D.</source>
+        <extracomment>%1 is a word of the Forwards field that is no forward.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une redirection&#xa0;: chaque redirection commence par -L, -R ou -D.</translation>
     </message>
 </context>
 <context>
@@ -184,7 +247,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-251"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-333"/>
         <source>the user contains a line break.</source>
         <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
@@ -303,7 +366,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh interpréterait comme le début d&apos;une variable d&apos;environnement.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+210"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>L&apos;hôte, actuellement %1 dans l&apos;entrée, deviendrait %2.</translation>
@@ -357,7 +420,25 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;entrée passe actuellement par %1 et passerait désormais par %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+10"/>
+        <source>The forwards are %1 in the entry now, and would be none.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel holds now, as typed in the Forwards field: &quot;-L 5432:localhost:5432 -D 1080&quot;.</extracomment>
+        <translation>Les redirections de l&apos;entrée sont %1 maintenant, et il n&apos;y en aurait plus aucune.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The entry holds no forwards now, and would hold %1.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel would hold, as typed in the Forwards field.</extracomment>
+        <translation>L&apos;entrée ne contient aucune redirection maintenant, et contiendrait %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The forwards are %1 in the entry now, and would be %2.</source>
+        <extracomment>%1 is the forwards that the entry&apos;s tunnel holds now, %2 those it would hold, as typed in the Forwards field.</extracomment>
+        <translation>Les redirections de l&apos;entrée sont %1 maintenant, et seraient %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
         <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
         <translation>%1 a changé depuis l&apos;ouverture de la confirmation&#xa0;; choisissez de nouveau «&#xa0;Écrire&#xa0;» pour voir ce que le fichier contient maintenant.</translation>
@@ -856,7 +937,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le port SSH de l&apos;hôte distant</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>&amp;Forwards:</source>
+        <translation>Redirecti&amp;ons&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Optional: port forwards as ssh takes them after -L, -R and -D, several separated by spaces. Write Config keeps them in a tunnel of the entry&apos;s own, USER-HOST-tunnel, which Open Tunnel opens; sessions through the entry open none</source>
+        <translation>Facultatif&#xa0;: des redirections de ports telles que ssh les prend après -L, -R et -D, séparées par des espaces. «&#xa0;Écrire&#xa0;» les garde dans un tunnel propre à l&apos;entrée, UTILISATEUR-HÔTE-tunnel, qu&apos;ouvre «&#xa0;Ouvrir le tunnel&#xa0;»&#xa0;; les sessions passant par l&apos;entrée n&apos;en ouvrent aucune</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Name the key in the &amp;entry</source>
         <translation>Indiquer la clé dans l&apos;&amp;entrée</translation>
     </message>
@@ -881,7 +972,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh -p PORT UTILISATEUR@HÔTE, tel que vous le saisiriez&#xa0;; si votre agent détient de nombreuses clés, «&#xa0;Tester&#xa0;» se connecte plutôt avec la clé propre à l&apos;hôte</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+30"/>
+        <source>Open Tu&amp;nnel</source>
+        <translation>Ouvrir &amp;le tunnel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens a terminal window running: ssh USER-HOST-tunnel, which opens the forwards that Write Config saved with the entry, with its key and jump host; closing the window closes the tunnel</source>
+        <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh UTILISATEUR-HÔTE-tunnel, qui ouvre les redirections que «&#xa0;Écrire&#xa0;» a enregistrées avec l&apos;entrée, avec sa clé et son hôte de rebond&#xa0;; fermer la fenêtre ferme le tunnel</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Opens a terminal window running: ssh-keygen -t TYPE -C THIS-MACHINE -f ~/.ssh/USER-HOST, with -b 4096 for RSA</source>
         <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh-keygen -t TYPE -C CETTE-MACHINE -f ~/.ssh/UTILISATEUR-HÔTE, avec -b 4096 pour RSA</translation>
     </message>
@@ -901,12 +1002,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre une fenêtre de terminal qui exécute&#xa0;: ssh UTILISATEUR-HÔTE, pour l&apos;entrée du formulaire, qui se connecte avec la clé propre à l&apos;hôte, quel que soit le nombre de clés de votre agent</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="+27"/>
+        <source>Remove Conf&amp;ig</source>
+        <translation>E&amp;nlever</translation>
+    </message>
+    <message>
+        <location line="-150"/>
         <source>Connections &amp;Menu</source>
         <translation>&amp;Menu des connexions</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-80"/>
         <source>&amp;Jump host:</source>
         <translation>Hôte de re&amp;bond&#xa0;:</translation>
     </message>
@@ -921,12 +1027,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Facultatif&#xa0;: l&apos;hôte par lequel chaque action passe pour atteindre l&apos;hôte distant, tel que ssh -J l&apos;accepte&#xa0;: un hôte, UTILISATEUR@HÔTE:PORT, un alias de votre ~/.ssh/config, ou plusieurs séparés par des virgules</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+67"/>
         <source>Opens a terminal window running your script ~/bin/kestrune-menu.sh</source>
         <translation>Ouvre une fenêtre de terminal qui exécute votre script ~/bin/kestrune-menu.sh</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>Key pair for this host</source>
         <translation>Paire de clés pour cet hôte</translation>
     </message>
@@ -941,7 +1047,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Le type de paire de clés que crée «&#xa0;Générer la clé&#xa0;»</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-41"/>
         <source>Ve&amp;rify Host Key</source>
         <translation>Vér&amp;ifier la clé d&apos;hôte</translation>
     </message>
@@ -951,7 +1057,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Affiche la clé que ssh connaît pour cet hôte et celle que l&apos;hôte propose maintenant, et ne fait confiance à une nouvelle clé que si vous collez son empreinte, vérifiée par un autre moyen</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+56"/>
         <source>&amp;Generate Key</source>
         <translation>&amp;Générer la clé</translation>
     </message>
@@ -1006,12 +1112,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ouvre l&apos;entrée du formulaire, ~/.ssh/config.d/UTILISATEUR-HÔTE, dans gedit</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Remove Con&amp;fig</source>
-        <translation>E&amp;nlever</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Moves the entry of the form, and on request its key pair and the host&apos;s known keys, to the Trash</source>
         <translation>Met à la corbeille l&apos;entrée du formulaire et, sur demande, sa paire de clés et les clés connues de l&apos;hôte</translation>
     </message>
@@ -1077,13 +1178,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+164"/>
+        <location filename="../src/gui/maindialog.cpp" line="+172"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
@@ -1097,7 +1198,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-163"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1134,7 +1235,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+136"/>
+        <location line="+148"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
@@ -1154,7 +1255,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+81"/>
+        <location filename="../src/gui/maindialog.cpp" line="+84"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1443,7 +1544,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>Request</name>
     <message>
-        <location filename="../src/core/actions/requests.cpp" line="+43"/>
+        <location filename="../src/core/actions/requests.cpp" line="+44"/>
         <source>Key file not found.</source>
         <translation>Fichier de clé introuvable.</translation>
     </message>
@@ -1489,7 +1590,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Entrée non enregistrée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: &quot;the host contains a line break.&quot;</extracomment>
         <translation>Entrée non enregistrée&#xa0;: %1</translation>
@@ -1505,6 +1606,17 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>Not removed: %1 is still open in the editor.</source>
         <extracomment>&quot;Not removed&quot; qualifies the host entry; %1 is the path of the entry file, which the editor holds.</extracomment>
         <translation>Entrée non supprimée&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This entry holds no forwards: fill in Forwards, then Write Config.</source>
+        <translation>Cette entrée ne contient aucune redirection&#xa0;: remplissez «&#xa0;Redirections&#xa0;», puis choisissez «&#xa0;Écrire&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not opened: the tunnel of this entry is still open in the window &quot;%1&quot;.</source>
+        <extracomment>&quot;Not opened&quot; qualifies the tunnel; %1 is the title of the window that holds the entry&apos;s tunnel open.</extracomment>
+        <translation>Non ouvert&#xa0;: le tunnel de cette entrée est encore ouvert dans la fenêtre «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,14 @@ Kestrune::Kestrune(QWidget *parent)
         { "pushButton_editConfig",
             [](const HostForm &form, const Destination &last) { return editConfigRequest(savedEntry(form, last)); } },
     };
+    // Optional in the form, as a launch.
+    const struct {
+        const char *button;
+        MakeRequest request;
+    } optionalLaunches[] = {
+        { "pushButton_openTunnel",
+            [](const HostForm &form, const Destination &last) { return openTunnelRequest(savedEntry(form, last)); } },
+    };
     // The actions that open a window of their own.
     const struct {
         const char *button;
@@ -173,6 +181,10 @@ Kestrune::Kestrune(QWidget *parent)
     for (const auto &wire : wiring) {
         connectAction(findChild<QPushButton *>(QLatin1String(wire.button)), &QPushButton::clicked,
             [this, handler = wire.handler] { (this->*handler)(); });
+    }
+    for (const auto &launch : optionalLaunches) {
+        if (auto *button = findChild<QPushButton *>(QLatin1String(launch.button)))
+            connectAction(button, &QPushButton::clicked, [this, make = launch.request] { run(make(form(), lastEntry)); });
     }
     if (auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
         offerKeyTypes(keyType);
@@ -289,6 +301,9 @@ HostForm Kestrune::form() const
     // Optional in the form: without it, no jump host.
     if (const auto *jumpHost = findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")))
         form.jumpHost = jumpHost->text();
+    // Optional in the form: without it, no forwards.
+    if (const auto *forwards = findChild<QLineEdit *>(QStringLiteral("lineEdit_forwards")))
+        form.forwards = forwards->text();
     // Optional in the form: without it, RSA.
     if (const auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
         form.keyType = KeyType(qBound(0, keyType->currentIndex(), int(KeyType::Ed25519SecurityKey)));

@@ -69,6 +69,14 @@ bool Kestrune::isRefused(const Request &request)
         showStatus(request.refusal);
         return true;
     }
+    if (request.oneWindow) {
+        for (const Launcher::Open &open : launcher->openLaunches()) {
+            if (open.window == request.title) {
+                showStatus(request.inUseRefusal.arg(open.window));
+                return true;
+            }
+        }
+    }
     if (request.file.isEmpty())
         return false;
     // By the file itself: two forms may derive one alias (user a-b with

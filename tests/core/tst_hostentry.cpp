@@ -45,6 +45,7 @@ private slots:
     void randomValuesRoundTripOrAreRefused();
     void entryReadsBackAsWritten_data();
     void entryReadsBackAsWritten();
+    void tunnelFollowsTheEntrysOwnBlock();
     void readingNamesTheLinesTheEntryDoesNotHold_data();
     void readingNamesTheLinesTheEntryDoesNotHold();
     void changesAreComparedAsSshReadsThem_data();
@@ -374,7 +375,7 @@ namespace {
 
 HostEntry entryOf(const QStringList &values)
 {
-    // alias, host, user, port, jump host, key
+    // alias, host, user, port, jump host, key, forwards
     HostEntry entry;
     entry.alias = values.value(0);
     entry.hostname = values.value(1);
@@ -382,7 +383,21 @@ HostEntry entryOf(const QStringList &values)
     entry.port = values.value(3);
     entry.jumpHost = values.value(4);
     entry.identityFile = values.value(5);
+    entry.forwards = readForwards(values.value(6)).forwards;
     return entry;
+}
+
+// The forward lines of ssh -G, in its order.
+QStringList forwardLines(const Resolution &resolved)
+{
+    QStringList lines;
+    for (const char *keyword : { "dynamicforward", "localforward", "remoteforward" }) {
+        QStringList values = resolved.values(QLatin1String(keyword));
+        std::reverse(values.begin(), values.end()); // QMultiMap gives the last first
+        for (const QString &value : values)
+            lines << QLatin1String(keyword) + QLatin1Char(' ') + value;
+    }
+    return lines;
 }
 
 } // namespace
@@ -399,6 +414,12 @@ void TestHostEntry::entryReadsBackAsWritten_data()
         << QStringList { "alice-127.1", "127.1", "alice", "22", "", "" };
     QTest::newRow("quoted values and a percent")
         << QStringList { "ab-h%st", "h%st", "ab", "22", "", "/home/a b/.ssh/ab-h%st" };
+    QTest::newRow("a tunnel through a jump host, with a key")
+        << QStringList { "alice-gateway", "gateway", "alice", "922", "bastion", "/home/alice/.ssh/alice-gateway",
+               "-L 5432:localhost:5432 -D 1080" };
+    QTest::newRow("a tunnel of every kind of forward")
+        << QStringList { "bob-db", "db", "bob", "22", "", "",
+               "-L [::1]:5432:/run/pg.sock -R 8080:localhost:80 -R 1080 -D *:1081 -L :6379:cache:6379" };
 }
 
 void TestHostEntry::entryReadsBackAsWritten()
@@ -440,6 +461,65 @@ void TestHostEntry::entryReadsBackAsWritten()
     }
     if (!entry.identityFile.isEmpty())
         QCOMPARE(resolved.value(QStringLiteral("identityfile")), QString(entry.identityFile).replace("%", "%%"));
+
+    // The alias opens no forward; its tunnel reaches the same host the same
+    // way, with no session, and opens the forwards, as ssh takes them typed.
+    QCOMPARE(forwardLines(resolved), QStringList());
+    if (entry.forwards.isEmpty()) {
+        QVERIFY(!entry.text().contains(QLatin1String("tunnel")));
+        return;
+    }
+    const Resolution tunnel = sshResolve(path, entry.tunnelAlias(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const char *keyword : { "hostname", "user", "port", "proxyjump", "identityfile", "identitiesonly" })
+        QCOMPARE(tunnel.values(QLatin1String(keyword)), resolved.values(QLatin1String(keyword)));
+    QCOMPARE(tunnel.value(QStringLiteral("sessiontype")), QStringLiteral("none"));
+    QCOMPARE(tunnel.value(QStringLiteral("exitonforwardfailure")), QStringLiteral("yes"));
+    QStringList typed;
+    for (const Forward &forward : entry.forwards)
+        typed << forward.option() << forward.commandLine().mid(3);
+    QProcess ssh;
+    ssh.start(QStringLiteral("/usr/bin/ssh"),
+        QStringList { QStringLiteral("-G"), QStringLiteral("-F"), QStringLiteral("/dev/null") } + typed
+            + QStringList { QStringLiteral("probe") });
+    QVERIFY(ssh.waitForFinished(10000) && ssh.exitCode() == 0);
+    Resolution onCommandLine;
+    for (const QString &line : QString::fromUtf8(ssh.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const int space = line.indexOf(QLatin1Char(' '));
+        if (space > 0)
+            onCommandLine.insert(line.left(space), line.mid(space + 1));
+    }
+    QVERIFY(!forwardLines(tunnel).isEmpty());
+    QCOMPARE(forwardLines(tunnel), forwardLines(onCommandLine));
+}
+
+void TestHostEntry::tunnelFollowsTheEntrysOwnBlock()
+{
+    HostEntry entry = entryOf({ "alice-gateway", "gateway", "alice", "922", "bastion",
+        "/home/alice/.ssh/alice-gateway", "-L 5432:localhost:5432 -D 1080" });
+    QCOMPARE(entry.text(),
+        QStringLiteral("Host alice-gateway\n"
+                       "    Hostname gateway\n"
+                       "    User alice\n"
+                       "    Port 922\n"
+                       "    ProxyJump bastion\n"
+                       "    IdentityFile /home/alice/.ssh/alice-gateway\n"
+                       "    IdentitiesOnly yes\n"
+                       "\n"
+                       "Host alice-gateway-tunnel\n"
+                       "    Hostname gateway\n"
+                       "    User alice\n"
+                       "    Port 922\n"
+                       "    ProxyJump bastion\n"
+                       "    IdentityFile /home/alice/.ssh/alice-gateway\n"
+                       "    IdentitiesOnly yes\n"
+                       "    SessionType none\n"
+                       "    ExitOnForwardFailure yes\n"
+                       "    LocalForward 5432 localhost:5432\n"
+                       "    DynamicForward 1080\n"));
+    entry.forwards.clear();
+    QCOMPARE(entry.text(), hostEntryText(entry.alias, entry.hostname, entry.user, entry.port, entry.identityFile,
+                               entry.jumpHost));
 }
 
 void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold_data()
@@ -472,8 +552,22 @@ void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold_data()
         << QByteArray(own + "    Frobnicate yes\n") << false << QStringList { "Frobnicate yes" };
     QTest::newRow("a bad value") << QByteArray(own + "    Compression maybe\n") << false
                                  << QStringList { "Compression maybe" };
-    QTest::newRow("a line that only ssh can judge") << QByteArray(own + "    LocalForward 8080 localhost:80\n") << true
-                                                    << QStringList { "LocalForward 8080 localhost:80" };
+    QTest::newRow("a forward by hand in the entry's own block")
+        << QByteArray(own + "    LocalForward 8080 localhost:80\n") << true
+        << QStringList { "LocalForward 8080 localhost:80" };
+    const QByteArray tunnel = "Host a-h-tunnel\n    Hostname h\n    User a\n    Port 22\n    SessionType none\n"
+                              "    ExitOnForwardFailure yes\n    LocalForward 8080 localhost:80\n";
+    QTest::newRow("the entry's tunnel") << QByteArray(own + "\n" + tunnel) << true << QStringList();
+    QTest::newRow("the tunnel before the entry") << QByteArray(tunnel + own) << true << QStringList();
+    QTest::newRow("a tunnel changed by hand")
+        << QByteArray(own + tunnel + "    Hostname other\n    ServerAliveInterval 30\n    DynamicForward socks\n")
+        << true << QStringList { "Hostname other", "ServerAliveInterval 30", "DynamicForward socks" };
+    QTest::newRow("a tunnel that another value leads elsewhere")
+        << QByteArray(QByteArray(own + tunnel).replace("Host a-h-tunnel\n    Hostname h", "Host a-h-tunnel\n    Hostname g"))
+        << true << QStringList { "Hostname g" };
+    QTest::newRow("a tunnel's Host line twice")
+        << QByteArray(own + tunnel + "Host a-h-tunnel\n    User a\n") << true
+        << QStringList { "Host a-h-tunnel", "User a" };
 }
 
 void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold()
@@ -509,6 +603,18 @@ void TestHostEntry::changesAreComparedAsSshReadsThem_data()
                                         "The port is 22 in the entry now, and would be 23.",
                                         "The entry names the key /k1 now, and would name /k2.",
                                         "The entry goes through j1 now, and would go through j2." };
+    QTest::newRow("forwards added") << QStringList { "a-h", "h", "a", "22" }
+                                    << QStringList { "a-h", "h", "a", "22", "", "", "-L5432:localhost:5432" }
+                                    << QStringList { "The entry holds no forwards now, and would hold -L "
+                                                     "5432:localhost:5432." };
+    QTest::newRow("forwards gone") << QStringList { "a-h", "h", "a", "22", "", "", "-L 5432:localhost:5432" }
+                                   << QStringList { "a-h", "h", "a", "22" }
+                                   << QStringList { "The forwards are -L 5432:localhost:5432 in the entry now, and "
+                                                    "would be none." };
+    QTest::newRow("forwards in another order")
+        << QStringList { "a-h", "h", "a", "22", "", "", "-D 1080 -L 1:a:2" }
+        << QStringList { "a-h", "h", "a", "22", "", "", "-L 1:a:2 -D 1080" }
+        << QStringList { "The forwards are -D 1080 -L 1:a:2 in the entry now, and would be -L 1:a:2 -D 1080." };
 }
 
 void TestHostEntry::changesAreComparedAsSshReadsThem()

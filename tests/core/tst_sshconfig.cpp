@@ -166,11 +166,13 @@ void TestSshConfig::valuesAsSshTakesThem()
         "ControlMaster", "RequestTTY", "PubkeyAuthentication", "Tunnel", "UpdateHostKeys", "VerifyHostKeyDNS",
         "CanonicalizeHostname", "AddressFamily", "SessionType", "ForwardAgent", "ServerAliveInterval", "ConnectTimeout",
         "ServerAliveCountMax", "NumberOfPasswordPrompts", "SendEnv", "User", "IdentityFile", "HostKeyAlias",
-        "ProxyCommand", "LocalCommand", "Port", "Hostname", "GatewayPorts", "HashKnownHosts" };
+        "ProxyCommand", "LocalCommand", "Port", "Hostname", "GatewayPorts", "HashKnownHosts", "LocalForward",
+        "RemoteForward", "DynamicForward" };
     const QList<QByteArray> values = { "yes", "No", "TRUE", "false", "maybe", "ask", "accept-new", "off", "auto",
         "autoask", "force", "always", "host-bound", "ethernet", "any", "inet6", "subsystem", "none", "0", "30", "+5",
         "-1", "1m30s", "2W", "10x", "2147483647", "2147483648", "\"\"", "a b", "LANG LC_*", "A=b", "~/.ssh/k",
-        "\"quoted value\"", "https", "65536", "x # note" };
+        "\"quoted value\"", "https", "65536", "x # note", "5432 localhost:5432", "[::1]:1080", "*:5432 [::1]:22",
+        "5432 /run/pg.sock", "1080 db:0" };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config"));
     int judged = 0;

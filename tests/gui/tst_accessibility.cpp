@@ -303,11 +303,11 @@ void TestAccessibility::enterInAFieldRunsConnect_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("field");
     QTest::newRow("none") << QList<int>() << "lineEdit_port";
-    // Through the jump host, the check box, the key type, all eleven
-    // buttons, the host key's, the box that keeps the form usable and the
-    // status line, and back.
+    // Through the jump host, the forwards, the check box, the key type, all
+    // thirteen buttons, the box that keeps the form usable and the status
+    // line, and back.
     QList<int> round;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 22; ++i)
         round << Qt::Key_Tab;
     QTest::newRow("a whole Tab round") << round << "lineEdit_port";
     QTest::newRow("Shift+Tab") << QList<int> { int(Qt::ShiftModifier | Qt::Key_Tab) } << "lineEdit_hostname";

@@ -89,7 +89,8 @@ void TestMainDialog::showsTheFormInsideTheMainWindow()
 void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
 {
     QStringList expectedOrder
-        = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "lineEdit_jumpHost", "checkBox_addKeyToConfig" };
+        = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "lineEdit_jumpHost", "lineEdit_forwards",
+              "checkBox_addKeyToConfig" };
     for (const char *name : buttonNames) {
         // The host's key beside Connect, whose failure it explains; the key
         // type beside the key actions it serves; the box that keeps the form usable, above the launch state
@@ -101,7 +102,7 @@ void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
             expectedOrder << QStringLiteral("checkBox_keepFormUsable") << QStringLiteral("label_infoBox");
         expectedOrder << QLatin1String(name);
         if (name == QLatin1String("pushButton_connectionsMenu"))
-            expectedOrder << QStringLiteral("pushButton_hostKey");
+            expectedOrder << QStringLiteral("pushButton_hostKey") << QStringLiteral("pushButton_openTunnel");
     }
     QStringList order;
     QWidget *widget = fixture.lineEdit("lineEdit_user");

@@ -61,7 +61,8 @@ QMap<QString, QString> shownTexts(QWidget *window)
 // The texts that a language spells as English does.
 QStringList sameAsEnglish(const QString &language)
 {
-    QStringList same { QStringLiteral("Kestrune") };
+    // The forwards' placeholder is ssh's own syntax, in every language.
+    QStringList same { QStringLiteral("Kestrune"), QStringLiteral("-L 5432:localhost:5432 -D 1080") };
     if (language == QLatin1String("de"))
         same << QStringLiteral("&Host:") << QStringLiteral("&Port:") << QStringLiteral("OK")
              << QStringLiteral("Version " KESTRUNE_VERSION);
@@ -238,14 +239,16 @@ void TestTranslations::textsReadAsTranslated_data()
             "Entrée d'hôte ~/.ssh/config.d/UTILISATEUR-HÔTE", "Entrada ~/.ssh/config.d/USUARIO-EQUIPO" },
         { "main", "pushButton_writeConfig.text", "Sch&reiben", "Éc&rire", "Esc&ribir" },
         { "main", "pushButton_testConfig.text", "Teste&n", "Te&ster", "Pr&obar" },
-        { "main", "pushButton_viewConfig.text", "&Anzeigen", "&Afficher", "&Ver" },
+        { "main", "pushButton_viewConfig.text", "&Anzeigen", "&Afficher", "&Mostrar" },
         { "main", "pushButton_editConfig.text", "&Bearbeiten", "Mo&difier", "E&ditar" },
         { "main", "pushButton_removeConfig.text", "Lös&chen", "E&nlever", "&Quitar" },
         { "remove", "checkBox_removeKeyPair.text", "Auch das &Schlüsselpaar", "Aussi la &paire de clés",
             "También el par de cla&ves" },
         { "remove", "checkBox_removeHostKeys.text", "Auch die bekannten Schlüssel des &Hosts",
             "Aussi les clés connues de l'&hôte", "También las claves conocidas del &equipo" },
-        { "main", "pushButton_about.text", "Über &Kestrune", "À propos de &Kestrune", "&Acerca de Kestrune" },
+        { "main", "pushButton_about.text", "Über &Kestrune", "À propos de &Kestrune", "Acerca de &Kestrune" },
+        { "main", "label_forwards.text", "&Weiterleitungen:", "Redirecti&ons\u00a0:", "Reen&víos:" },
+        { "main", "pushButton_openTunnel.text", "Tunnel &öffnen", "Ouvrir &le tunnel", "&Abrir túnel" },
         { "main", "checkBox_keepFormUsable.text", "Formular bei offenen Terminals bedienbar &lassen",
             "Garder le &formulaire actif pendant les sessions",
             "Mantener el &formulario utilizable con terminales abiertos" },

@@ -4,6 +4,7 @@
 #include "core/system/homefolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -187,7 +188,9 @@ Request writeConfigRequest(const HostForm &form, bool addKey, const std::optiona
     //: "Not saved" qualifies the host entry; %1 is the path of the entry file, which the editor holds.
     request.inUseRefusal = QCoreApplication::translate("Request", "Not saved: %1 is still open in the editor.");
     // A value that cannot be written is reported now, not after a confirmation.
-    const QString problem = request.entry.problem();
+    QString problem = request.entry.problem();
+    if (problem.isEmpty())
+        problem = readForwards(form.forwards).problem;
     if (!problem.isEmpty())
         //: "Not saved" qualifies the host entry, which was not saved; %1 is why, as the rest of the sentence: "the
         //: host contains a line break."
@@ -230,6 +233,24 @@ Request removeConfigRequest(const Destination &entry)
     // The editor would save its own text where the entry was.
     //: "Not removed" qualifies the host entry; %1 is the path of the entry file, which the editor holds.
     request.inUseRefusal = QCoreApplication::translate("Request", "Not removed: %1 is still open in the editor.");
+    return request;
+}
+
+Request openTunnelRequest(const Destination &entry)
+{
+    const QString alias = entry.entryName();
+    Request request = savedEntryRequest(
+        entry, QStringLiteral("Tunnel: ") + alias, { QStringLiteral("ssh"), HostEntry::tunnelAliasOf(alias) });
+    if (request.isRefused())
+        return request;
+    QFile file(entry.entryPath());
+    if (!file.open(QIODevice::ReadOnly) || !readHostEntry(file.readAll(), alias, accountName()).hasTunnel)
+        request.refusal = QCoreApplication::translate(
+            "Request", "This entry holds no forwards: fill in Forwards, then Write Config.");
+    request.oneWindow = true;
+    //: "Not opened" qualifies the tunnel; %1 is the title of the window that holds the entry's tunnel open.
+    request.inUseRefusal
+        = QCoreApplication::translate("Request", "Not opened: the tunnel of this entry is still open in the window \"%1\".");
     return request;
 }
 

@@ -9,7 +9,8 @@
 
 // What one action asks for, built from the form alone: the program it
 // starts and how, the files it uses, or what stops it. Building a request
-// reads whether files exist and changes nothing; the window refuses it, or
+// reads whether files exist (Open Tunnel reads the entry too) and changes
+// nothing; the window refuses it, or
 // hands it to the launcher, the host key dialog or the entry writer.
 struct Request {
     enum class Mode {
@@ -27,8 +28,13 @@ struct Request {
     // meanwhile; empty for none.
     QString file;
     // The refusal where an open window uses file: %1 is the file, %2 the
-    // window's title (none where the window is the editor holding the file).
+    // window's title (none where the window is the editor holding the file);
+    // where oneWindow is set, %1 is the title of the window open already.
     QString inUseRefusal;
+    // Whether no other window of this title may be open meanwhile: a second
+    // tunnel of an entry would find its ports taken. It holds no file, so
+    // the other actions on the entry go on beside it.
+    bool oneWindow = false;
     // A folder to make (mode 0700) before the program starts; empty for none.
     QString folder;
     // The refusal where that folder cannot be made or written: %1 is why.
@@ -86,6 +92,9 @@ Request testConfigRequest(const Destination &entry);
 Request viewConfigRequest(const Destination &entry);
 Request editConfigRequest(const Destination &entry);
 Request removeConfigRequest(const Destination &entry);
+// Open Tunnel: ssh ALIAS-tunnel, which opens the forwards of the entry's
+// tunnel; refused where the entry holds none.
+Request openTunnelRequest(const Destination &entry);
 
 // Makes the request's folder where it names one; returns its refusal where
 // the folder cannot be made or written to, else an empty string.

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -143,13 +145,25 @@ QString HostEntry::problem() const
 
 QString HostEntry::text() const
 {
-    return hostEntryText(alias, hostname, user, port, identityFile, jumpHost);
+    QString text = hostEntryText(alias, hostname, user, port, identityFile, jumpHost);
+    if (forwards.isEmpty())
+        return text;
+    // The tunnel's block: the entry's own lines, then a session of none,
+    // which ends once a forward cannot be opened, and the forwards.
+    const QString tunnel = hostEntryText(tunnelAlias(), hostname, user, port, identityFile, jumpHost);
+    text += QLatin1Char('\n') + tunnel;
+    text += QStringLiteral("    SessionType none\n");
+    text += QStringLiteral("    ExitOnForwardFailure yes\n");
+    // Forwards hold no white space, quote, "%" or "#": bare words, as typed.
+    for (const Forward &forward : forwards)
+        text += QStringLiteral("    %1 %2\n").arg(forward.keyword(), forward.configValue());
+    return text;
 }
 
 bool HostEntry::operator==(const HostEntry &other) const
 {
     return alias == other.alias && sameDestination(other) && identityFile == other.identityFile
-           && repeated == other.repeated;
+           && forwards == other.forwards;
 }
 
 QString HostEntry::path() const
@@ -161,50 +175,102 @@ ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const Q
 {
     ReadEntry read;
     const QByteArray aliasWord = alias.toUtf8();
+    const QByteArray tunnelWord = HostEntry::tunnelAliasOf(alias).toUtf8();
     // The values the entry's own block sets, each the first time, as ssh
-    // takes the first value of a keyword.
-    std::optional<QByteArray> hostname, user, port, jumpHost, identityFile;
-    bool identitiesOnly = false;
+    // takes the first value of a keyword; each the raw value of its line.
+    QHash<QByteArray, QByteArray> values;
     bool entrySeen = false;
-    bool inEntry = false;
-    for (QByteArray line : content.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QString shown = QString::fromUtf8(line).trimmed();
-        if (shown.isEmpty())
-            continue;
-        const ConfigLine split = splitConfigLine(line);
+    enum Block { Other, Entry, Tunnel };
+    Block block = Other;
+    // Each line that is not blank, and whether writing the entry would
+    // write it again: the tunnel's lines are judged once the entry's own
+    // block is known, which may come after them.
+    struct Line {
+        QString shown;
         bool accounted = false;
+        ConfigLine split; // a line of the tunnel's block
+        bool inTunnel = false;
+    };
+    QVector<Line> lines;
+    // The keywords whose value the entry takes from one argument.
+    static const QList<QByteArray> entryKeywords
+        = { "hostname", "user", "port", "proxyjump", "identityfile", "identitiesonly" };
+    const auto valueOf = [](const ConfigLine &split) {
+        return split.keyword == "proxyjump" ? split.rawValue.trimmed() : split.arguments.first();
+    };
+    for (QByteArray text : content.split('\n')) {
+        if (text.endsWith('\r'))
+            text.chop(1);
+        Line line;
+        line.shown = QString::fromUtf8(text).trimmed();
+        if (line.shown.isEmpty())
+            continue;
+        const ConfigLine split = splitConfigLine(text);
         if (split.kind == ConfigLine::Directive) {
             const QByteArray &keyword = split.keyword;
             if (keyword == "host" || keyword == "match") {
-                inEntry = !entrySeen && keyword == "host" && split.arguments == QList<QByteArray> { aliasWord };
-                entrySeen = entrySeen || inEntry;
-                accounted = inEntry;
-            } else if (inEntry && split.arguments.size() == 1) {
-                const auto take = [&](std::optional<QByteArray> &slot, const QByteArray &value) {
-                    if (slot)
-                        return false;
-                    slot = value;
-                    return true;
-                };
-                if (keyword == "hostname")
-                    accounted = take(hostname, split.arguments.first());
-                else if (keyword == "user")
-                    accounted = take(user, split.arguments.first());
-                else if (keyword == "port")
-                    accounted = take(port, split.arguments.first());
-                else if (keyword == "proxyjump")
-                    accounted = take(jumpHost, split.rawValue.trimmed());
-                else if (keyword == "identityfile")
-                    accounted = take(identityFile, split.arguments.first());
-                else if (keyword == "identitiesonly" && lowered(split.arguments.first()) == "yes" && !identitiesOnly)
-                    accounted = identitiesOnly = true;
+                const bool named = keyword == "host" && split.arguments.size() == 1;
+                block = Other;
+                if (named && !entrySeen && split.arguments.first() == aliasWord) {
+                    block = Entry;
+                    entrySeen = true;
+                    line.accounted = true;
+                } else if (named && !read.hasTunnel && split.arguments.first() == tunnelWord) {
+                    block = Tunnel;
+                    read.hasTunnel = true;
+                    line.accounted = true;
+                }
+            } else if (block == Entry && split.arguments.size() == 1 && entryKeywords.contains(keyword)
+                       && !values.contains(keyword)) {
+                const QByteArray value = valueOf(split);
+                // IdentitiesOnly counts where it says yes: the entry writes no other.
+                if (keyword != "identitiesonly" || lowered(value) == "yes") {
+                    values.insert(keyword, value);
+                    line.accounted = true;
+                }
+            } else if (block == Tunnel) {
+                line.inTunnel = true;
+                line.split = split;
             }
         }
-        if (!accounted)
-            read.otherLines << shown;
+        lines.append(line);
     }
+    // The tunnel's lines that writing would write again: the entry's own
+    // values, each once, the session of none, its end on a failed forward,
+    // and the forwards.
+    QSet<QByteArray> tunnelKeywords;
+    for (Line &line : lines) {
+        if (!line.inTunnel)
+            continue;
+        const ConfigLine &split = line.split;
+        const QByteArray &keyword = split.keyword;
+        if (const std::optional<Forward> forward = configForward(keyword, split.arguments)) {
+            read.entry.forwards.append(*forward);
+            line.accounted = true;
+            continue;
+        }
+        if (split.arguments.size() != 1 || tunnelKeywords.contains(keyword))
+            continue;
+        const QByteArray value = lowered(split.arguments.first());
+        if (entryKeywords.contains(keyword))
+            line.accounted = values.contains(keyword) && values.value(keyword) == valueOf(split);
+        else if (keyword == "sessiontype")
+            line.accounted = value == "none";
+        else if (keyword == "exitonforwardfailure")
+            line.accounted = value == "yes";
+        if (line.accounted)
+            tunnelKeywords.insert(keyword);
+    }
+    for (const Line &line : qAsConst(lines)) {
+        if (!line.accounted)
+            read.otherLines << line.shown;
+    }
+    const auto value = [&values](const char *keyword) -> std::optional<QByteArray> {
+        const auto found = values.constFind(keyword);
+        return found == values.constEnd() ? std::nullopt : std::optional<QByteArray>(*found);
+    };
+    const std::optional<QByteArray> hostname = value("hostname"), user = value("user"), port = value("port"),
+                                    jumpHost = value("proxyjump"), identityFile = value("identityfile");
     // ssh may still refuse the file for this alias (an unknown keyword), or
     // whatever the alias (a bad value).
     const ConfigAliases bySsh = ConfigReader::readText(content, localUser);
@@ -295,6 +361,24 @@ QStringList entryChanges(const HostEntry &now, const HostEntry &next)
             changes << QCoreApplication::translate(
                 "HostEntry", "The entry goes through %1 now, and would go through %2.")
                            .arg(now.jumpHost, next.jumpHost);
+    }
+    if (now.forwards != next.forwards) {
+        const QString nowForwards = forwardsText(now.forwards);
+        const QString nextForwards = forwardsText(next.forwards);
+        if (next.forwards.isEmpty())
+            //: %1 is the forwards that the entry's tunnel holds now, as typed in the Forwards field: "-L
+            //: 5432:localhost:5432 -D 1080".
+            changes << QCoreApplication::translate("HostEntry", "The forwards are %1 in the entry now, and would be none.")
+                           .arg(nowForwards);
+        else if (now.forwards.isEmpty())
+            //: %1 is the forwards that the entry's tunnel would hold, as typed in the Forwards field.
+            changes << QCoreApplication::translate("HostEntry", "The entry holds no forwards now, and would hold %1.")
+                           .arg(nextForwards);
+        else
+            //: %1 is the forwards that the entry's tunnel holds now, %2 those it would hold, as typed in the Forwards
+            //: field.
+            changes << QCoreApplication::translate("HostEntry", "The forwards are %1 in the entry now, and would be %2.")
+                           .arg(nowForwards, nextForwards);
     }
     return changes;
 }

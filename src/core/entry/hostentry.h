@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entry/destination.h"
+#include "core/sshconfig/forwards.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,26 +20,26 @@
 //       IdentityFile KEY        (these two only when a key is named)
 //       IdentitiesOnly yes
 //
+// and, where it holds forwards, a tunnel of its own, so that sessions, scp
+// and rsync through the alias never try to open them:
+//
+//   Host ALIAS-tunnel
+//       (the lines above, in the same order)
+//       SessionType none
+//       ExitOnForwardFailure yes
+//       LocalForward PORT HOST:HOSTPORT   (one line for each forward, in order)
+//
 // HostEntry is that entry as a value: what the writer renders, what reading
 // the file gives back, and what the confirmation compares. filewriting.h
 // writes it.
-
-// A line that an entry may hold more than once (a forward, say): its keyword
-// as ssh_config spells it, and its value as ssh reads it.
-struct EntryOption {
-    QString keyword;
-    QString value;
-
-    bool operator==(const EntryOption &other) const { return keyword == other.keyword && value == other.value; }
-};
 
 // The destination is the one the Host line's alias reaches: for an entry read
 // back, as the file gives it, which a hand edit may have changed.
 struct HostEntry : Destination {
     QString alias; // the name on the Host line, which names the file
     QString identityFile; // the private key, an absolute path; empty for none
-    // The lines that may repeat, in order; the writer renders none yet.
-    QVector<EntryOption> repeated;
+    // The forwards of its tunnel, in order; none: no tunnel.
+    QVector<Forward> forwards;
 
     // Why the entry cannot be written so that ssh reads back exactly these
     // values, as the rest of a sentence naming the field; empty when it can.
@@ -49,6 +50,9 @@ struct HostEntry : Destination {
 
     // The entry's file: ~/.ssh/config.d/ALIAS.
     QString path() const;
+    // The alias of its tunnel: ALIAS-tunnel.
+    QString tunnelAlias() const { return tunnelAliasOf(alias); }
+    static QString tunnelAliasOf(const QString &alias) { return alias + QLatin1String("-tunnel"); }
 
     bool operator==(const HostEntry &other) const;
 };
@@ -60,10 +64,14 @@ struct ReadEntry {
     // file: entry holds its values, with ssh's defaults where it sets none.
     bool readable = false;
     HostEntry entry;
+    // The file holds a Host line for the alias's tunnel alone; its forwards
+    // are the entry's.
+    bool hasTunnel = false;
     // Every line, other than blank ones, that writing the entry would not
     // write again: comments, other keywords, a keyword given twice, other
-    // Host or Match blocks, Include lines, lines before the Host line. As
-    // the file has them, white space at either end aside.
+    // Host or Match blocks, Include lines, lines before the Host line; in
+    // the tunnel's block, a line that the entry's own block does not have
+    // the same. As the file has them, white space at either end aside.
     QStringList otherLines;
 };
 
@@ -73,7 +81,7 @@ ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const Q
 
 // What writing next in place of now would change, as ssh reads both: a
 // sentence for each value that differs (host, user, port, the key named, the
-// jump host), in that order; none when the values are the same. Hosts are
+// jump host, the forwards), in that order; none when the values are the same. Hosts are
 // compared as ssh compares them: 127.1 and 127.0.0.1 are one host.
 QStringList entryChanges(const HostEntry &now, const HostEntry &next);
 

@@ -60,6 +60,9 @@ QVector<FormProblem> HostForm::problems(const QString &identityFile) const
     const QString entryProblem = entry(identityFile).problem();
     if (!entryProblem.isEmpty())
         found.append({ FormProblem::Entry, entryProblem });
+    const QString forwardsProblem = readForwards(forwards).problem;
+    if (!forwardsProblem.isEmpty())
+        found.append({ FormProblem::Entry, forwardsProblem });
     return found;
 }
 
@@ -79,6 +82,7 @@ HostEntry HostForm::entry(const QString &identityFile) const
     static_cast<Destination &>(entry) = *this;
     entry.alias = entryName();
     entry.identityFile = identityFile;
+    entry.forwards = readForwards(forwards).forwards;
     return entry;
 }
 

@@ -23,14 +23,18 @@ enum class KeyType {
     Ed25519SecurityKey, // on a FIDO2 security key
 };
 
-// What the main form holds: the destination as typed, and the key type
-// that Generate Key makes.
+// What the main form holds: the destination as typed, the key type that
+// Generate Key makes, and the forwards that Write Config gives the entry.
 struct HostForm : Destination {
     KeyType keyType = KeyType::Rsa4096;
+    // The forwards of the entry's tunnel, as typed ("-L 5432:localhost:5432");
+    // empty for none.
+    QString forwards;
 
     // Every problem of the form: first, for each field in turn, what stops
     // every action; then why no entry can carry the values, where the entry
-    // would name the key at identityFile (none when it is empty).
+    // would name the key at identityFile (none when it is empty), and why
+    // it cannot carry the forwards.
     QVector<FormProblem> problems(const QString &identityFile = QString()) const;
     // The texts of the problems of that scope, in order.
     QStringList problemTexts(FormProblem::Scope scope, const QString &identityFile = QString()) const;

@@ -2,6 +2,7 @@
 
 #include "core/sshconfig/sshvalues.h"
 
+#include "core/sshconfig/forwards.h"
 #include "core/sshconfig/sshsyntax.h"
 
 #include <QHash>
@@ -257,6 +258,10 @@ ValueCheck checkValue(const QByteArray &keyword, const QList<QByteArray> &argume
         const bool read = proxyJumpForm(rawValue, &unchecked).has_value();
         return unchecked ? ValueCheck::Unchecked : valid(read);
     }
+    // The forms an entry's tunnel writes; ssh takes more than these.
+    if ((keyword == "localforward" || keyword == "remoteforward" || keyword == "dynamicforward")
+        && configForward(keyword, arguments))
+        return ValueCheck::Valid;
     return ValueCheck::Unchecked;
 }
 
