@@ -226,7 +226,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 – %2, %3, Port %4, über %5</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+250"/>
+        <source>The forwards are now empty.</source>
+        <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
+        <translation>Die Weiterleitungen sind jetzt leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The forwards are now %1.</source>
+        <translation>Die Weiterleitungen sind jetzt %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
@@ -828,7 +839,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Sie unterscheiden sich auch in %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>&quot;ssh %1&quot; reaches the entry&apos;s tunnel, but other lines of your configuration clear its forwards: ssh opens none; the tunnel&apos;s block holds %2.</source>
+        <extracomment>%1 is the alias of the entry&apos;s tunnel, %2 the forwards its block holds, as ssh -G prints them: &quot;localforward 5432 [localhost]:5432, dynamicforward 1080&quot;.</extracomment>
+        <translation>„ssh %1“ erreicht den Tunnel des Eintrags, aber andere Zeilen Ihrer Konfiguration löschen seine Weiterleitungen: ssh öffnet keine; der Block des Tunnels enthält %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;ssh %1&quot; reaches the entry&apos;s tunnel, but other lines of your configuration change its forwards: ssh opens %2; the tunnel&apos;s block holds %3.</source>
+        <extracomment>%1 is the alias of the entry&apos;s tunnel, %2 the forwards ssh opens for it, %3 those its block holds, each list as ssh -G prints it: &quot;localforward 5432 [localhost]:5432, dynamicforward 1080&quot;.</extracomment>
+        <translation>„ssh %1“ erreicht den Tunnel des Eintrags, aber andere Zeilen Ihrer Konfiguration ändern seine Weiterleitungen: ssh öffnet %2; der Block des Tunnels enthält %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
         <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
         <translation>ssh liest „%1“ als Benutzer und Host, daher verwendet „ssh %1“ den Eintrag nie. Er ist gespeichert und lässt sich unter einem anderen Alias verwenden.</translation>
@@ -1189,7 +1212,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1198,7 +1221,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-164"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1235,7 +1258,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+148"/>
+        <location line="+149"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>

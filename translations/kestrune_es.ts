@@ -226,7 +226,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+250"/>
+        <source>The forwards are now empty.</source>
+        <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
+        <translation>Los reenvíos están ahora vacíos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The forwards are now %1.</source>
+        <translation>Los reenvíos son ahora %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Se han rellenado el equipo %1, el usuario %2 y el puerto %3.</translation>
@@ -828,7 +839,19 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>También difieren en %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>&quot;ssh %1&quot; reaches the entry&apos;s tunnel, but other lines of your configuration clear its forwards: ssh opens none; the tunnel&apos;s block holds %2.</source>
+        <extracomment>%1 is the alias of the entry&apos;s tunnel, %2 the forwards its block holds, as ssh -G prints them: &quot;localforward 5432 [localhost]:5432, dynamicforward 1080&quot;.</extracomment>
+        <translation>«ssh %1» llega al túnel de la entrada, pero otras líneas de su configuración borran sus reenvíos: ssh no abre ninguno; el bloque del túnel tiene %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;ssh %1&quot; reaches the entry&apos;s tunnel, but other lines of your configuration change its forwards: ssh opens %2; the tunnel&apos;s block holds %3.</source>
+        <extracomment>%1 is the alias of the entry&apos;s tunnel, %2 the forwards ssh opens for it, %3 those its block holds, each list as ssh -G prints it: &quot;localforward 5432 [localhost]:5432, dynamicforward 1080&quot;.</extracomment>
+        <translation>«ssh %1» llega al túnel de la entrada, pero otras líneas de su configuración cambian sus reenvíos: ssh abre %2; el bloque del túnel tiene %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
         <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
         <translation>ssh interpreta «%1» como un usuario y un equipo, así que «ssh %1» nunca usa la entrada. Está guardada y puede usarse con otro alias.</translation>
@@ -1189,7 +1212,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1198,7 +1221,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-164"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1235,7 +1258,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+148"/>
+        <location line="+149"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>

@@ -226,7 +226,18 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 – %2, %3, port %4, via %5</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+250"/>
+        <source>The forwards are now empty.</source>
+        <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
+        <translation>Les redirections sont maintenant vides.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The forwards are now %1.</source>
+        <translation>Les redirections sont maintenant %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>Hôte %1, utilisateur %2 et port %3 renseignés.</translation>
@@ -828,7 +839,19 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ils diffèrent aussi par %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>&quot;ssh %1&quot; reaches the entry&apos;s tunnel, but other lines of your configuration clear its forwards: ssh opens none; the tunnel&apos;s block holds %2.</source>
+        <extracomment>%1 is the alias of the entry&apos;s tunnel, %2 the forwards its block holds, as ssh -G prints them: &quot;localforward 5432 [localhost]:5432, dynamicforward 1080&quot;.</extracomment>
+        <translation>«&#xa0;ssh %1&#xa0;» atteint le tunnel de l&apos;entrée, mais d&apos;autres lignes de votre configuration effacent ses redirections&#xa0;: ssh n&apos;en ouvre aucune&#xa0;; le bloc du tunnel contient %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;ssh %1&quot; reaches the entry&apos;s tunnel, but other lines of your configuration change its forwards: ssh opens %2; the tunnel&apos;s block holds %3.</source>
+        <extracomment>%1 is the alias of the entry&apos;s tunnel, %2 the forwards ssh opens for it, %3 those its block holds, each list as ssh -G prints it: &quot;localforward 5432 [localhost]:5432, dynamicforward 1080&quot;.</extracomment>
+        <translation>«&#xa0;ssh %1&#xa0;» atteint le tunnel de l&apos;entrée, mais d&apos;autres lignes de votre configuration changent ses redirections&#xa0;: ssh ouvre %2&#xa0;; le bloc du tunnel contient %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>ssh reads &quot;%1&quot; as a user and a host, so &quot;ssh %1&quot; never reaches the entry. It is saved, for use through another name.</source>
         <extracomment>%1 is the alias, which holds &quot;@&quot;.</extracomment>
         <translation>ssh lit «&#xa0;%1&#xa0;» comme un utilisateur et un hôte&#xa0;: «&#xa0;ssh %1&#xa0;» n&apos;utilise donc jamais l&apos;entrée. Elle est enregistrée et peut servir sous un autre alias.</translation>
@@ -1189,7 +1212,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1198,7 +1221,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-164"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1235,7 +1258,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+148"/>
+        <location line="+149"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>

@@ -18,7 +18,7 @@
 class SavedHostsModel final : public QAbstractListModel
 {
 public:
-    enum { UserRole = Qt::UserRole, PortRole, JumpHostRole };
+    enum { UserRole = Qt::UserRole, PortRole, JumpHostRole, ForwardsRole };
 
     explicit SavedHostsModel(QObject *parent)
         : QAbstractListModel(parent)
@@ -87,6 +87,8 @@ public:
             return host.port;
         case JumpHostRole:
             return host.jumpHost;
+        case ForwardsRole:
+            return host.forwards;
         default:
             return QVariant();
         }
@@ -271,19 +273,36 @@ void HostCompleter::fill(const QModelIndex &index)
         jumpHostEdit->setText(jumpHost);
     // Said, since nothing else shows a screen reader that the other fields
     // changed, least of all the jump host, which decides the way in.
+    // The forwards of the entry's tunnel, or none: a row of the user's own
+    // names has no tunnel of Kestrune's.
+    QString forwardsSaid;
+    if (forwardsEdit) {
+        const QString forwards = index.data(SavedHostsModel::ForwardsRole).toString();
+        if (forwards != forwardsEdit->text()) {
+            forwardsEdit->setText(forwards);
+            forwardsSaid = forwards.isEmpty()
+                               //: Said after the sentence on the fields a chosen saved host filled in.
+                               ? tr("The forwards are now empty.")
+                               //: Said after the sentence on the fields a chosen saved host filled in; %1 is the
+                               //: forwards of the entry's tunnel, "-L 5432:localhost:5432".
+                               : tr("The forwards are now %1.").arg(forwards);
+        }
+    }
     const QString host = hostEdit->text();
     const QString user = userEdit->text();
     const QString port = portEdit->text();
+    QString said;
     if (!jumpHostEdit)
         //: Said when a saved host is chosen from the host field's list; %1 is the host, %2 the user, %3 the port.
-        emit filled(tr("Filled in the host %1, the user %2 and the port %3.").arg(host, user, port));
+        said = tr("Filled in the host %1, the user %2 and the port %3.").arg(host, user, port);
     else if (jumpHost.isEmpty())
         //: Said when a saved host is chosen from the host field's list; %1 is the host, %2 the user, %3 the port.
-        emit filled(tr("The jump host is now empty; filled in the host %1, the user %2 and the port %3.")
-                        .arg(host, user, port));
+        said = tr("The jump host is now empty; filled in the host %1, the user %2 and the port %3.")
+                   .arg(host, user, port);
     else
         //: Said when a saved host is chosen from the host field's list; %1 is the jump host (or hosts), %2 the host,
         //: %3 the user, %4 the port.
-        emit filled(tr("The jump host is now %1; filled in the host %2, the user %3 and the port %4.")
-                        .arg(jumpHost, host, user, port));
+        said = tr("The jump host is now %1; filled in the host %2, the user %3 and the port %4.")
+                   .arg(jumpHost, host, user, port);
+    emit filled(forwardsSaid.isEmpty() ? said : said + QLatin1Char(' ') + forwardsSaid);
 }

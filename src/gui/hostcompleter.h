@@ -15,8 +15,8 @@ class SavedHostsModel;
 
 // Offers the hosts that ssh knows in the host field: typing there shows those
 // whose host, or any name of a Host line that reaches it, begins with the
-// text, and choosing one fills the host, user and
-// port fields, and the jump host field where the form has one. The hosts are
+// text, and choosing one fills the host, user and port fields, and the jump
+// host and forwards fields where the form has them. The hosts are
 // read on a thread of their own, first once the window has been shown, then
 // each time the list is about to open; only files that changed are read
 // again. A key typed while they are read gets its list when they are.
@@ -34,6 +34,9 @@ public:
     ~HostCompleter() override;
 
     QCompleter *completer() const { return completion; }
+    // The Forwards field, which a chosen row fills with its entry's
+    // forwards; none by default.
+    void setForwardsField(QLineEdit *forwards) { forwardsEdit = forwards; }
 
     // Where the user's own configuration takes name, a name on one of its
     // Host lines, as the last reading found; none where no line names it.
@@ -71,6 +74,7 @@ private:
     QLineEdit *userEdit;
     QLineEdit *portEdit;
     QLineEdit *jumpHostEdit;
+    QLineEdit *forwardsEdit = nullptr;
     QCompleter *completion;
     SavedHostsModel *model;
     HostSources hostSources;

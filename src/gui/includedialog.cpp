@@ -105,6 +105,21 @@ void IncludeDialog::showReason(const AliasReading &reading)
             reason
                 += QLatin1Char(' ') + tr("They differ in %1 too.").arg(reading.differences.join(QLatin1String(", ")));
         break;
+    case AliasReading::ForwardsDiffer:
+        if (reading.forwards.isEmpty())
+            //: %1 is the alias of the entry's tunnel, %2 the forwards its block holds, as ssh -G prints them:
+            //: "localforward 5432 [localhost]:5432, dynamicforward 1080".
+            reason = tr("\"ssh %1\" reaches the entry's tunnel, but other lines of your configuration clear its "
+                        "forwards: ssh opens none; the tunnel's block holds %2.")
+                         .arg(entryAlias, reading.writtenForwards.join(QLatin1String(", ")));
+        else
+            //: %1 is the alias of the entry's tunnel, %2 the forwards ssh opens for it, %3 those its block holds,
+            //: each list as ssh -G prints it: "localforward 5432 [localhost]:5432, dynamicforward 1080".
+            reason = tr("\"ssh %1\" reaches the entry's tunnel, but other lines of your configuration change its "
+                        "forwards: ssh opens %2; the tunnel's block holds %3.")
+                         .arg(entryAlias, reading.forwards.join(QLatin1String(", ")),
+                             reading.writtenForwards.join(QLatin1String(", ")));
+        break;
     case AliasReading::AliasUnusable:
         if (reading.error.isEmpty())
             //: %1 is the alias, which holds "@".

@@ -184,7 +184,8 @@ Kestrune::Kestrune(QWidget *parent)
     }
     for (const auto &launch : optionalLaunches) {
         if (auto *button = findChild<QPushButton *>(QLatin1String(launch.button)))
-            connectAction(button, &QPushButton::clicked, [this, make = launch.request] { run(make(form(), lastEntry)); });
+            connectAction(
+                button, &QPushButton::clicked, [this, make = launch.request] { run(make(form(), lastEntry)); });
     }
     if (auto *keyType = findChild<QComboBox *>(QStringLiteral("comboBox_keyType")))
         offerKeyTypes(keyType);
@@ -222,6 +223,7 @@ Kestrune::Kestrune(QWidget *parent)
         findChild<QLineEdit *>(QStringLiteral("lineEdit_user")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_port")),
         findChild<QLineEdit *>(QStringLiteral("lineEdit_jumpHost")), this);
+    completer->setForwardsField(findChild<QLineEdit *>(QStringLiteral("lineEdit_forwards")));
     connect(completer, &HostCompleter::filled, this, &Kestrune::showStatus);
     // The status line's sentence about the list says what it shows now: said
     // as the list opens, and followed quietly as typing changes it, while

@@ -5,6 +5,7 @@
 
 #include "core/entry/entrycheck.h"
 #include "core/system/homefolder.h"
+#include "lib/entries.h"
 #include "lib/processes.h"
 
 #include <QElapsedTimer>
@@ -26,6 +27,8 @@ private slots:
     void verdicts();
     void theEntryMustLeadWhereTheFormDoes_data();
     void theEntryMustLeadWhereTheFormDoes();
+    void theTunnelIsCheckedToo_data();
+    void theTunnelIsCheckedToo();
     void hungSshIsGivenUpWithAllItStarted();
     void missingSshGivesNoVerdict();
     void cancelledCheckGivesNoVerdict();
@@ -158,6 +161,52 @@ void TestEntryCheck::theEntryMustLeadWhereTheFormDoes()
         QCOMPARE(reading.hostname, QStringLiteral("gw"));
         QCOMPARE(reading.differences, differences);
     }
+}
+
+void TestEntryCheck::theTunnelIsCheckedToo_data()
+{
+    // The user's configuration, INCLUDE where the entries' Include stands;
+    // the verdict, the alias it is about, and the forwards ssh opens for the
+    // tunnel where they differ from its block's.
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<AliasReading::Verdict>("verdict");
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QStringList>("forwards");
+    QTest::newRow("both reached") << QByteArray("INCLUDE\n") << AliasReading::Reached << "a-gw" << QStringList();
+    QTest::newRow("a block of the user's before the tunnel's")
+        << QByteArray("Host *-tunnel\n    User zed\nHost *\nINCLUDE\n") << AliasReading::EarlierWins << "a-gw-tunnel"
+        << QStringList();
+    QTest::newRow("a forward that the user's lines add")
+        << QByteArray("INCLUDE\nHost *\n    LocalForward 9999 other:1\n") << AliasReading::ForwardsDiffer
+        << "a-gw-tunnel"
+        << QStringList { "dynamicforward 1080", "localforward 5432 [localhost]:5432", "localforward 9999 [other]:1" };
+    QTest::newRow("the entry itself first")
+        << QByteArray("Host *\n    User zed\nINCLUDE\n") << AliasReading::EarlierWins << "a-gw" << QStringList();
+}
+
+void TestEntryCheck::theTunnelIsCheckedToo()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(AliasReading::Verdict, verdict);
+    QFETCH(QString, alias);
+    QFETCH(QStringList, forwards);
+    writeFile(QStringLiteral("ssh_config"),
+        config.replace("INCLUDE", "Include " + QFile::encodeName(dir->filePath("config.d")) + "/*"));
+    const HostEntry entry = entryFor(QStringLiteral("a"), QStringLiteral("gw"), QStringLiteral("922"),
+        QStringLiteral("-L 5432:localhost:5432 -D 1080"));
+    writeFile(QStringLiteral("config.d/a-gw"), entry.text().toUtf8());
+    EntryCheck check;
+    QSignalSpy finished(&check, &EntryCheck::finished);
+    check.start(entry.alias, this->entry(), Destination(entry), true);
+    QVERIFY(finished.wait(10000));
+    const auto reading = finished.first().first().value<AliasReading>();
+    QCOMPARE(int(reading.verdict), int(verdict));
+    QCOMPARE(reading.alias, alias);
+    QCOMPARE(reading.entryPath, this->entry());
+    QCOMPARE(reading.forwards, forwards);
+    if (verdict == AliasReading::ForwardsDiffer)
+        QCOMPARE(
+            reading.writtenForwards, (QStringList { "dynamicforward 1080", "localforward 5432 [localhost]:5432" }));
 }
 
 void TestEntryCheck::verdicts()

@@ -65,29 +65,29 @@ void TestForwards::taken_data()
 
     QTest::newRow("empty") << QString() << QStringList() << QStringList();
     QTest::newRow("spaces alone") << QStringLiteral("   ") << QStringList() << QStringList();
-    QTest::newRow("local and dynamic")
-        << QStringLiteral("-L 5432:localhost:5432 -D 1080")
-        << QStringList { "-L 5432:localhost:5432", "-D 1080" }
-        << QStringList { "LocalForward 5432 localhost:5432", "DynamicForward 1080" };
+    QTest::newRow("local and dynamic") << QStringLiteral("-L 5432:localhost:5432 -D 1080")
+                                       << QStringList { "-L 5432:localhost:5432", "-D 1080" }
+                                       << QStringList { "LocalForward 5432 localhost:5432", "DynamicForward 1080" };
     QTest::newRow("option joined to its forward")
-        << QStringLiteral("-L5432:db:5432  -R8080:localhost:80") << QStringList { "-L 5432:db:5432", "-R 8080:localhost:80" }
+        << QStringLiteral("-L5432:db:5432  -R8080:localhost:80")
+        << QStringList { "-L 5432:db:5432", "-R 8080:localhost:80" }
         << QStringList { "LocalForward 5432 db:5432", "RemoteForward 8080 localhost:80" };
     QTest::newRow("bind addresses")
         << QStringLiteral("-L 127.0.0.1:5432:db:5432 -L *:5433:db:5432 -L :5434:db:5432 -D localhost:1080")
         << QStringList { "-L 127.0.0.1:5432:db:5432", "-L *:5433:db:5432", "-L :5434:db:5432", "-D localhost:1080" }
         << QStringList { "LocalForward 127.0.0.1:5432 db:5432", "LocalForward *:5433 db:5432",
                "LocalForward :5434 db:5432", "DynamicForward localhost:1080" };
-    QTest::newRow("IPv6 in brackets")
-        << QStringLiteral("-L [::1]:5432:[fe80::1]:5432 -R [::1]:9090")
-        << QStringList { "-L [::1]:5432:[fe80::1]:5432", "-R [::1]:9090" }
-        << QStringList { "LocalForward [::1]:5432 [fe80::1]:5432", "RemoteForward [::1]:9090" };
+    QTest::newRow("IPv6 in brackets") << QStringLiteral("-L [::1]:5432:[fe80::1]:5432 -R [::1]:9090")
+                                      << QStringList { "-L [::1]:5432:[fe80::1]:5432", "-R [::1]:9090" }
+                                      << QStringList { "LocalForward [::1]:5432 [fe80::1]:5432",
+                                             "RemoteForward [::1]:9090" };
     QTest::newRow("a socket on the host")
         << QStringLiteral("-L 5432:/run/postgresql/.s.PGSQL.5432 -L localhost:6379:/run/redis.sock")
         << QStringList { "-L 5432:/run/postgresql/.s.PGSQL.5432", "-L localhost:6379:/run/redis.sock" }
         << QStringList { "LocalForward 5432 /run/postgresql/.s.PGSQL.5432",
                "LocalForward localhost:6379 /run/redis.sock" };
-    QTest::newRow("a SOCKS proxy on the host") << QStringLiteral("-R 1080") << QStringList { "-R 1080" }
-                                               << QStringList { "RemoteForward 1080" };
+    QTest::newRow("a SOCKS proxy on the host")
+        << QStringLiteral("-R 1080") << QStringList { "-R 1080" } << QStringList { "RemoteForward 1080" };
 }
 
 void TestForwards::taken()
@@ -114,28 +114,31 @@ void TestForwards::refused_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("port out of range") << QStringLiteral("-L 99999:db:5432")
-                                       << QStringLiteral("\"-L 99999:db:5432\" has a port that is not a number from 1 to 65535.");
-    QTest::newRow("host port zero") << QStringLiteral("-D 1080 -L5432:db:0")
-                                    << QStringLiteral("\"-L5432:db:0\" has a port that is not a number from 1 to 65535.");
+    QTest::newRow("port out of range") << QStringLiteral(
+        "-L 99999:db:5432") << QStringLiteral("\"-L 99999:db:5432\" has a port that is not a number from 1 to 65535.");
+    QTest::newRow("host port zero") << QStringLiteral(
+        "-D 1080 -L5432:db:0") << QStringLiteral("\"-L5432:db:0\" has a port that is not a number from 1 to 65535.");
     QTest::newRow("a service name") << QStringLiteral("-L 8443:web:https")
-                                    << QStringLiteral("\"-L 8443:web:https\" has a port that is not a number from 1 to 65535.");
+                                    << QStringLiteral(
+                                           "\"-L 8443:web:https\" has a port that is not a number from 1 to 65535.");
     QTest::newRow("no option") << QStringLiteral("5432:localhost:5432")
-                               << QStringLiteral("\"5432:localhost:5432\" is not a forward: each forward begins with -L, "
-                                                 "-R or -D.");
-    QTest::newRow("another option") << QStringLiteral("-L 1:a:2 -N")
-                                    << QStringLiteral("\"-N\" is not a forward: each forward begins with -L, -R or -D.");
+                               << QStringLiteral(
+                                      "\"5432:localhost:5432\" is not a forward: each forward begins with -L, "
+                                      "-R or -D.");
+    QTest::newRow("another option") << QStringLiteral(
+        "-L 1:a:2 -N") << QStringLiteral("\"-N\" is not a forward: each forward begins with -L, -R or -D.");
     QTest::newRow("option at the end") << QStringLiteral("-D 1080 -L")
                                        << QStringLiteral("\"-L\" is not followed by a forward.");
     QTest::newRow("local without a target")
         << QStringLiteral("-L db:5432")
-        << QStringLiteral("\"-L db:5432\" is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.");
+        << QStringLiteral(
+               "\"-L db:5432\" is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.");
     QTest::newRow("remote to a socket")
         << QStringLiteral("-R 8080:/run/app.sock")
         << QStringLiteral("\"-R 8080:/run/app.sock\" is not of the form -R [address:]port:host:hostport or -R "
                           "[address:]port.");
-    QTest::newRow("dynamic with a target") << QStringLiteral("-D 1080:db:22")
-                                           << QStringLiteral("\"-D 1080:db:22\" is not of the form -D [address:]port.");
+    QTest::newRow("dynamic with a target")
+        << QStringLiteral("-D 1080:db:22") << QStringLiteral("\"-D 1080:db:22\" is not of the form -D [address:]port.");
     QTest::newRow("an open bracket") << QStringLiteral("-L [::1:5432:db:5432")
                                      << QStringLiteral("\"-L [::1:5432:db:5432\" is not of the form -L "
                                                        "[address:]port:host:hostport or -L [address:]port:socket.");
@@ -154,11 +157,13 @@ void TestForwards::refused_data()
                                  << QStringLiteral("\"-L 5432:d\\b:5432\" contains \"\\\", which ssh would read as "
                                                    "quoting, a token or a comment.");
     QTest::newRow("a percent sign") << QStringLiteral("-L 5432:/run/%h.sock")
-                                    << QStringLiteral("\"-L 5432:/run/%h.sock\" contains \"%\", which ssh would read as "
-                                                      "quoting, a token or a comment.");
+                                    << QStringLiteral(
+                                           "\"-L 5432:/run/%h.sock\" contains \"%\", which ssh would read as "
+                                           "quoting, a token or a comment.");
     QTest::newRow("a comment") << QStringLiteral("-D 1080 #socks")
-                               << QStringLiteral("\"#socks\" contains \"#\", which ssh would read as quoting, a token or "
-                                                 "a comment.");
+                               << QStringLiteral(
+                                      "\"#socks\" contains \"#\", which ssh would read as quoting, a token or "
+                                      "a comment.");
     QTest::newRow("a tab") << QStringLiteral("-D\t1080")
                            << QStringLiteral("\"-D\t1080\" contains a control character, which no forward holds.");
     QTest::newRow("an environment variable")
@@ -181,7 +186,8 @@ void TestForwards::configLinesReadBack_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("commandLine"); // empty: not a forward of the form's
 
-    QTest::newRow("local") << QByteArray("LocalForward 5432 localhost:5432") << QStringLiteral("-L 5432:localhost:5432");
+    QTest::newRow("local") << QByteArray("LocalForward 5432 localhost:5432")
+                           << QStringLiteral("-L 5432:localhost:5432");
     QTest::newRow("quoted") << QByteArray("LocalForward \"5432\" db:5432") << QStringLiteral("-L 5432:db:5432");
     QTest::newRow("remote proxy") << QByteArray("RemoteForward [::1]:1080") << QStringLiteral("-R [::1]:1080");
     QTest::newRow("dynamic") << QByteArray("dynamicforward 1080") << QStringLiteral("-D 1080");
@@ -211,8 +217,8 @@ void TestForwards::generatedForwardsMeanToSshWhatTheyMeanHere()
                                                                     : QRandomGenerator::global()->generate();
     qInfo("seed %u (KESTRUNE_SEED=%u repeats it)", seed, seed);
     QRandomGenerator random(seed);
-    const QStringList pool = { "1", "5432", "65535", "0", "65536", "080", "http", "", "localhost", "db.example",
-        "Db_1", "[::1]", "[fe80::1]", "[127.0.0.1]", "127.0.0.1", "*", "[::1", "::1", "/run/pg.sock", "/tmp/a.b",
+    const QStringList pool = { "1", "5432", "65535", "0", "65536", "080", "http", "", "localhost", "db.example", "Db_1",
+        "[::1]", "[fe80::1]", "[127.0.0.1]", "127.0.0.1", "*", "[::1", "::1", "/run/pg.sock", "/tmp/a.b",
         "relative.sock" };
     const QStringList options = { "-L", "-R", "-D" };
     const QString file = folder.filePath(QStringLiteral("forward"));

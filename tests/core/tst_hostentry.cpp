@@ -414,12 +414,10 @@ void TestHostEntry::entryReadsBackAsWritten_data()
         << QStringList { "alice-127.1", "127.1", "alice", "22", "", "" };
     QTest::newRow("quoted values and a percent")
         << QStringList { "ab-h%st", "h%st", "ab", "22", "", "/home/a b/.ssh/ab-h%st" };
-    QTest::newRow("a tunnel through a jump host, with a key")
-        << QStringList { "alice-gateway", "gateway", "alice", "922", "bastion", "/home/alice/.ssh/alice-gateway",
-               "-L 5432:localhost:5432 -D 1080" };
-    QTest::newRow("a tunnel of every kind of forward")
-        << QStringList { "bob-db", "db", "bob", "22", "", "",
-               "-L [::1]:5432:/run/pg.sock -R 8080:localhost:80 -R 1080 -D *:1081 -L :6379:cache:6379" };
+    QTest::newRow("a tunnel through a jump host, with a key") << QStringList { "alice-gateway", "gateway", "alice",
+        "922", "bastion", "/home/alice/.ssh/alice-gateway", "-L 5432:localhost:5432 -D 1080" };
+    QTest::newRow("a tunnel of every kind of forward") << QStringList { "bob-db", "db", "bob", "22", "", "",
+        "-L [::1]:5432:/run/pg.sock -R 8080:localhost:80 -R 1080 -D *:1081 -L :6379:cache:6379" };
 }
 
 void TestHostEntry::entryReadsBackAsWritten()
@@ -495,31 +493,30 @@ void TestHostEntry::entryReadsBackAsWritten()
 
 void TestHostEntry::tunnelFollowsTheEntrysOwnBlock()
 {
-    HostEntry entry = entryOf({ "alice-gateway", "gateway", "alice", "922", "bastion",
-        "/home/alice/.ssh/alice-gateway", "-L 5432:localhost:5432 -D 1080" });
-    QCOMPARE(entry.text(),
-        QStringLiteral("Host alice-gateway\n"
-                       "    Hostname gateway\n"
-                       "    User alice\n"
-                       "    Port 922\n"
-                       "    ProxyJump bastion\n"
-                       "    IdentityFile /home/alice/.ssh/alice-gateway\n"
-                       "    IdentitiesOnly yes\n"
-                       "\n"
-                       "Host alice-gateway-tunnel\n"
-                       "    Hostname gateway\n"
-                       "    User alice\n"
-                       "    Port 922\n"
-                       "    ProxyJump bastion\n"
-                       "    IdentityFile /home/alice/.ssh/alice-gateway\n"
-                       "    IdentitiesOnly yes\n"
-                       "    SessionType none\n"
-                       "    ExitOnForwardFailure yes\n"
-                       "    LocalForward 5432 localhost:5432\n"
-                       "    DynamicForward 1080\n"));
+    HostEntry entry = entryOf({ "alice-gateway", "gateway", "alice", "922", "bastion", "/home/alice/.ssh/alice-gateway",
+        "-L 5432:localhost:5432 -D 1080" });
+    QCOMPARE(entry.text(), QStringLiteral("Host alice-gateway\n"
+                                          "    Hostname gateway\n"
+                                          "    User alice\n"
+                                          "    Port 922\n"
+                                          "    ProxyJump bastion\n"
+                                          "    IdentityFile /home/alice/.ssh/alice-gateway\n"
+                                          "    IdentitiesOnly yes\n"
+                                          "\n"
+                                          "Host alice-gateway-tunnel\n"
+                                          "    Hostname gateway\n"
+                                          "    User alice\n"
+                                          "    Port 922\n"
+                                          "    ProxyJump bastion\n"
+                                          "    IdentityFile /home/alice/.ssh/alice-gateway\n"
+                                          "    IdentitiesOnly yes\n"
+                                          "    SessionType none\n"
+                                          "    ExitOnForwardFailure yes\n"
+                                          "    LocalForward 5432 localhost:5432\n"
+                                          "    DynamicForward 1080\n"));
     entry.forwards.clear();
-    QCOMPARE(entry.text(), hostEntryText(entry.alias, entry.hostname, entry.user, entry.port, entry.identityFile,
-                               entry.jumpHost));
+    QCOMPARE(entry.text(),
+        hostEntryText(entry.alias, entry.hostname, entry.user, entry.port, entry.identityFile, entry.jumpHost));
 }
 
 void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold_data()
@@ -552,9 +549,8 @@ void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold_data()
         << QByteArray(own + "    Frobnicate yes\n") << false << QStringList { "Frobnicate yes" };
     QTest::newRow("a bad value") << QByteArray(own + "    Compression maybe\n") << false
                                  << QStringList { "Compression maybe" };
-    QTest::newRow("a forward by hand in the entry's own block")
-        << QByteArray(own + "    LocalForward 8080 localhost:80\n") << true
-        << QStringList { "LocalForward 8080 localhost:80" };
+    QTest::newRow("a forward by hand in the entry's own block") << QByteArray(
+        own + "    LocalForward 8080 localhost:80\n") << true << QStringList { "LocalForward 8080 localhost:80" };
     const QByteArray tunnel = "Host a-h-tunnel\n    Hostname h\n    User a\n    Port 22\n    SessionType none\n"
                               "    ExitOnForwardFailure yes\n    LocalForward 8080 localhost:80\n";
     QTest::newRow("the entry's tunnel") << QByteArray(own + "\n" + tunnel) << true << QStringList();
@@ -562,12 +558,11 @@ void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold_data()
     QTest::newRow("a tunnel changed by hand")
         << QByteArray(own + tunnel + "    Hostname other\n    ServerAliveInterval 30\n    DynamicForward socks\n")
         << true << QStringList { "Hostname other", "ServerAliveInterval 30", "DynamicForward socks" };
-    QTest::newRow("a tunnel that another value leads elsewhere")
-        << QByteArray(QByteArray(own + tunnel).replace("Host a-h-tunnel\n    Hostname h", "Host a-h-tunnel\n    Hostname g"))
-        << true << QStringList { "Hostname g" };
-    QTest::newRow("a tunnel's Host line twice")
-        << QByteArray(own + tunnel + "Host a-h-tunnel\n    User a\n") << true
-        << QStringList { "Host a-h-tunnel", "User a" };
+    QTest::newRow("a tunnel that another value leads elsewhere") << QByteArray(
+        QByteArray(own + tunnel).replace("Host a-h-tunnel\n    Hostname h", "Host a-h-tunnel\n    Hostname g"))
+                                                                 << true << QStringList { "Hostname g" };
+    QTest::newRow("a tunnel's Host line twice") << QByteArray(own + tunnel + "Host a-h-tunnel\n    User a\n") << true
+                                                << QStringList { "Host a-h-tunnel", "User a" };
 }
 
 void TestHostEntry::readingNamesTheLinesTheEntryDoesNotHold()

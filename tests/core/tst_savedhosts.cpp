@@ -2,8 +2,10 @@
 // one file, as ssh does, and of a folder of them. The differential test
 // compares many more files with ssh itself.
 
-#include "core/system/homefolder.h"
+#include "core/entry/hostentry.h"
 #include "core/entry/savedhosts.h"
+#include "core/system/homefolder.h"
+#include "lib/entries.h"
 
 #include <QtTest>
 
@@ -40,6 +42,7 @@ private slots:
     void asksTheRealSshAboutAnEntry();
     void stopsWhenItsThreadIsAskedTo();
     void readsTheAccountsChangedFilesAgain();
+    void anEntrysTunnelIsNoRowOfItsOwn();
 
 private:
     QString homePath(const QString &relative) const { return home->filePath(relative); }
@@ -405,4 +408,42 @@ void TestSavedHosts::stopsWhenItsThreadIsAskedTo()
 }
 
 QTEST_GUILESS_MAIN(TestSavedHosts)
+// The tunnel block that Write Config adds is no host of its own: its
+// entry's row holds its forwards, which choosing the row fills in, and the
+// tunnel's alias names no row. The account's configuration, which includes
+// the entries, offers it neither. ssh is not asked: the forwards are lines
+// the reader judges itself.
+void TestSavedHosts::anEntrysTunnelIsNoRowOfItsOwn()
+{
+    writeFile(QStringLiteral(".ssh/config.d/alice-gateway"),
+        entryFor(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"),
+            QStringLiteral("-L 5432:localhost:5432 -D 1080"), QStringLiteral("bastion"))
+            .text()
+            .toUtf8());
+    writeFile(QStringLiteral(".ssh/config.d/bob-db"), entryFor(QStringLiteral("bob"), QStringLiteral("db"),
+                                                          QStringLiteral("922"), QString(), QStringLiteral("bastion"))
+                                                          .text()
+                                                          .toUtf8());
+    writeFile(QStringLiteral(".ssh/config"), "Include config.d/*\nHost own\n  Hostname own.example\n");
+    HostSources sources;
+    sources.entryFolder = homePath(QStringLiteral(".ssh/config.d"));
+    sources.userConfig = homePath(QStringLiteral(".ssh/config"));
+    SavedHostsReader reader;
+    QStringList asked;
+    reader.setSshJudge([&asked](const QStringList &arguments) {
+        asked << arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    const QVector<SavedHost> hosts = reader.read(sources);
+    QCOMPARE(rows(hosts),
+        (QStringList { "db|bob|922|bastion", "gateway|alice|922|bastion", "own.example|" + accountName() + "|22" }));
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(hosts.at(0).forwards, QString());
+    QCOMPARE(hosts.at(0).names, QStringList { "bob-db" });
+    QCOMPARE(hosts.at(1).forwards, QStringLiteral("-L 5432:localhost:5432 -D 1080"));
+    QCOMPARE(hosts.at(1).names, QStringList { "alice-gateway" });
+    QCOMPARE(hosts.at(1).formHost, QStringLiteral("gateway"));
+    QCOMPARE(hosts.at(2).forwards, QString());
+}
+
 #include "tst_savedhosts.moc"

@@ -4,14 +4,14 @@
 // on generated files, from a seed that a failure prints (KESTRUNE_TEST_SEED
 // replays one).
 
-#include "core/system/homefolder.h"
 #include "core/entry/includeline.h"
-#include "lib/randomconfig.h"
 #include "core/entry/savedhosts.h"
-#include "lib/sshresolve.h"
 #include "core/sshconfig/configreader.h"
 #include "core/sshconfig/sshsyntax.h"
 #include "core/sshconfig/sshvalues.h"
+#include "core/system/homefolder.h"
+#include "lib/randomconfig.h"
+#include "lib/sshresolve.h"
 
 #include <QtTest>
 

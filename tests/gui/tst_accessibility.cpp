@@ -121,24 +121,35 @@ void TestAccessibility::statusLabelsAreNotifications()
 
 void TestAccessibility::everyStatusIsAnnounced_data()
 {
+    QTest::addColumn<QString>("forwards");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("heard"); // HOME stands for the home folder
     QTest::newRow("Test Config with no entry")
-        << QStringList { "pushButton_testConfig" } << QStringList { "Config file not found." };
+        << QString() << QStringList { "pushButton_testConfig" } << QStringList { "Config file not found." };
     // The same text again is announced again, though the label's text stays.
-    QTest::newRow("Send Key twice") << QStringList { "pushButton_sendKey", "pushButton_sendKey" }
+    QTest::newRow("Send Key twice") << QString() << QStringList { "pushButton_sendKey", "pushButton_sendKey" }
                                     << QStringList { "Key file not found.", "Key file not found." };
-    QTest::newRow("Write Config that ssh uses")
-        << QStringList { "pushButton_writeConfig" } << QStringList { "Saved to HOME/.ssh/config.d/alice-gateway" };
+    QTest::newRow("Write Config that ssh uses") << QString() << QStringList { "pushButton_writeConfig" }
+                                                << QStringList { "Saved to HOME/.ssh/config.d/alice-gateway" };
+    QTest::newRow("Write Config with a forward refused")
+        << QStringLiteral("-L 5432:db") << QStringList { "pushButton_writeConfig" }
+        << QStringList { "Not saved: \"-L 5432:db\" is not of the form -L [address:]port:host:hostport or -L "
+                         "[address:]port:socket." };
+    QTest::newRow("Open Tunnel of an entry without forwards")
+        << QString() << QStringList { "pushButton_writeConfig", "pushButton_openTunnel" }
+        << QStringList { "Saved to HOME/.ssh/config.d/alice-gateway",
+               "This entry holds no forwards: fill in Forwards, then Write Config." };
 }
 
 void TestAccessibility::everyStatusIsAnnounced()
 {
     if (!QAccessible::isActive())
         KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
+    QFETCH(QString, forwards);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, heard);
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.lineEdit("lineEdit_forwards")->setText(forwards);
     announced.clear();
     for (const QString &button : clicks)
         fixture.click(qPrintable(button));

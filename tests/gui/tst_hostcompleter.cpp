@@ -6,6 +6,7 @@
 #include "core/system/filewriting.h"
 #include "gui/hostcompleter.h"
 #include "gui/kestrunefixture.h"
+#include "lib/entries.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -47,6 +48,7 @@ private slots:
     void everyNameFindsItsHost_data();
     void everyNameFindsItsHost();
     void anEntryMendedByHandFillsItsOwnName();
+    void aRowFillsItsTunnelsForwards();
     void writeConfigLeadsWhereTheNameDoes_data();
     void writeConfigLeadsWhereTheNameDoes();
     void chosenRowSetsOrEmptiesTheJumpHost_data();
@@ -229,6 +231,56 @@ void TestHostCompleter::anEntryMendedByHandFillsItsOwnName()
     QCOMPARE(fixture.launches().size(), 1);
     QCOMPARE(fixture.launches().first().inner,
         QStringList({ "cat", fixture.homePath(QStringLiteral(".ssh/config.d/ops-db01")) }));
+}
+
+// A row of an entry with a tunnel fills in its forwards, and says so; a row
+// without one empties the field; the tunnel itself is offered by no name.
+// Write Config then writes the tunnel again as it was.
+void TestHostCompleter::aRowFillsItsTunnelsForwards()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/ops-db01"),
+        entryFor(QStringLiteral("ops"), QStringLiteral("db01"), QStringLiteral("2311"),
+            QStringLiteral("-L 2354:localhost:5432 -D 1080"))
+            .text()
+            .toUtf8());
+    fixture.writeFile(QStringLiteral(".ssh/config.d/ops-db02"), "Host ops-db02\n    Hostname db02\n    User ops\n");
+    QLineEdit *forwards = fixture.lineEdit("lineEdit_forwards");
+    forwards->setText(QStringLiteral("-D 9999"));
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("ops"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(shownRows(), (QStringList { "db01 \u2014 ops, port 2311", "db02 \u2014 ops, port 22" }));
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(host->text(), QStringLiteral("db01"));
+    QCOMPARE(forwards->text(), QStringLiteral("-L 2354:localhost:5432 -D 1080"));
+    QCOMPARE(fixture.status(), QStringLiteral("The jump host is now empty; filled in the host db01, the user ops and "
+                                              "the port 2311. The forwards are now -L 2354:localhost:5432 -D 1080."));
+
+    // Written again from the form, the entry is the same: no confirmation names a change.
+    fixture.click("pushButton_writeConfig");
+    const QList<QWidget *> confirmations = fixture.openDialogsWith("buttonBox_configWindow");
+    QCOMPARE(confirmations.size(), 1);
+    auto *changes = confirmations.first()->findChild<QLabel *>(QStringLiteral("label_configChanges"));
+    QVERIFY(changes);
+    QVERIFY2(!changes->text().contains(QLatin1String("forwards")), qPrintable(changes->text()));
+    confirmations.first()->close();
+
+    host->clear();
+    typeIn(host, QStringLiteral("db0"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Down);
+    QTest::keyClick(completer()->popup(), Qt::Key_Return);
+    QCOMPARE(host->text(), QStringLiteral("db02"));
+    QCOMPARE(forwards->text(), QString());
+    QVERIFY2(fixture.status().endsWith(QLatin1String(" The forwards are now empty.")), qPrintable(fixture.status()));
+
+    // The tunnel's alias is no name of any row.
+    host->clear();
+    typeIn(host, QStringLiteral("ops-db01-t"));
+    QTest::qWait(200);
+    QVERIFY(!completer()->popup()->isVisible());
 }
 
 void TestHostCompleter::writeConfigLeadsWhereTheNameDoes_data()

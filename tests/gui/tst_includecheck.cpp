@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -29,6 +30,8 @@ private slots:
 
     void whatSshMakesOfTheEntry_data();
     void whatSshMakesOfTheEntry();
+    void theTunnelIsCheckedWithTheEntry_data();
+    void theTunnelIsCheckedWithTheEntry();
     void checkThatCannotBeMadeShowsNothing_data();
     void checkThatCannotBeMadeShowsNothing();
     void hungSshLeavesNothingRunning();
@@ -205,6 +208,51 @@ void TestIncludeCheck::whatSshMakesOfTheEntry()
     else
         QVERIFY2(reason().contains(QStringLiteral("\"ssh alice-gateway\" would reach alice-gateway as ")),
             qPrintable(reason()));
+}
+
+void TestIncludeCheck::theTunnelIsCheckedWithTheEntry_data()
+{
+    // The test's ssh configuration, as above, and what the dialog says
+    // after Write Config of an entry with forwards, each part in turn.
+    QTest::addColumn<QByteArray>("sshConfig");
+    QTest::addColumn<QStringList>("reasonHas"); // empty: no dialog
+    QTest::newRow("ssh reaches both") << QByteArray("Include HOME/.ssh/config.d/*\n") << QStringList();
+    QTest::newRow("a forward of the user's for every host")
+        << QByteArray("Include HOME/.ssh/config.d/*\nHost *\n    LocalForward 9999 other:1\n")
+        << QStringList { "\"ssh alice-gateway-tunnel\" reaches the entry's tunnel, but other lines of your "
+                         "configuration change its forwards: ssh opens dynamicforward 1080, localforward 5432 "
+                         "[localhost]:5432, localforward 9999 [other]:1; the tunnel's block holds dynamicforward "
+                         "1080, localforward 5432 [localhost]:5432." };
+    QTest::newRow("a forward cleared for every host")
+        << QByteArray("Host *\n    ClearAllForwardings yes\nInclude HOME/.ssh/config.d/*\n")
+        << QStringList { "\"ssh alice-gateway-tunnel\" reaches the entry's tunnel, but other lines of your "
+                         "configuration clear its forwards: ssh opens none; the tunnel's block holds dynamicforward "
+                         "1080, localforward 5432 [localhost]:5432." };
+    QTest::newRow("a user for every tunnel, first")
+        << QByteArray("Host *-tunnel\n    User zed\nHost *\nInclude HOME/.ssh/config.d/*\n")
+        << QStringList { "but earlier lines of its configuration set other values first.",
+               "\"ssh alice-gateway-tunnel\" would reach gateway as zed on port 922." };
+}
+
+// After "Saved to", the entry's tunnel must reach its own block too, with
+// its forwards as written, or the dialog says which alias ssh does not
+// reach and why.
+void TestIncludeCheck::theTunnelIsCheckedWithTheEntry()
+{
+    QFETCH(QByteArray, sshConfig);
+    QFETCH(QStringList, reasonHas);
+    fixture.writeFile(QStringLiteral("ssh_config"), sshConfig.replace("HOME", QFile::encodeName(fixture.home())));
+    fixture.lineEdit("lineEdit_forwards")->setText(QStringLiteral("-L 5432:localhost:5432 -D 1080"));
+    writeEntry();
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Saved to ") + fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway")));
+    if (reasonHas.isEmpty()) {
+        QVERIFY(!includeDialog());
+        return;
+    }
+    QVERIFY(includeDialog());
+    for (const QString &part : reasonHas)
+        QVERIFY2(reason().contains(part), qPrintable(reason()));
 }
 
 void TestIncludeCheck::checkThatCannotBeMadeShowsNothing_data()

@@ -88,9 +88,8 @@ void TestMainDialog::showsTheFormInsideTheMainWindow()
 
 void TestMainDialog::tabOrderAndTooltipsServeTheKeyboard()
 {
-    QStringList expectedOrder
-        = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "lineEdit_jumpHost", "lineEdit_forwards",
-              "checkBox_addKeyToConfig" };
+    QStringList expectedOrder = { "lineEdit_user", "lineEdit_hostname", "lineEdit_port", "lineEdit_jumpHost",
+        "lineEdit_forwards", "checkBox_addKeyToConfig" };
     for (const char *name : buttonNames) {
         // The host's key beside Connect, whose failure it explains; the key
         // type beside the key actions it serves; the box that keeps the form usable, above the launch state

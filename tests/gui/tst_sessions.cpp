@@ -96,10 +96,13 @@ void TestSessions::prepareFilesFor(const Action &action) const
 {
     const QString alias = action.user + QLatin1Char('-') + action.host;
     fixture.writeFile(QStringLiteral(".ssh/") + alias, "key\n");
-    fixture.writeFile(
-        QStringLiteral(".ssh/config.d/") + alias, QStringLiteral("Host %1\n    Hostname %2\n    User %3\n    Port 22\n")
-                                                      .arg(alias, action.host, action.user)
-                                                      .toUtf8());
+    // With a tunnel, for Open Tunnel.
+    fixture.writeFile(QStringLiteral(".ssh/config.d/") + alias,
+        QStringLiteral("Host %1\n    Hostname %2\n    User %3\n    Port 22\n\nHost %1-tunnel\n    Hostname %2\n"
+                       "    User %3\n    Port 22\n    SessionType none\n    ExitOnForwardFailure yes\n"
+                       "    LocalForward 5432 localhost:5432\n")
+            .arg(alias, action.host, action.user)
+            .toUtf8());
 }
 
 void TestSessions::run(const Action &action)
@@ -156,6 +159,25 @@ void TestSessions::secondActionDuringAFirst_data()
                                                                 << "sendKey bob db1"
                                                                 << "";
 
+    QTest::newRow("unticked: Open Tunnel during a Connect") << false << "connectSsh alice gateway"
+                                                            << "openTunnel alice gateway"
+                                                            << "unchanged";
+    QTest::newRow("Connect during its entry's tunnel") << true << "openTunnel alice gateway"
+                                                       << "connectSsh alice gateway"
+                                                       << "";
+    QTest::newRow("Edit Config of the entry during its tunnel") << true << "openTunnel alice gateway"
+                                                                << "editConfig alice gateway"
+                                                                << "";
+    QTest::newRow("Open Tunnel of the entry the editor holds") << true << "editConfig alice gateway"
+                                                               << "openTunnel alice gateway"
+                                                               << "";
+    QTest::newRow("the tunnel of another entry during a tunnel") << true << "openTunnel alice gateway"
+                                                                 << "openTunnel bob db1"
+                                                                 << "";
+    QTest::newRow("refused: a second tunnel of the entry")
+        << true << "openTunnel alice gateway"
+        << "openTunnel alice gateway"
+        << "Not opened: the tunnel of this entry is still open in the window \"WINDOW\".";
     QTest::newRow("refused: Generate Key for the key a Send Key window holds")
         << true << "sendKey alice gateway"
         << "generateKey alice gateway"

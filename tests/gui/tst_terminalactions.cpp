@@ -6,6 +6,7 @@
 #include "lib/sshresolve.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ private slots:
     void linkToAKeyCounts();
     void failedSendKeyMovesSavedEntryActionsToTheNewAlias();
     void statusMessageStaysAcrossSilentActions();
+    void openTunnelOpensTheForwardsWriteConfigSaved();
 
 private:
     void writeKey(const QString &alias);
@@ -124,6 +126,8 @@ void TestTerminalActions::everyLaunchIsAnInstanceOfItsOwn_data()
                                       "'-i' 'HOME/.ssh/alice-gateway' "
                                       "'alice@gateway'");
     QTest::newRow("Test Config") << "pushButton_testConfig" << terminal("SSH: alice-gateway", "'ssh' 'alice-gateway'");
+    QTest::newRow("Open Tunnel") << "pushButton_openTunnel"
+                                 << terminal("Tunnel: alice-gateway", "'ssh' 'alice-gateway-tunnel'");
     QTest::newRow("View Config") << "pushButton_viewConfig"
                                  << terminal("View SSH Config File: HOME/.ssh/config.d/alice-gateway",
                                         "'cat' 'HOME/.ssh/config.d/alice-gateway'");
@@ -138,7 +142,7 @@ void TestTerminalActions::everyLaunchIsAnInstanceOfItsOwn()
     QFETCH(QString, action);
     QFETCH(QStringList, argv);
     writeKey(QStringLiteral("alice-gateway"));
-    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), "Host alice-gateway\n");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/alice-gateway"), "Host alice-gateway\nHost alice-gateway-tunnel\n");
     fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
     // Derives the entry's names for the actions on the saved entry.
     fixture.click("pushButton_sendKey");
@@ -471,10 +475,10 @@ void TestTerminalActions::jumpHostReachesEveryActionThatReachesTheHost()
             + QStringList { "-o",
                 "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey", "-p",
                 "922", "alice@gateway" }));
-    QCOMPARE(launches[3].ran, (QStringList { "ssh", "-v" } + jump
-                                  + QStringList { "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
-                                      "PreferredAuthentications=publickey", "-o", "AddKeysToAgent=no", "-i", key,
-                                  "alice@gateway" }));
+    QCOMPARE(launches[3].ran,
+        (QStringList { "ssh", "-v" } + jump
+            + QStringList { "-p", "922", "-o", "IdentitiesOnly=yes", "-o", "PreferredAuthentications=publickey", "-o",
+                "AddKeysToAgent=no", "-i", key, "alice@gateway" }));
     QCOMPARE(launches[4].ran, (QStringList { "ssh", "alice-gateway" }));
     QCOMPARE(launches[5].ran, (QStringList { "cat", entry }));
     QCOMPARE(launches[6].argv, (QStringList { "gedit", "--standalone", entry }));
@@ -613,9 +617,9 @@ void TestTerminalActions::generateKeyMakesTheChosenType()
         (QStringList { "ssh-copy-id", "-i", key, "-o",
             "PreferredAuthentications=keyboard-interactive,password,gssapi-with-mic,hostbased,publickey", "-p", "922",
             "alice@gateway" }));
-    QCOMPARE(launches[2].ran, (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
-                                  "PreferredAuthentications=publickey", "-o", "AddKeysToAgent=no", "-i", key,
-                                  "alice@gateway" }));
+    QCOMPARE(launches[2].ran,
+        (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o", "PreferredAuthentications=publickey",
+            "-o", "AddKeysToAgent=no", "-i", key, "alice@gateway" }));
 }
 
 // ssh-keygen makes ~/.ssh itself only where $HOME is the home of the password
@@ -719,9 +723,9 @@ void TestTerminalActions::testKeysLogsInWithTheKeyAlone()
     QCOMPARE(launches.size(), 2);
     const QString key = fixture.home() + QStringLiteral("/.ssh/alice-gateway");
     QCOMPARE(launches[1].argv.value(3), QStringLiteral("Send SSH Key: alice-gateway"));
-    QCOMPARE(launches[1].ran, (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o",
-                                  "PreferredAuthentications=publickey", "-o", "AddKeysToAgent=no", "-i", key,
-                                  "alice@gateway" }));
+    QCOMPARE(launches[1].ran,
+        (QStringList { "ssh", "-v", "-p", "922", "-o", "IdentitiesOnly=yes", "-o", "PreferredAuthentications=publickey",
+            "-o", "AddKeysToAgent=no", "-i", key, "alice@gateway" }));
     // The key, port and destination that Send Key used.
     QCOMPARE(launches[0].ran.value(2), key);
     QCOMPARE(launches[0].ran.mid(5), (QStringList { "-p", "922", "alice@gateway" }));
@@ -795,6 +799,68 @@ void TestTerminalActions::statusMessageStaysAcrossSilentActions()
     fixture.click("pushButton_about");
     QCOMPARE(fixture.status(), QStringLiteral("Key file not found."));
     QCOMPARE(fixture.launches().size(), 3);
+}
+
+// Open Tunnel runs the tunnel that Write Config wrote with the forwards,
+// under its alias, so that the entry's key and jump host are used; without
+// the entry, or with an entry that has no tunnel, it starts nothing.
+void TestTerminalActions::openTunnelOpensTheForwardsWriteConfigSaved()
+{
+    auto *forwards = fixture.lineEdit("lineEdit_forwards");
+    fixture.fill(QStringLiteral("alice"), QStringLiteral("gateway"), QStringLiteral("922"));
+    fixture.click("pushButton_openTunnel");
+    QCOMPARE(fixture.status(), QStringLiteral("Config file not found."));
+    fixture.click("pushButton_writeConfig");
+    fixture.click("pushButton_openTunnel");
+    QCOMPARE(fixture.status(), QStringLiteral("This entry holds no forwards: fill in Forwards, then Write Config."));
+    QCOMPARE(fixture.launches().size(), 0);
+
+    // A forward that ssh would not read as typed writes nothing.
+    const QByteArray plain = fixture.readFile(QStringLiteral(".ssh/config.d/alice-gateway"));
+    forwards->setText(QStringLiteral("-L 5432:db:5432 -L 99999:db:5432"));
+    fixture.click("pushButton_writeConfig");
+    QCOMPARE(fixture.status(),
+        QStringLiteral("Not saved: \"-L 99999:db:5432\" has a port that is not a number from 1 to 65535."));
+    QVERIFY(fixture.openDialogsWith("buttonBox_configWindow").isEmpty());
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/alice-gateway")), plain);
+
+    fixture.lineEdit("lineEdit_jumpHost")->setText(QStringLiteral("bastion"));
+    forwards->setText(QStringLiteral("-L 5432:localhost:5432 -D 1080"));
+    fixture.click("pushButton_writeConfig");
+    const QList<QWidget *> confirmations = fixture.openDialogsWith("buttonBox_configWindow");
+    QCOMPARE(confirmations.size(), 1);
+    QTest::mouseClick(confirmations.first()
+                          ->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"))
+                          ->button(QDialogButtonBox::Ok),
+        Qt::LeftButton);
+    fixture.waitUntilIdle();
+    const QString path = fixture.homePath(QStringLiteral(".ssh/config.d/alice-gateway"));
+    QVERIFY2(fixture.status().startsWith(QStringLiteral("Saved to ") + path), qPrintable(fixture.status()));
+    QCOMPARE(fixture.readFile(QStringLiteral(".ssh/config.d/alice-gateway")),
+        QByteArray("Host alice-gateway\n"
+                   "    Hostname gateway\n"
+                   "    User alice\n"
+                   "    Port 922\n"
+                   "    ProxyJump bastion\n"
+                   "\n"
+                   "Host alice-gateway-tunnel\n"
+                   "    Hostname gateway\n"
+                   "    User alice\n"
+                   "    Port 922\n"
+                   "    ProxyJump bastion\n"
+                   "    SessionType none\n"
+                   "    ExitOnForwardFailure yes\n"
+                   "    LocalForward 5432 localhost:5432\n"
+                   "    DynamicForward 1080\n"));
+
+    // The form may name the entry or not: the tunnel is the entry's.
+    fixture.fill(QString(), QString(), QStringLiteral("922"));
+    fixture.click("pushButton_openTunnel");
+    const QList<Launch> launches = fixture.launches();
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches[0].argv,
+        terminalArguments(QStringLiteral("Tunnel: alice-gateway"), QStringLiteral("'ssh' 'alice-gateway-tunnel'")));
+    QCOMPARE(launches[0].ran, (QStringList { "ssh", "alice-gateway-tunnel" }));
 }
 
 KESTRUNE_TEST_MAIN(TestTerminalActions)

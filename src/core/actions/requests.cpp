@@ -249,8 +249,8 @@ Request openTunnelRequest(const Destination &entry)
             "Request", "This entry holds no forwards: fill in Forwards, then Write Config.");
     request.oneWindow = true;
     //: "Not opened" qualifies the tunnel; %1 is the title of the window that holds the entry's tunnel open.
-    request.inUseRefusal
-        = QCoreApplication::translate("Request", "Not opened: the tunnel of this entry is still open in the window \"%1\".");
+    request.inUseRefusal = QCoreApplication::translate(
+        "Request", "Not opened: the tunnel of this entry is still open in the window \"%1\".");
     return request;
 }
 

@@ -43,6 +43,17 @@ Destination resolved(const QByteArray &out)
     return values;
 }
 
+// The forwards that ssh -G prints, each line as it prints it, in its order.
+QStringList forwardLines(const QByteArray &out)
+{
+    QStringList lines;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.startsWith("localforward ") || line.startsWith("remoteforward ") || line.startsWith("dynamicforward "))
+            lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
 // Whether ssh's debug output says that it applied a block of the file at
 // path. It names each file as it found it through the home in the password
 // database, which may be spelled otherwise than $HOME ("/home/u/" or a link):
@@ -81,13 +92,14 @@ EntryCheck::~EntryCheck()
     endRuns();
 }
 
-void EntryCheck::start(
-    const QString &newAlias, const QString &newEntryPath, const std::optional<Destination> &destination)
+void EntryCheck::start(const QString &newAlias, const QString &newEntryPath,
+    const std::optional<Destination> &destination, bool withTunnel)
 {
     cancel();
     alias = newAlias;
     entryPath = newEntryPath;
     formDestination = destination;
+    tunnel = withTunnel;
     running = true;
     deadline.start();
     // The verdict comes from the event loop, even when no run is needed.
@@ -165,21 +177,54 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
         const Run *direct = await(FormDestination);
         if (!direct)
             return std::nullopt;
-        if (direct->exitCode != 0)
-            return reading;
-        const Destination reached = resolved(direct->out);
-        const QHash<QByteArray, QString> viaAlias = printedOptions(asTheUser->out);
-        const QHash<QByteArray, QString> viaForm = printedOptions(direct->out);
-        QStringList differences;
-        for (const char *keyword : { "proxycommand", "hostkeyalias" }) {
-            if (viaAlias.value(keyword) != viaForm.value(keyword))
-                differences << QLatin1String(keyword);
+        // Where ssh refuses the form's destination, Connect fails alike:
+        // the entry cannot be said to lead elsewhere.
+        if (direct->exitCode == 0) {
+            const Destination reached = resolved(direct->out);
+            const QHash<QByteArray, QString> viaAlias = printedOptions(asTheUser->out);
+            const QHash<QByteArray, QString> viaForm = printedOptions(direct->out);
+            QStringList differences;
+            for (const char *keyword : { "proxycommand", "hostkeyalias" }) {
+                if (viaAlias.value(keyword) != viaForm.value(keyword))
+                    differences << QLatin1String(keyword);
+            }
+            if (!used.sameDestination(reached) || !differences.isEmpty()) {
+                reading.verdict = AliasReading::LeadsElsewhere;
+                reading.destinationName = formDestination->hostname;
+                reading.destination = reached;
+                reading.differences = differences;
+                return reading;
+            }
         }
-        if (!used.sameDestination(reached) || !differences.isEmpty()) {
-            reading.verdict = AliasReading::LeadsElsewhere;
-            reading.destinationName = formDestination->hostname;
-            reading.destination = reached;
-            reading.differences = differences;
+        if (!tunnel)
+            return reading;
+        // The tunnel: the same file, so where ssh goes otherwise than its
+        // block alone says, lines before it set other values.
+        const Run *tunnelUsed = await(TunnelAsTheUser);
+        if (!tunnelUsed)
+            return std::nullopt;
+        const Run *tunnelAlone = await(TunnelEntryAlone);
+        if (!tunnelAlone)
+            return std::nullopt;
+        if (tunnelAlone->exitCode != 0)
+            return AliasReading();
+        AliasReading tunnelReading;
+        tunnelReading.alias = HostEntry::tunnelAliasOf(alias);
+        if (tunnelUsed->exitCode != 0) {
+            tunnelReading.verdict = AliasReading::ConfigError;
+            tunnelReading.error = firstMessageLine(tunnelUsed->err);
+            return tunnelReading;
+        }
+        static_cast<Destination &>(tunnelReading) = resolved(tunnelUsed->out);
+        if (!tunnelReading.sameDestination(resolved(tunnelAlone->out))) {
+            tunnelReading.verdict = AliasReading::EarlierWins;
+            return tunnelReading;
+        }
+        tunnelReading.forwards = forwardLines(tunnelUsed->out);
+        tunnelReading.writtenForwards = forwardLines(tunnelAlone->out);
+        if (tunnelReading.forwards != tunnelReading.writtenForwards) {
+            tunnelReading.verdict = AliasReading::ForwardsDiffer;
+            return tunnelReading;
         }
         return reading;
     }
@@ -199,7 +244,7 @@ std::optional<AliasReading> EntryCheck::judge(RunKind *needed) const
 void EntryCheck::startRun(RunKind kind)
 {
     QStringList arguments { QStringLiteral("-G") };
-    if (kind == EntryAlone)
+    if (kind == EntryAlone || kind == TunnelEntryAlone)
         arguments << QStringLiteral("-F") << entryPath;
     else if (kind == WithoutConfiguration)
         arguments << QStringLiteral("-F") << QStringLiteral("/dev/null");
@@ -208,6 +253,8 @@ void EntryCheck::startRun(RunKind kind)
     if (kind == FormDestination)
         arguments << QStringLiteral("-p") << formDestination->port << QStringLiteral("-l") << formDestination->user
                   << formDestination->jumpOptions() << formDestination->hostname;
+    else if (kind == TunnelAsTheUser || kind == TunnelEntryAlone)
+        arguments << HostEntry::tunnelAliasOf(alias);
     else
         arguments << alias;
 
@@ -251,7 +298,8 @@ void EntryCheck::finish(const AliasReading &reading)
         return;
     cancel();
     AliasReading about = reading;
-    about.alias = alias;
+    if (about.alias.isEmpty())
+        about.alias = alias;
     about.entryPath = entryPath;
     emit finished(about);
 }

@@ -26,9 +26,11 @@ struct AliasReading : Destination {
         ConfigError, // ssh stops at an error in its configuration
         AliasUnusable, // ssh takes the alias for USER@HOST, or refuses it on its command line
         LeadsElsewhere, // ssh reaches the entry, but it leads elsewhere than the destination it was written for
+        ForwardsDiffer, // ssh reaches the entry's tunnel, but other lines add forwards or take them away
     };
     Verdict verdict = Unknown;
-    // The alias checked, and the entry's file.
+    // The alias checked (the entry's tunnel's where ssh reaches the entry
+    // but not its tunnel), and the entry's file.
     QString alias;
     QString entryPath;
     // ConfigError, AliasUnusable: the first line of ssh's message (none for USER@HOST).
@@ -39,6 +41,11 @@ struct AliasReading : Destination {
     QString destinationName;
     Destination destination;
     QStringList differences; // "proxycommand", "hostkeyalias" where these differ
+    // ForwardsDiffer: the forwards ssh opens for the tunnel, and those its
+    // block alone gives, each as ssh -G prints it ("localforward 5432
+    // [localhost]:5432").
+    QStringList forwards;
+    QStringList writtenForwards;
 };
 Q_DECLARE_METATYPE(AliasReading)
 
@@ -62,13 +69,17 @@ public:
     // Checks the entry file at entryPath, written for alias; where the form's
     // destination is given, also that ssh takes the alias where ssh takes
     // that destination, as Connect names it (ssh -p PORT -l USER [-J JUMP]
-    // HOST): hostname, port, user, jump host, ProxyCommand and HostKeyAlias.
-    void start(
-        const QString &alias, const QString &entryPath, const std::optional<Destination> &destination = std::nullopt);
-    // Checks the entry just written, for the destination of the form.
+    // HOST): hostname, port, user, jump host, ProxyCommand and HostKeyAlias;
+    // and, where withTunnel is set, once ssh reaches the entry so, that it
+    // reaches the entry's tunnel, ALIAS-tunnel, with the destination and the
+    // forwards of the tunnel's block alone.
+    void start(const QString &alias, const QString &entryPath,
+        const std::optional<Destination> &destination = std::nullopt, bool withTunnel = false);
+    // Checks the entry just written, for the destination of the form, with
+    // its tunnel where it has forwards.
     void start(const HostEntry &entry, const Destination &destination)
     {
-        start(entry.alias, entry.path(), destination);
+        start(entry.alias, entry.path(), destination, !entry.forwards.isEmpty());
     }
     // Ends the running check, if any; its verdict never comes.
     void cancel();
@@ -87,6 +98,8 @@ private:
         WithoutConfiguration, // ssh -G -F /dev/null ALIAS
         Verbose, // ssh -G -v ALIAS: which files and blocks it applies
         FormDestination, // ssh -G -p PORT -l USER [-J JUMP] HOST: where the form leads
+        TunnelAsTheUser, // ssh -G ALIAS-tunnel
+        TunnelEntryAlone, // ssh -G -F ENTRY ALIAS-tunnel
         RunKinds
     };
     struct Run {
@@ -107,6 +120,7 @@ private:
     QString alias;
     QString entryPath;
     std::optional<Destination> formDestination;
+    bool tunnel = false; // the entry has a tunnel to check too
     bool running = false;
     std::array<Run, RunKinds> runs;
     QTimer deadline;

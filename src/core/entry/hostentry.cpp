@@ -368,7 +368,8 @@ QStringList entryChanges(const HostEntry &now, const HostEntry &next)
         if (next.forwards.isEmpty())
             //: %1 is the forwards that the entry's tunnel holds now, as typed in the Forwards field: "-L
             //: 5432:localhost:5432 -D 1080".
-            changes << QCoreApplication::translate("HostEntry", "The forwards are %1 in the entry now, and would be none.")
+            changes << QCoreApplication::translate(
+                "HostEntry", "The forwards are %1 in the entry now, and would be none.")
                            .arg(nowForwards);
         else if (now.forwards.isEmpty())
             //: %1 is the forwards that the entry's tunnel would hold, as typed in the Forwards field.
@@ -377,7 +378,8 @@ QStringList entryChanges(const HostEntry &now, const HostEntry &next)
         else
             //: %1 is the forwards that the entry's tunnel holds now, %2 those it would hold, as typed in the Forwards
             //: field.
-            changes << QCoreApplication::translate("HostEntry", "The forwards are %1 in the entry now, and would be %2.")
+            changes << QCoreApplication::translate(
+                "HostEntry", "The forwards are %1 in the entry now, and would be %2.")
                            .arg(nowForwards, nextForwards);
     }
     return changes;

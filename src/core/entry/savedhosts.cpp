@@ -1,5 +1,6 @@
 #include "core/entry/savedhosts.h"
 
+#include "core/entry/hostentry.h"
 #include "core/system/homefolder.h"
 #include "core/system/sessionprocess.h"
 
@@ -144,12 +145,26 @@ QVector<AliasSettings> SavedHostsReader::takenAliases(const ConfigAliases &read,
     return read.aliases;
 }
 
-QVector<SavedHost> SavedHostsReader::hostsOf(
-    const ConfigAliases &read, const QStringList &sshArguments, const QString &entryName) const
+QVector<SavedHost> SavedHostsReader::hostsOf(const ConfigAliases &read, const QStringList &sshArguments,
+    const QString &entryName, const QString &entryPath) const
 {
     QVector<SavedHost> hosts;
-    for (const AliasSettings &alias : takenAliases(read, sshArguments)) {
+    const QString tunnel = HostEntry::tunnelAliasOf(entryName);
+    const QVector<AliasSettings> taken = takenAliases(read, sshArguments);
+    for (const AliasSettings &alias : taken) {
+        // An entry's tunnel is no host of its own: its entry's row opens it.
+        if (!entryName.isEmpty() && alias.alias == tunnel)
+            continue;
         SavedHost host = savedHost(alias);
+        // The entry's forwards, read only where the file holds its tunnel.
+        if (!entryName.isEmpty() && alias.alias == entryName
+            && std::any_of(
+                taken.begin(), taken.end(), [&tunnel](const AliasSettings &a) { return a.alias == tunnel; })) {
+            QFile file(entryPath);
+            if (file.open(QIODevice::ReadOnly))
+                host.forwards
+                    = forwardsText(readHostEntry(file.read(1024 * 1024), entryName, alias.user).entry.forwards);
+        }
         // An entry of Kestrune's own, as Write Config names it: its host as
         // the entry spells it, so that the form it fills names this entry
         // again (127.1, which ssh reports as 127.0.0.1, makes alice-127.1).
@@ -233,7 +248,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
                 continue;
             }
             rows.stamp = read.stamp;
-            rows.hosts = hostsOf(read, { QStringLiteral("-F"), path }, name);
+            rows.hosts = hostsOf(read, { QStringLiteral("-F"), path }, name, path);
             found.insert(name, rows);
             changed = true;
         }
@@ -251,7 +266,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
             return path.startsWith(inFolder) && path.indexOf(QLatin1Char('/'), inFolder.size()) < 0;
         });
         if (read.stamp != account.stamp) {
-            account = { read.stamp, hostsOf(read, {}, QString()) };
+            account = { read.stamp, hostsOf(read, {}, QString(), QString()) };
             changed = true;
         }
     } else if (!account.hosts.isEmpty() || !account.stamp.isEmpty()) {

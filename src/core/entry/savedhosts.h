@@ -28,8 +28,14 @@ struct SavedHost : Destination {
     // The names on Host lines that reach these four values, in the order
     // the files give them; empty in a row that no name gave.
     QStringList names;
+    // For an entry of Kestrune's own, the forwards of its tunnel, as the
+    // Forwards field takes them; empty for none.
+    QString forwards;
 
-    bool operator==(const SavedHost &other) const { return sameDestination(other) && names == other.names; }
+    bool operator==(const SavedHost &other) const
+    {
+        return sameDestination(other) && names == other.names && forwards == other.forwards;
+    }
     // The names worth showing beside the host: not the host itself, nor the
     // alias that Write Config derives from the user and the host.
     QStringList shownNames() const;
@@ -101,10 +107,10 @@ private:
         quint64 inode = 0;
         bool alone = false; // it includes nothing: its own stamp tells all
     };
-    // entryName: the name of the file in the entry folder that was read, or
-    // empty for the account's files.
-    QVector<SavedHost> hostsOf(
-        const ConfigAliases &read, const QStringList &sshArguments, const QString &entryName) const;
+    // entryName: the name of the file in the entry folder that was read, at
+    // entryPath; both empty for the account's files.
+    QVector<SavedHost> hostsOf(const ConfigAliases &read, const QStringList &sshArguments, const QString &entryName,
+        const QString &entryPath) const;
 
     ConfigReader config;
     SshJudge askSsh;

@@ -53,7 +53,8 @@ bool isHostName(const QString &field)
         return false;
     for (const QChar c : field) {
         const bool ascii = c.unicode() < 0x80;
-        if (!ascii || (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('_')))
+        if (!ascii
+            || (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('_')))
             return false;
     }
     return true;
@@ -65,7 +66,8 @@ bool isBracketedAddress(const QString &field)
     if (field.size() < 3 || !field.startsWith(QLatin1Char('[')) || !field.endsWith(QLatin1Char(']')))
         return false;
     for (const QChar c : field.mid(1, field.size() - 2)) {
-        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                         || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
                          || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
         if (!hex && c != QLatin1Char(':') && c != QLatin1Char('.'))
             return false;
@@ -104,13 +106,14 @@ OneForward readForward(Forward::Kind kind, const QString &spec, const QString &t
         switch (kind) {
         case Forward::Local:
             //: %1 is the forward as typed in the Forwards field; keep the forms after "form" as they are.
-            return forwardText(QT_TRANSLATE_NOOP("Forwards",
-                "\"%1\" is not of the form -L [address:]port:host:hostport or -L [address:]port:socket."))
+            return forwardText(
+                QT_TRANSLATE_NOOP("Forwards",
+                    "\"%1\" is not of the form -L [address:]port:host:hostport or -L [address:]port:socket."))
                 .arg(typed);
         case Forward::Remote:
             //: %1 is the forward as typed in the Forwards field; keep the forms after "form" as they are.
-            return forwardText(QT_TRANSLATE_NOOP(
-                "Forwards", "\"%1\" is not of the form -R [address:]port:host:hostport or -R [address:]port."))
+            return forwardText(QT_TRANSLATE_NOOP("Forwards",
+                                   "\"%1\" is not of the form -R [address:]port:host:hostport or -R [address:]port."))
                 .arg(typed);
         case Forward::Dynamic:
             break;
@@ -148,15 +151,15 @@ OneForward readForward(Forward::Kind kind, const QString &spec, const QString &t
     }
     const auto notAHost = [&](const QString &field) {
         //: %1 is the forward as typed in the Forwards field, %2 the part of it that names a host or an address.
-        return forwardText(QT_TRANSLATE_NOOP("Forwards",
-            "\"%1\" names \"%2\", which is neither a host name nor an address (an IPv6 address goes in square "
-            "brackets)."))
+        return forwardText(
+            QT_TRANSLATE_NOOP("Forwards",
+                "\"%1\" names \"%2\", which is neither a host name nor an address (an IPv6 address goes in square "
+                "brackets)."))
             .arg(typed, field);
     };
     const auto notAPort = [&] {
         //: %1 is the forward as typed in the Forwards field.
-        return forwardText(
-            QT_TRANSLATE_NOOP("Forwards", "\"%1\" has a port that is not a number from 1 to 65535."))
+        return forwardText(QT_TRANSLATE_NOOP("Forwards", "\"%1\" has a port that is not a number from 1 to 65535."))
             .arg(typed);
     };
     if (bind >= 0 && !isBindAddress(f[bind]))
@@ -169,9 +172,10 @@ OneForward readForward(Forward::Kind kind, const QString &spec, const QString &t
         read.problem = notAPort();
     else if (socket >= 0 && f[socket].contains(QLatin1String("${")))
         //: %1 is the forward as typed in the Forwards field.
-        read.problem = forwardText(QT_TRANSLATE_NOOP("Forwards",
-            "\"%1\" has a socket path with \"${\", which ssh would expand as an environment variable."))
-            .arg(typed);
+        read.problem = forwardText(
+            QT_TRANSLATE_NOOP(
+                "Forwards", "\"%1\" has a socket path with \"${\", which ssh would expand as an environment variable."))
+                           .arg(typed);
     if (!read.problem.isEmpty())
         return read;
     read.forward.listen = f.mid(0, port + 1).join(QLatin1Char(':'));
@@ -186,12 +190,13 @@ QString characterProblem(const QString &typed)
     for (const QChar c : typed) {
         if (c.category() == QChar::Other_Control)
             //: %1 is the forward as typed in the Forwards field.
-            return forwardText(QT_TRANSLATE_NOOP("Forwards", "\"%1\" contains a control character, which no forward holds."))
+            return forwardText(
+                QT_TRANSLATE_NOOP("Forwards", "\"%1\" contains a control character, which no forward holds."))
                 .arg(typed);
         if (QStringLiteral("\"'\\%#").contains(c))
             //: %1 is the forward as typed in the Forwards field, %2 the character: a quote, "\", "%" or "#".
             return forwardText(QT_TRANSLATE_NOOP("Forwards",
-                "\"%1\" contains \"%2\", which ssh would read as quoting, a token or a comment."))
+                                   "\"%1\" contains \"%2\", which ssh would read as quoting, a token or a comment."))
                 .arg(typed, c);
     }
     return {};
@@ -273,8 +278,9 @@ ForwardsReading readForwards(const QString &text)
             break;
         if (!alone && !joined) {
             //: %1 is a word of the Forwards field that is no forward.
-            reading.problem = forwardText(QT_TRANSLATE_NOOP(
-                "Forwards", "\"%1\" is not a forward: each forward begins with -L, -R or -D.")).arg(word);
+            reading.problem = forwardText(
+                QT_TRANSLATE_NOOP("Forwards", "\"%1\" is not a forward: each forward begins with -L, -R or -D."))
+                                  .arg(word);
             break;
         }
         const OneForward read = readForward(alone ? *alone : *joined, spec, typed);
