@@ -251,3 +251,86 @@ start_sshd() {
     sshd_pid=$!
     pids+=("$sshd_pid")
 }
+
+# serve_a_line ADDRESS PORT [PREFIX...]: listens on ADDRESS:PORT and writes
+# "the database of the road" to each client; runs until it is killed. PREFIX
+# is a command that runs it (nsenter into a host's namespace, say).
+serve_a_line() {
+    local address=$1 service_port=$2
+    shift 2
+    exec "$@" python3 -c '
+import socket, sys
+s = socket.socket()
+s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind((sys.argv[1], int(sys.argv[2])))
+s.listen()
+while True:
+    c, _ = s.accept()
+    c.sendall(b"the database of the road\n")
+    c.close()
+' "$address" "$service_port"
+}
+
+# road_through_a_tunnel ALIAS SERVICE LOG ACCEPTED: the form names the entry
+# ALIAS, which ssh reaches; Forwards gets -L 2354:SERVICE, and Write Config
+# (answering Replace) must write the entry's tunnel. With the form kept
+# usable, Open Tunnel must log in (a new line matching the pattern ACCEPTED
+# in the server's LOG) and reach the service (serve_a_line) through
+# 127.0.0.1:2354; a second Open Tunnel opens no window, a second tunnel from
+# the command line ends at once with ssh's message while the first stays,
+# and closing the window frees the port. Leaves the box and the field as
+# they were.
+road_through_a_tunnel() {
+    local alias=$1 service=$2 log=$3 accepted=$4 entry replace tunnel_window tunnels accepted_before second
+    entry=$client_home/.ssh/config.d/$alias
+    local tunnel_port=2354
+    through_tunnel() { timeout 5 bash -c "exec 3<>/dev/tcp/127.0.0.1/$tunnel_port && head -n 1 <&3" 2>/dev/null || true; }
+    answers() { [[ "$(through_tunnel)" == "the database of the road" ]]; }
+    port_free() { ! timeout 5 bash -c "exec 3<>/dev/tcp/127.0.0.1/$tunnel_port" 2>/dev/null; }
+    logins_accepted() { grep -c -- "$accepted" "$log" || true; }
+
+    step="a tunnel: Write Config with Forwards"
+    type_into_field f "-L $tunnel_port:$service"
+    press "$main" alt+w
+    replace=$(window_titled "Kestrune: Replace Host Entry?")
+    press "$replace" alt+r
+    tunnel_written() { grep -qxF "    LocalForward $tunnel_port $service" "$entry"; }
+    wait_for 30 "the entry's tunnel with its forward" tunnel_written
+    grep -qxF "Host $alias-tunnel" "$entry" || fail "no tunnel block in $entry: $(cat "$entry")"
+    cp "$entry" "$artifacts/${0##*/}.entry-with-a-tunnel"
+    local resolved
+    resolved=$(ssh -G -F "$entry" "$alias")
+    ! grep -q "^localforward " <<<"$resolved" || fail "the alias itself opens a forward"
+    resolved=$(ssh -G -F "$entry" "$alias-tunnel")
+    grep -q "^localforward $tunnel_port " <<<"$resolved" || fail "the tunnel opens no forward"
+
+    step="a tunnel: Open Tunnel"
+    # Beside other windows: the box keeps the form usable.
+    press "$main" alt+k
+    accepted_before=$(logins_accepted)
+    press "$main" alt+n
+    tunnel_window=$(window_titled "Tunnel: $alias")
+    wait_for 60 "the forwarded port to reach the service" answers
+    (($(logins_accepted) > accepted_before)) || fail "the tunnel logged in otherwise than \"$accepted\""
+    echo "${0##*/}: through the tunnel: $(through_tunnel)"
+
+    step="a tunnel: a second one"
+    # Refused by Kestrune: still one window.
+    press "$main" alt+n
+    sleep 1
+    tunnels=$(xdotool search --name "^Tunnel: $alias\$" 2>/dev/null | wc -l)
+    ((tunnels == 1)) || fail "$tunnels tunnel windows for $alias"
+    # ssh itself, typed beside it, cannot take the port, and ends at once.
+    if second=$(timeout 30 runuser -u "$client" -- env -i HOME="$client_home" PATH=/usr/bin:/bin \
+        ssh -o BatchMode=yes "$alias-tunnel" 2>&1); then
+        fail "a second tunnel opened: $second"
+    fi
+    grep -q "Could not request local forwarding" <<<"$second" || fail "the second tunnel said: $second"
+    echo "${0##*/}: a second tunnel, from the command line: $second"
+    answers || fail "the first tunnel ended with the second"
+
+    step="a tunnel: closing its window"
+    close_terminal "$tunnel_window"
+    wait_for 30 "the forwarded port to be free" port_free
+    press "$main" alt+k alt+f ctrl+a BackSpace
+}

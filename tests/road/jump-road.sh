@@ -15,7 +15,8 @@
 # (typing the password), Test Keys, Write Config (adding the include line),
 # Test Config and Connect (typing the password) must each reach the target
 # through the bastion: the target's forced command records each login with
-# the address it came from, which must be the bastion's. Then the target is
+# the address it came from, which must be the bastion's. Between them, a
+# tunnel through the bastion to a service on the target's own loopback. Then the target is
 # rebuilt with a new host key: the host key dialog, asking through the
 # bastion, says the key differs, refuses the old fingerprint, saves the new
 # one, and Test Keys logs in again.
@@ -32,7 +33,7 @@ umask 022
 
 # The rest runs in a network namespace of its own: the client's.
 enter_network_namespace jump-road "Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id unshare nsenter runuser \
-    ip dbus-run-session import chpasswd" "$@"
+    ip dbus-run-session import chpasswd python3" "$@"
 
 binary=$(realpath "$1")
 driver=$(realpath "$2")
@@ -208,6 +209,15 @@ add_the_line
 
 step="Test Config"
 new_login alt+o "SSH: $alias" "$remote" "$target" publickey "$public"
+
+step="a tunnel: the database"
+# A service that the target alone reaches, on its own loopback.
+serve_a_line 127.0.0.1 5432 nsenter --target "$target_pid" --net -- &
+pids+=($!)
+database_up() { nsenter --target "$target_pid" --net -- timeout 5 bash -c "exec 3<>/dev/tcp/127.0.0.1/5432" 2>/dev/null; }
+wait_for 30 "the database to listen" database_up
+road_through_a_tunnel "$alias" localhost:5432 "$work/target.log" \
+    "Accepted publickey for $remote from $bastion_inside port [0-9]* ssh2: RSA $(fingerprint_of "$key.pub")"
 
 step="Connect"
 # ssh -J bastion -p 922 USER@HOST, as typed: no key of the host's, so the password.

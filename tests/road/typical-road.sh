@@ -8,7 +8,10 @@
 # terminal), tests key login before the key is on the host (it must fail,
 # even with the password typed), sends it with ssh-copy-id (typing the
 # password), tests key login again, writes the entry with the key named, logs
-# in through the alias, and views the entry. Then the same with an Ed25519
+# in through the alias, and views the entry. Then forwards for the entry:
+# Write Config keeps them in its tunnel, Open Tunnel opens it, a client
+# reaches a service on the host's side through the forwarded port, a second
+# tunnel cannot take the port, and closing the window frees it. Then the same with an Ed25519
 # key for a second host, and Send Key to a host that takes no password, where
 # the only way in is a key in the agent. The server's forced command records
 # who logged in, at which address and port, by which method and with which
@@ -34,7 +37,7 @@ umask 022
 
 # The rest runs in a network namespace of its own: the client's.
 enter_network_namespace typical-road "Xvfb xdotool xfce4-terminal sshd ssh-keygen ssh-copy-id ssh-agent ssh-add unshare \
-    runuser dbus-run-session import chpasswd" "$@"
+    runuser dbus-run-session import chpasswd python3" "$@"
 
 binary=$(realpath "$1")
 forms=$(realpath "$2")
@@ -200,6 +203,18 @@ step="View Config"
 press "$main" alt+v
 terminal=$(window_titled "View SSH Config File: $entry")
 close_terminal "$terminal"
+
+step="a tunnel: the database"
+# A service beside the host that answers one line to each connection: the
+# forward reaches it through the host, as a database would be reached.
+serve_a_line 127.0.0.5 5432 &
+pids+=($!)
+database_up() { timeout 5 bash -c "exec 3<>/dev/tcp/127.0.0.5/5432" 2>/dev/null; }
+wait_for 30 "the database to listen" database_up
+
+# With the entry's own key, which the server names by its fingerprint.
+road_through_a_tunnel "$alias" 127.0.0.5:5432 "$work/sshd.log" \
+    "Accepted publickey for $remote from 127.0.0.1 port [0-9]* ssh2: RSA $(fingerprint_of "$key.pub")"
 
 step="Ed25519: the key type"
 type_into_field h "$second_host"
