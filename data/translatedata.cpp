@@ -46,6 +46,8 @@ const struct {
             "Compare the host's key with the one you trust, and trust a new key only when a fingerprint you verified "
             "names it") },
     { "AppStream", QT_TRANSLATE_NOOP("AppStream", "Write, test, view, edit and remove the host entry in ~/.ssh/config.d/") },
+    { "AppStream",
+        QT_TRANSLATE_NOOP("AppStream", "Keep port forwards with the entry, in a tunnel of its own that one click opens") },
     { "AppStream", QT_TRANSLATE_NOOP("AppStream",
                        "Choose a host that ssh knows to fill in the form, its user, port and jump host too") },
     { "AppStream",

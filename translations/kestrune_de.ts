@@ -56,6 +56,11 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Den Host-Eintrag in ~/.ssh/config.d/ schreiben, testen, anzeigen, bearbeiten und löschen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Keep port forwards with the entry, in a tunnel of its own that one click opens</source>
+        <translation>Portweiterleitungen mit dem Eintrag aufbewahren, in einem eigenen Tunnel, den ein Klick öffnet</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
         <translation>Einen Host, den ssh kennt, auswählen und damit das Formular ausfüllen, auch Benutzer, Port und Jump-Host</translation>
@@ -94,7 +99,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+395"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+397"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -139,7 +144,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>Forwards</name>
     <message>
-        <location filename="../src/core/sshconfig/forwards.cpp" line="+107"/>
+        <location filename="../src/core/sshconfig/forwards.cpp" line="+110"/>
         <source>&quot;%1&quot; is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.</source>
         <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
         <translation>„%1“ hat nicht die Form -L [address:]port:host:hostport oder -L [address:]port:socket.</translation>
@@ -157,25 +162,25 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„%1“ hat nicht die Form -D [address:]port.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&quot;%1&quot; names &quot;%2&quot;, which is neither a host name nor an address (an IPv6 address goes in square brackets).</source>
         <extracomment>%1 is the forward as typed in the Forwards field, %2 the part of it that names a host or an address.</extracomment>
         <translation>„%1“ nennt „%2“, was weder ein Hostname noch eine Adresse ist (eine IPv6-Adresse steht in eckigen Klammern).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; has a port that is not a number from 1 to 65535.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>„%1“ hat einen Port, der keine Zahl von 1 bis 65535 ist.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; has a socket path with &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>„%1“ hat einen Socket-Pfad mit „${“, den ssh als Umgebungsvariable ersetzen würde.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&quot;%1&quot; contains a control character, which no forward holds.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>„%1“ enthält ein Steuerzeichen, das in keiner Weiterleitung vorkommt.</translation>
@@ -193,7 +198,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Auf „%1“ folgt keine Weiterleitung.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; is not a forward: each forward begins with -L, -R or -D.</source>
         <extracomment>%1 is a word of the Forwards field that is no forward.</extracomment>
         <translation>„%1“ ist keine Weiterleitung: Jede Weiterleitung beginnt mit -L, -R oder -D.</translation>
@@ -258,7 +263,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-333"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-335"/>
         <source>the user contains a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
@@ -437,7 +442,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Die Weiterleitungen sind im Eintrag jetzt %1 und wären dann keine.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The entry holds no forwards now, and would hold %1.</source>
         <extracomment>%1 is the forwards that the entry&apos;s tunnel would hold, as typed in the Forwards field.</extracomment>
         <translation>Der Eintrag enthält jetzt keine Weiterleitungen und enthielte dann %1.</translation>
@@ -449,7 +454,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Die Weiterleitungen sind im Eintrag jetzt %1 und wären dann %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
         <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
         <translation>%1 hat sich geändert, seit die Rückfrage geöffnet wurde; wählen Sie erneut „Schreiben“, um zu sehen, was die Datei jetzt enthält.</translation>
@@ -1207,7 +1212,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
@@ -1221,7 +1226,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-165"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1258,7 +1263,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+149"/>
+        <location line="+150"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>
@@ -1343,7 +1348,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>Launcher</name>
     <message>
-        <location filename="../data/translatedata.cpp" line="-23"/>
+        <location filename="../data/translatedata.cpp" line="-25"/>
         <source>SSH Access Manager</source>
         <translation>SSH-Zugangsverwaltung</translation>
     </message>
@@ -1636,7 +1641,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Dieser Eintrag enthält keine Weiterleitungen: Füllen Sie „Weiterleitungen“ aus und wählen Sie dann „Schreiben“.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Not opened: the tunnel of this entry is still open in the window &quot;%1&quot;.</source>
         <extracomment>&quot;Not opened&quot; qualifies the tunnel; %1 is the title of the window that holds the entry&apos;s tunnel open.</extracomment>
         <translation>Nicht geöffnet: Der Tunnel dieses Eintrags ist noch im Fenster „%1“ offen.</translation>

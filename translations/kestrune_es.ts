@@ -56,6 +56,11 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Escribir, probar, ver, editar y quitar la entrada de equipo en ~/.ssh/config.d/</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Keep port forwards with the entry, in a tunnel of its own that one click opens</source>
+        <translation>Guardar reenvíos de puertos con la entrada, en un túnel propio que se abre con un clic</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
         <translation>Elegir un equipo que ssh conoce para rellenar el formulario, también su usuario, su puerto y su equipo de salto</translation>
@@ -94,7 +99,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+395"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+397"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -139,7 +144,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>Forwards</name>
     <message>
-        <location filename="../src/core/sshconfig/forwards.cpp" line="+107"/>
+        <location filename="../src/core/sshconfig/forwards.cpp" line="+110"/>
         <source>&quot;%1&quot; is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.</source>
         <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
         <translation>«%1» no tiene la forma -L [address:]port:host:hostport ni -L [address:]port:socket.</translation>
@@ -157,25 +162,25 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>«%1» no tiene la forma -D [address:]port.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&quot;%1&quot; names &quot;%2&quot;, which is neither a host name nor an address (an IPv6 address goes in square brackets).</source>
         <extracomment>%1 is the forward as typed in the Forwards field, %2 the part of it that names a host or an address.</extracomment>
         <translation>«%1» nombra «%2», que no es ni un nombre de equipo ni una dirección (una dirección IPv6 va entre corchetes).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; has a port that is not a number from 1 to 65535.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>«%1» tiene un puerto que no es un número del 1 al 65535.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; has a socket path with &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>«%1» tiene una ruta de socket con «${», que ssh sustituiría como una variable de entorno.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&quot;%1&quot; contains a control character, which no forward holds.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>«%1» contiene un carácter de control, que ningún reenvío lleva.</translation>
@@ -193,7 +198,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Después de «%1» no hay ningún reenvío.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; is not a forward: each forward begins with -L, -R or -D.</source>
         <extracomment>%1 is a word of the Forwards field that is no forward.</extracomment>
         <translation>«%1» no es un reenvío: cada reenvío empieza por -L, -R o -D.</translation>
@@ -258,7 +263,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-333"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-335"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -437,7 +442,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Los reenvíos de la entrada son ahora %1, y no quedaría ninguno.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The entry holds no forwards now, and would hold %1.</source>
         <extracomment>%1 is the forwards that the entry&apos;s tunnel would hold, as typed in the Forwards field.</extracomment>
         <translation>La entrada no tiene ahora ningún reenvío, y tendría %1.</translation>
@@ -449,7 +454,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Los reenvíos de la entrada son ahora %1, y serían %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
         <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
         <translation>%1 ha cambiado desde que se abrió la confirmación; elija «Escribir» de nuevo para ver lo que contiene ahora el archivo.</translation>
@@ -1207,7 +1212,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
@@ -1221,7 +1226,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-165"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1258,7 +1263,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+149"/>
+        <location line="+150"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>
@@ -1361,7 +1366,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se puede iniciar %1: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-23"/>
+        <location filename="../data/translatedata.cpp" line="-25"/>
         <source>SSH Access Manager</source>
         <translation>Gestor de acceso SSH</translation>
     </message>
@@ -1636,7 +1641,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Esta entrada no tiene reenvíos: rellene «Reenvíos» y luego elija «Escribir».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Not opened: the tunnel of this entry is still open in the window &quot;%1&quot;.</source>
         <extracomment>&quot;Not opened&quot; qualifies the tunnel; %1 is the title of the window that holds the entry&apos;s tunnel open.</extracomment>
         <translation>No se abrió: el túnel de esta entrada sigue abierto en la ventana «%1».</translation>

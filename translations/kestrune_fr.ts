@@ -56,6 +56,11 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Écrire, tester, afficher, modifier et enlever l&apos;entrée d&apos;hôte dans ~/.ssh/config.d/</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Keep port forwards with the entry, in a tunnel of its own that one click opens</source>
+        <translation>Garder des redirections de ports avec l&apos;entrée, dans un tunnel à part qu&apos;un clic ouvre</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
         <translation>Choisir un hôte que ssh connaît pour remplir le formulaire, y compris son utilisateur, son port et son hôte de rebond</translation>
@@ -94,7 +99,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+395"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+397"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -139,7 +144,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>Forwards</name>
     <message>
-        <location filename="../src/core/sshconfig/forwards.cpp" line="+107"/>
+        <location filename="../src/core/sshconfig/forwards.cpp" line="+110"/>
         <source>&quot;%1&quot; is not of the form -L [address:]port:host:hostport or -L [address:]port:socket.</source>
         <extracomment>%1 is the forward as typed in the Forwards field; keep the forms after &quot;form&quot; as they are.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas la forme -L [address:]port:host:hostport ou -L [address:]port:socket.</translation>
@@ -157,25 +162,25 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas la forme -D [address:]port.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>&quot;%1&quot; names &quot;%2&quot;, which is neither a host name nor an address (an IPv6 address goes in square brackets).</source>
         <extracomment>%1 is the forward as typed in the Forwards field, %2 the part of it that names a host or an address.</extracomment>
         <translation>«&#xa0;%1&#xa0;» nomme «&#xa0;%2&#xa0;», qui n&apos;est ni un nom d&apos;hôte ni une adresse (une adresse IPv6 s&apos;écrit entre crochets).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; has a port that is not a number from 1 to 65535.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>«&#xa0;%1&#xa0;» a un port qui n&apos;est pas un nombre de 1 à 65535.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; has a socket path with &quot;${&quot;, which ssh would expand as an environment variable.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>«&#xa0;%1&#xa0;» a un chemin de socket contenant «&#xa0;${&#xa0;», que ssh remplacerait comme une variable d&apos;environnement.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&quot;%1&quot; contains a control character, which no forward holds.</source>
         <extracomment>%1 is the forward as typed in the Forwards field.</extracomment>
         <translation>«&#xa0;%1&#xa0;» contient un caractère de contrôle, qu&apos;aucune redirection ne contient.</translation>
@@ -193,7 +198,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>«&#xa0;%1&#xa0;» n&apos;est suivi d&apos;aucune redirection.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; is not a forward: each forward begins with -L, -R or -D.</source>
         <extracomment>%1 is a word of the Forwards field that is no forward.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une redirection&#xa0;: chaque redirection commence par -L, -R ou -D.</translation>
@@ -258,7 +263,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-333"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-335"/>
         <source>the user contains a line break.</source>
         <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
@@ -437,7 +442,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Les redirections de l&apos;entrée sont %1 maintenant, et il n&apos;y en aurait plus aucune.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The entry holds no forwards now, and would hold %1.</source>
         <extracomment>%1 is the forwards that the entry&apos;s tunnel would hold, as typed in the Forwards field.</extracomment>
         <translation>L&apos;entrée ne contient aucune redirection maintenant, et contiendrait %1.</translation>
@@ -449,7 +454,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Les redirections de l&apos;entrée sont %1 maintenant, et seraient %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 changed since the confirmation opened; Write Config again to see what it holds now.</source>
         <extracomment>%1 is the path of the entry file, which another program (an editor) changed, made or removed while the confirmation to replace it was open.</extracomment>
         <translation>%1 a changé depuis l&apos;ouverture de la confirmation&#xa0;; choisissez de nouveau «&#xa0;Écrire&#xa0;» pour voir ce que le fichier contient maintenant.</translation>
@@ -1207,7 +1212,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
@@ -1221,7 +1226,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-165"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1258,7 +1263,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+149"/>
+        <location line="+150"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
@@ -1361,7 +1366,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../data/translatedata.cpp" line="-23"/>
+        <location filename="../data/translatedata.cpp" line="-25"/>
         <source>SSH Access Manager</source>
         <translation>Gestionnaire d&apos;accès SSH</translation>
     </message>
@@ -1636,7 +1641,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Cette entrée ne contient aucune redirection&#xa0;: remplissez «&#xa0;Redirections&#xa0;», puis choisissez «&#xa0;Écrire&#xa0;».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Not opened: the tunnel of this entry is still open in the window &quot;%1&quot;.</source>
         <extracomment>&quot;Not opened&quot; qualifies the tunnel; %1 is the title of the window that holds the entry&apos;s tunnel open.</extracomment>
         <translation>Non ouvert&#xa0;: le tunnel de cette entrée est encore ouvert dans la fenêtre «&#xa0;%1&#xa0;».</translation>
