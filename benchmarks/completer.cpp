@@ -2,7 +2,9 @@
 // ~/.ssh/config.d: for the first key typed a second after the window has been
 // shown (the hosts are read on a thread of their own once it is shown), for
 // a key typed at once, while they are read, for a key typed after it, and
-// for the list opened again; beside reading the hosts alone. Also the longest
+// for the list opened again; beside reading the hosts alone; with entries
+// alone, with hosts of the user's own too, and with a name of the user's for
+// 1,000 of the entries' hosts. Also the longest
 // time the window went without handling events while the hosts were read.
 // Each run is a new main window, as at a new start; the folder stays in the
 // page cache.
@@ -227,6 +229,24 @@ int main(int argc, char *argv[])
                      .arg(entries)
                      .arg(ownHosts),
             sources, entries + ownHosts))
+        return 1;
+
+    // As for a user whose ~/.ssh/config gives 1,000 of those hosts a name of
+    // its own: those rows have host names, which a key matches too.
+    QByteArray named = "Include config.d/*\n";
+    const int namedHosts = std::min(entries, 1000);
+    for (int i = 0; i < namedHosts; ++i)
+        named += "Host web" + QByteArray::number(i) + "\n    Hostname host" + QByteArray::number(i)
+                 + ".example.org\n    User user" + QByteArray::number(i % 50) + "\n    Port "
+                 + QByteArray::number(1000 + i % 60000) + "\n";
+    if (!replaceFileDurably(sources.userConfig, named, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (!measure(QStringLiteral("%1 entries, %2 of their hosts with a name of its own in ~/.ssh/config")
+                     .arg(entries)
+                     .arg(namedHosts),
+            sources, entries))
         return 1;
 
     // What reading a file with Match blocks costs here, against asking ssh.

@@ -37,12 +37,14 @@ public:
 
     const QVector<SavedHost> &savedHosts() const { return hosts; }
 
-    void setHosts(QVector<SavedHost> newHosts)
+    // The hosts as read, with their index.
+    void setHosts(QVector<SavedHost> newHosts, HostNameIndex newIndex)
     {
         if (newHosts == hosts)
             return;
         beginResetModel();
         hosts = std::move(newHosts);
+        nameIndex = std::move(newIndex);
         filter();
         endResetModel();
     }
@@ -95,20 +97,10 @@ public:
     }
 
 private:
-    void filter()
-    {
-        rows.clear();
-        if (prefix.isEmpty())
-            return;
-        const auto begins = [this](const QString &name) { return name.startsWith(prefix, Qt::CaseInsensitive); };
-        for (int i = 0; i < hosts.size(); ++i) {
-            const SavedHost &host = hosts.at(i);
-            if (begins(host.hostname) || std::any_of(host.names.begin(), host.names.end(), begins))
-                rows.append(i);
-        }
-    }
+    void filter() { rows = nameIndex.rowsBeginningWith(prefix); }
 
     QVector<SavedHost> hosts;
+    HostNameIndex nameIndex;
     QString prefix;
     QVector<int> rows; // of hosts, for the prefix
     const QString format;
@@ -192,21 +184,23 @@ void HostCompleter::requestReading()
         worker,
         [self, sources, readHosts, hostReader = &reader] {
             const QVector<SavedHost> hosts = readHosts(*hostReader, sources);
+            // Built here, off the window's thread.
+            HostNameIndex index(hosts);
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, hosts] {
+                [self, hosts, index = std::move(index)]() mutable {
                     if (self)
-                        self->takeHosts(hosts);
+                        self->takeHosts(hosts, std::move(index));
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void HostCompleter::takeHosts(const QVector<SavedHost> &hosts)
+void HostCompleter::takeHosts(const QVector<SavedHost> &hosts, HostNameIndex index)
 {
     readingRuns = false;
-    model->setHosts(hosts);
+    model->setHosts(hosts, std::move(index));
     // An open list shows what was read now: fewer rows, or none.
     if (completion->popup()->isVisible())
         showListFor(hostEdit->text());

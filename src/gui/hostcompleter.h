@@ -65,7 +65,7 @@ protected:
 
 private:
     void requestReading();
-    void takeHosts(const QVector<SavedHost> &hosts);
+    void takeHosts(const QVector<SavedHost> &hosts, HostNameIndex index);
     // Opens the list on the rows for text, or closes it where none begins so.
     void showListFor(const QString &text);
     void fill(const QModelIndex &index);

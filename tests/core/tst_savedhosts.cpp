@@ -43,6 +43,7 @@ private slots:
     void stopsWhenItsThreadIsAskedTo();
     void readsTheAccountsChangedFilesAgain();
     void anEntrysTunnelIsNoRowOfItsOwn();
+    void theIndexFindsWhatAScanOfEveryNameFinds();
 
 private:
     QString homePath(const QString &relative) const { return home->filePath(relative); }
@@ -444,6 +445,50 @@ void TestSavedHosts::anEntrysTunnelIsNoRowOfItsOwn()
     QCOMPARE(hosts.at(1).names, QStringList { "alice-gateway" });
     QCOMPARE(hosts.at(1).formHost, QStringLiteral("gateway"));
     QCOMPARE(hosts.at(2).forwards, QString());
+}
+
+// The index gives the rows that a scan of every row's host and names gives,
+// in the same order: hosts and names drawn from a seed, in mixed case, with
+// shared beginnings, and every prefix of each.
+void TestSavedHosts::theIndexFindsWhatAScanOfEveryNameFinds()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("KESTRUNE_SEED") ? qEnvironmentVariableIntValue("KESTRUNE_SEED")
+                                                                    : QRandomGenerator::global()->generate();
+    qInfo("seed %u (KESTRUNE_SEED=%u repeats it)", seed, seed);
+    QRandomGenerator random(seed);
+    const QStringList parts = { "web", "Web", "db", "DB0", "gw", "10.0.", "h", "host-", "\u00e9t\u00e9", "\u00c9T" };
+    const auto word = [&] {
+        QString text;
+        for (int i = 0, n = 1 + random.bounded(3); i < n; ++i)
+            text += parts.at(random.bounded(parts.size()));
+        return text;
+    };
+    QVector<SavedHost> hosts;
+    for (int row = 0; row < 300; ++row) {
+        SavedHost host;
+        host.hostname = word();
+        for (int i = 0, n = random.bounded(3); i < n; ++i)
+            host.names << word();
+        hosts.append(host);
+    }
+    const HostNameIndex index(hosts);
+    QStringList prefixes = { "", "x" };
+    for (const SavedHost &host : qAsConst(hosts)) {
+        for (int length = 1; length <= host.hostname.size(); ++length)
+            prefixes << host.hostname.left(length).toUpper();
+        for (const QString &name : host.names)
+            prefixes << name.left(1 + random.bounded(name.size()));
+    }
+    for (const QString &prefix : qAsConst(prefixes)) {
+        QVector<int> scanned;
+        const auto begins = [&prefix](const QString &name) { return name.startsWith(prefix, Qt::CaseInsensitive); };
+        for (int row = 0; !prefix.isEmpty() && row < hosts.size(); ++row) {
+            if (begins(hosts[row].hostname) || std::any_of(hosts[row].names.begin(), hosts[row].names.end(), begins))
+                scanned << row;
+        }
+        QVERIFY2(index.rowsBeginningWith(prefix) == scanned,
+            qPrintable(QStringLiteral("seed %1, prefix %2").arg(seed).arg(prefix)));
+    }
 }
 
 #include "tst_savedhosts.moc"

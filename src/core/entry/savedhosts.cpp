@@ -104,6 +104,44 @@ QVector<SavedHost> parseSavedHosts(const QByteArray &content, const QString &def
     return hosts;
 }
 
+HostNameIndex::HostNameIndex(const QVector<SavedHost> &hosts)
+    : rows(hosts.size())
+{
+    for (int row = 0; row < hosts.size(); ++row) {
+        const SavedHost &host = hosts.at(row);
+        names.push_back({ host.hostname.toCaseFolded(), row });
+        for (const QString &name : host.names)
+            names.push_back({ name.toCaseFolded(), row });
+    }
+    std::sort(names.begin(), names.end(),
+        [](const Name &a, const Name &b) { return a.folded != b.folded ? a.folded < b.folded : a.row < b.row; });
+}
+
+QVector<int> HostNameIndex::rowsBeginningWith(const QString &prefix) const
+{
+    if (prefix.isEmpty())
+        return {};
+    // The names that begin with the prefix stand together in the order.
+    const QString folded = prefix.toCaseFolded();
+    auto name = std::lower_bound(
+        names.begin(), names.end(), folded, [](const Name &a, const QString &text) { return a.folded < text; });
+    std::vector<bool> found(size_t(rows), false);
+    int count = 0;
+    for (; name != names.end() && name->folded.startsWith(folded); ++name) {
+        if (!found[size_t(name->row)]) {
+            found[size_t(name->row)] = true;
+            ++count;
+        }
+    }
+    QVector<int> matching;
+    matching.reserve(count);
+    for (int row = 0; row < rows && matching.size() < count; ++row) {
+        if (found[size_t(row)])
+            matching.append(row);
+    }
+    return matching;
+}
+
 HostSources HostSources::forAccount()
 {
     HostSources sources;

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 // One row of the host list: what `ssh -G` reports for an alias, with the
 // host as the entry spells it where the row is an entry of Kestrune's own.
@@ -39,6 +40,27 @@ struct SavedHost : Destination {
     // The names worth showing beside the host: not the host itself, nor the
     // alias that Write Config derives from the user and the host.
     QStringList shownNames() const;
+};
+
+// The rows of a host list by the beginnings of their hosts and names, built
+// once for a reading, so that a key typed costs no scan of every name.
+class HostNameIndex
+{
+public:
+    HostNameIndex() = default;
+    explicit HostNameIndex(const QVector<SavedHost> &hosts);
+
+    // The rows, in order, whose host or one of whose names begins with
+    // prefix, without regard to case; none for an empty prefix.
+    QVector<int> rowsBeginningWith(const QString &prefix) const;
+
+private:
+    struct Name {
+        QString folded;
+        int row;
+    };
+    std::vector<Name> names; // by folded, then row
+    int rows = 0;
 };
 
 // The entries in the text of one ssh_config file: for each alias named on a
