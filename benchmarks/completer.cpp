@@ -249,6 +249,39 @@ int main(int argc, char *argv[])
             sources, entries))
         return 1;
 
+    // 1,000 names of the user's own, alone, with and without a ControlPath
+    // with %-tokens under Host *, which ssh expands name by name.
+    QByteArray names;
+    for (int i = 0; i < 1000; ++i)
+        names += "Host name" + QByteArray::number(i) + "\n    Hostname 10.1." + QByteArray::number(i / 250) + '.'
+                 + QByteArray::number(i % 250 + 1) + "\n    User me\n";
+    HostSources namesOnly = sources;
+    namesOnly.entryFolder.clear();
+    const auto readNames = [&](const QByteArray &config) {
+        QString error;
+        if (!replaceFileDurably(namesOnly.userConfig, config, &error))
+            return -1.0;
+        QList<double> times;
+        for (int run = 0; run < std::min(runs, 3); ++run) {
+            SavedHostsReader reader;
+            QElapsedTimer timer;
+            timer.start();
+            if (reader.read(namesOnly).size() != 1000)
+                return -1.0;
+            times << timer.nsecsElapsed() / 1e6;
+        }
+        return median(times);
+    };
+    const double plain = readNames(names);
+    const double withControlPath
+        = readNames("Host *\n    ControlMaster auto\n    ControlPath ~/.ssh/cm-%r@%h:%p\n" + names);
+    if (plain < 0 || withControlPath < 0)
+        return 1;
+    std::printf(
+        "1,000 names in ~/.ssh/config, reading the hosts alone: %.1f ms; with a ControlPath with %%-tokens under "
+        "Host *: %.1f ms (%.2f times)\n",
+        plain, withControlPath, withControlPath / plain);
+
     // What reading a file with Match blocks costs here, against asking ssh.
     const QByteArray matching = "Host *\n  User everyone\nMatch host *.example originalhost gw user me\n"
                                 "  Port 2\nMatch final\n  User late\nHost gw\n  Hostname gw.example\n";

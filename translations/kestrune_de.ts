@@ -207,7 +207,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+26"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+28"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, Port %3</translation>
@@ -231,7 +231,25 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 – %2, %3, Port %4, über %5</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+190"/>
+        <source>%1, line %2, runs a command for every name: no name is offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number.</extracomment>
+        <translation>%1, Zeile %2, führt für jeden Namen einen Befehl aus: Kein Name wird angeboten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, line %2, runs a command for names matching %3: those are not offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the host patterns before &quot;exec&quot; on that Match line, as &quot;*.lab&quot;.</extracomment>
+        <translation>%1, Zeile %2, führt für Namen, die auf %3 passen, einen Befehl aus: Diese werden nicht angeboten.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, line %2, runs a command for the names that &quot;%3&quot; matches: those are not offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the criteria before &quot;exec&quot; on that Match line, as written: &quot;user alice&quot;.</extracomment>
+        <translation>%1, Zeile %2, führt für die Namen, auf die „%3“ zutrifft, einen Befehl aus: Diese werden nicht angeboten.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>The forwards are now empty.</source>
         <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
         <translation>Die Weiterleitungen sind jetzt leer.</translation>
@@ -1217,7 +1235,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+26"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1226,7 +1244,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-171"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1263,7 +1281,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+150"/>
+        <location line="+164"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>

@@ -24,7 +24,7 @@
 <context>
     <name>Kestrune</name>
     <message numerus="yes">
-        <location filename="../src/gui/maindialog.cpp" line="+234"/>
+        <location filename="../src/gui/maindialog.cpp" line="+240"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -33,7 +33,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+16"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>The list of saved hosts shows %n host; Down goes to the first.</numerusform>

@@ -207,7 +207,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+26"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+28"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 — %2, puerto %3</translation>
@@ -231,7 +231,25 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 — %2, %3, puerto %4, a través de %5</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+190"/>
+        <source>%1, line %2, runs a command for every name: no name is offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number.</extracomment>
+        <translation>%1, línea %2, ejecuta una orden para cada nombre: no se ofrece ningún nombre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, line %2, runs a command for names matching %3: those are not offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the host patterns before &quot;exec&quot; on that Match line, as &quot;*.lab&quot;.</extracomment>
+        <translation>%1, línea %2, ejecuta una orden para los nombres que coinciden con %3: esos no se ofrecen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, line %2, runs a command for the names that &quot;%3&quot; matches: those are not offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the criteria before &quot;exec&quot; on that Match line, as written: &quot;user alice&quot;.</extracomment>
+        <translation>%1, línea %2, ejecuta una orden para los nombres a los que se aplica «%3»: esos no se ofrecen.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>The forwards are now empty.</source>
         <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
         <translation>Los reenvíos están ahora vacíos.</translation>
@@ -1217,7 +1235,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+26"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1226,7 +1244,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-171"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1263,7 +1281,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+150"/>
+        <location line="+164"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>

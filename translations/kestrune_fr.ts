@@ -207,7 +207,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+26"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+28"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, port %3</translation>
@@ -231,7 +231,25 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 – %2, %3, port %4, via %5</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+190"/>
+        <source>%1, line %2, runs a command for every name: no name is offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number.</extracomment>
+        <translation>%1, ligne %2, exécute une commande pour chaque nom&#xa0;: aucun nom n&apos;est proposé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, line %2, runs a command for names matching %3: those are not offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the host patterns before &quot;exec&quot; on that Match line, as &quot;*.lab&quot;.</extracomment>
+        <translation>%1, ligne %2, exécute une commande pour les noms correspondant à %3&#xa0;: ceux-ci ne sont pas proposés.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, line %2, runs a command for the names that &quot;%3&quot; matches: those are not offered.</source>
+        <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the criteria before &quot;exec&quot; on that Match line, as written: &quot;user alice&quot;.</extracomment>
+        <translation>%1, ligne %2, exécute une commande pour les noms auxquels «&#xa0;%3&#xa0;» s&apos;applique&#xa0;: ceux-ci ne sont pas proposés.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>The forwards are now empty.</source>
         <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
         <translation>Les redirections sont maintenant vides.</translation>
@@ -1217,7 +1235,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+26"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1226,7 +1244,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-171"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1263,7 +1281,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+150"/>
+        <location line="+164"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>

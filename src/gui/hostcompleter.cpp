@@ -1,5 +1,7 @@
 #include "gui/hostcompleter.h"
 
+#include "core/system/homefolder.h"
+
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QApplication>
@@ -184,23 +186,62 @@ void HostCompleter::requestReading()
         worker,
         [self, sources, readHosts, hostReader = &reader] {
             const QVector<SavedHost> hosts = readHosts(*hostReader, sources);
+            const QVector<ConfigAliases::CommandLine> commandLines = hostReader->commandLines();
             // Built here, off the window's thread.
             HostNameIndex index(hosts);
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, hosts, index = std::move(index)]() mutable {
+                [self, hosts, commandLines, index = std::move(index)]() mutable {
                     if (self)
-                        self->takeHosts(hosts, std::move(index));
+                        self->takeHosts(hosts, std::move(index), commandLines);
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void HostCompleter::takeHosts(const QVector<SavedHost> &hosts, HostNameIndex index)
+namespace {
+
+// The file as a user knows it: below the home, from "~".
+QString shownPath(const QString &path)
+{
+    for (const QString &home : { homeFolder(), accountHome() }) {
+        if (!home.isEmpty() && path.startsWith(home + QLatin1Char('/')))
+            return QLatin1Char('~') + path.mid(home.size());
+    }
+    return path;
+}
+
+} // namespace
+
+void HostCompleter::takeHosts(
+    const QVector<SavedHost> &hosts, HostNameIndex index, const QVector<ConfigAliases::CommandLine> &commandLines)
 {
     readingRuns = false;
     model->setHosts(hosts, std::move(index));
+    QStringList leftOut;
+    for (const ConfigAliases::CommandLine &line : commandLines) {
+        const QString file = shownPath(line.path);
+        if (line.criteria.isEmpty())
+            //: Said once in the status line; %1 is a file of the user's ssh configuration, %2 a line number.
+            leftOut << tr("%1, line %2, runs a command for every name: no name is offered.").arg(file).arg(line.line);
+        else if (!line.hostPatterns.isEmpty())
+            //: Said once in the status line; %1 is a file of the user's ssh configuration, %2 a line number, %3
+            //: the host patterns before "exec" on that Match line, as "*.lab".
+            leftOut << tr("%1, line %2, runs a command for names matching %3: those are not offered.")
+                           .arg(file)
+                           .arg(line.line)
+                           .arg(line.hostPatterns.join(QLatin1String(", ")));
+        else
+            //: Said once in the status line; %1 is a file of the user's ssh configuration, %2 a line number, %3
+            //: the criteria before "exec" on that Match line, as written: "user alice".
+            leftOut << tr("%1, line %2, runs a command for the names that \"%3\" matches: those are not offered.")
+                           .arg(file)
+                           .arg(line.line)
+                           .arg(line.criteria);
+    }
+    if (!leftOut.isEmpty())
+        emit namesLeftOut(leftOut);
     // An open list shows what was read now: fewer rows, or none.
     if (completion->popup()->isVisible())
         showListFor(hostEdit->text());

@@ -59,13 +59,18 @@ signals:
     // The open list now shows so many rows, as typing or a new reading
     // changed them; 0 where it closed since no row begins with text.
     void listChanged(int rows, const QString &text);
+    // A reading left names out, since ssh would run a Match exec command
+    // for them: a sentence for each such line, naming its file and line.
+    // Emitted with each reading that left names out.
+    void namesLeftOut(const QStringList &sentences);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void requestReading();
-    void takeHosts(const QVector<SavedHost> &hosts, HostNameIndex index);
+    void takeHosts(
+        const QVector<SavedHost> &hosts, HostNameIndex index, const QVector<ConfigAliases::CommandLine> &commandLines);
     // Opens the list on the rows for text, or closes it where none begins so.
     void showListFor(const QString &text);
     void fill(const QModelIndex &index);

@@ -229,10 +229,23 @@ Kestrune::Kestrune(QWidget *parent)
     // as the list opens, and followed quietly as typing changes it, while
     // no other sentence has taken its place.
     auto listSaid = std::make_shared<QString>();
-    connect(completer, &HostCompleter::listOpened, this, [this, listSaid](int rows) {
+    // What the list leaves out, said once, as the list opens next.
+    auto leftOut = std::make_shared<QStringList>();
+    auto leftOutSaid = std::make_shared<QStringList>();
+    connect(completer, &HostCompleter::namesLeftOut, this,
+        [leftOut](const QStringList &sentences) { *leftOut = sentences; });
+    connect(completer, &HostCompleter::listOpened, this, [this, listSaid, leftOut, leftOutSaid](int rows) {
         //: Said when the list of saved hosts opens under the host field as the user types there.
         *listSaid = tr("The list of saved hosts opened with %n host(s); Down goes to the first.", nullptr, rows);
-        showStatus(*listSaid);
+        QString said = *listSaid;
+        for (const QString &sentence : qAsConst(*leftOut)) {
+            if (!leftOutSaid->contains(sentence)) {
+                said += QLatin1Char(' ') + sentence;
+                *leftOutSaid << sentence;
+            }
+        }
+        showStatus(said);
+        *listSaid = said;
     });
     connect(completer, &HostCompleter::listChanged, this, [this, listSaid](int rows, const QString &text) {
         if (listSaid->isEmpty() || label_infoBox->text() != *listSaid)

@@ -7,6 +7,7 @@
 #include "core/system/homefolder.h"
 #include "lib/entries.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -44,6 +45,9 @@ private slots:
     void readsTheAccountsChangedFilesAgain();
     void anEntrysTunnelIsNoRowOfItsOwn();
     void theIndexFindsWhatAScanOfEveryNameFinds();
+    void matchExecLeavesOutOnlyTheNamesItRunsFor_data();
+    void matchExecLeavesOutOnlyTheNamesItRunsFor();
+    void tokensThatSshExpandsAlikeAskSshNothing();
 
 private:
     QString homePath(const QString &relative) const { return home->filePath(relative); }
@@ -489,6 +493,122 @@ void TestSavedHosts::theIndexFindsWhatAScanOfEveryNameFinds()
         QVERIFY2(index.rowsBeginningWith(prefix) == scanned,
             qPrintable(QStringLiteral("seed %1, prefix %2").arg(seed).arg(prefix)));
     }
+}
+
+void TestSavedHosts::matchExecLeavesOutOnlyTheNamesItRunsFor_data()
+{
+    // The Match line (RAN stands for the folder that the command marks), the
+    // names offered, and the names left out with the line's criteria.
+    QTest::addColumn<QByteArray>("match");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<QString>("criteria");
+    QTest::newRow("a host pattern first") << QByteArray("Match host *.lab exec \"touch RAN/%n\"")
+                                          << QStringList { "web1", "gw" } << QStringList { "db.lab" } << "host *.lab";
+    // gw has no User of its own: the local user is not me.
+    QTest::newRow("two criteria first") << QByteArray("Match originalhost gw,db.lab user me exec \"touch RAN/%n\"")
+                                        << QStringList { "web1", "gw" } << QStringList { "db.lab" }
+                                        << "originalhost gw,db.lab user me";
+    QTest::newRow("a negated pattern") << QByteArray("Match !originalhost web* exec \"touch RAN/%n\"")
+                                       << QStringList { "web1" } << QStringList { "gw", "db.lab" }
+                                       << "!originalhost web*";
+    // Match host is the Hostname set so far: 10.0.0.1 for web1.
+    QTest::newRow("a host pattern against the Hostname")
+        << QByteArray("Match !host web* exec \"touch RAN/%n\"") << QStringList()
+        << QStringList { "web1", "gw", "db.lab" } << "!host web*";
+    QTest::newRow("exec first: every name") << QByteArray("Match exec \"touch RAN/%n\" host *.lab") << QStringList()
+                                            << QStringList { "web1", "gw", "db.lab" } << "";
+    QTest::newRow("a criterion that fails after exec")
+        << QByteArray("Match host gw exec \"touch RAN/%n\" user nobody") << QStringList { "web1", "db.lab" }
+        << QStringList { "gw" } << "host gw";
+}
+
+// ssh runs a Match exec command only for the names whose earlier criteria
+// on the line match: those are left out, with the line that says why, and
+// every other name is offered, though the file holds a value that only ssh
+// can judge for each name (a command with a %-token), which ssh is asked about. ssh judges: asked for
+// each name offered, it runs no command; asked for a name left out, it does.
+void TestSavedHosts::matchExecLeavesOutOnlyTheNamesItRunsFor()
+{
+    QFETCH(QByteArray, match);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, leftOut);
+    QFETCH(QString, criteria);
+    QTemporaryDir ran;
+    QVERIFY(ran.isValid());
+    const QByteArray config = "Host *\n    KnownHostsCommand /bin/true %h\nHost web1\n    Hostname 10.0.0.1\nHost gw\n"
+                              "Host db.lab\n    User me\n"
+                              + match.replace("RAN", QFile::encodeName(ran.path())) + "\n    Port 2\n";
+    writeFile(QStringLiteral(".ssh/config"), config);
+    HostSources sources;
+    sources.userConfig = homePath(QStringLiteral(".ssh/config"));
+    SavedHostsReader reader;
+    QStringList asked;
+    reader.setSshJudge([&asked](const QStringList &arguments) {
+        asked << arguments.last();
+        QProcess ssh;
+        ssh.start(QStringLiteral("/usr/bin/ssh"), QStringList { QStringLiteral("-G") } + arguments);
+        return ssh.waitForFinished(10000) && ssh.exitCode() == 0;
+    });
+    QStringList names;
+    for (const SavedHost &host : reader.read(sources))
+        names += host.names;
+    names.sort();
+    offered.sort();
+    QCOMPARE(names, offered);
+    // ssh was asked for each name offered, and for no other.
+    asked.sort();
+    QCOMPARE(asked, offered);
+    QCOMPARE(QDir(ran.path()).entryList(QDir::Files), QStringList());
+    const QVector<ConfigAliases::CommandLine> lines = reader.commandLines();
+    QCOMPARE(lines.size(), leftOut.isEmpty() ? 0 : 1);
+    QCOMPARE(lines.first().path, sources.userConfig);
+    QCOMPARE(lines.first().line, 8);
+    QCOMPARE(lines.first().criteria, criteria);
+    QStringList out = lines.first().aliases;
+    out.sort();
+    leftOut.sort();
+    QCOMPARE(out, leftOut);
+    // ssh itself, asked for a name left out, runs the command.
+    for (const QString &name : qAsConst(leftOut)) {
+        QProcess ssh;
+        ssh.start(
+            QStringLiteral("/usr/bin/ssh"), { QStringLiteral("-G"), QStringLiteral("-F"), sources.userConfig, name });
+        QVERIFY(ssh.waitForFinished(10000));
+        QVERIFY2(QFileInfo::exists(ran.filePath(name)), qPrintable(name));
+    }
+}
+
+// A ControlPath with %-tokens under Host *, common as it is, is judged here:
+// ssh -G expands it alike for every name, and is asked nothing. A token that
+// ssh does not know, or a variable this environment lacks, is left to ssh.
+void TestSavedHosts::tokensThatSshExpandsAlikeAskSshNothing()
+{
+    QByteArray config = "Host *\n    ControlMaster auto\n    ControlPath ~/.ssh/cm-%r@%h:%p\n"
+                        "    UserKnownHostsFile ~/.ssh/known_hosts ~/.ssh/known_hosts.d/%k\n";
+    for (int i = 0; i < 300; ++i)
+        config += "Host web" + QByteArray::number(i) + "\n    Hostname 10.0." + QByteArray::number(i / 200) + '.'
+                  + QByteArray::number(i % 200 + 1) + "\n";
+    writeFile(QStringLiteral(".ssh/config"), config);
+    HostSources sources;
+    sources.userConfig = homePath(QStringLiteral(".ssh/config"));
+    SavedHostsReader reader;
+    QStringList asked;
+    reader.setSshJudge([&asked](const QStringList &arguments) {
+        asked << arguments.last();
+        return true;
+    });
+    QCOMPARE(reader.read(sources).size(), 300);
+    QCOMPARE(asked, QStringList());
+
+    writeFile(QStringLiteral(".ssh/config"), config + "Host web7\n    ControlPath /tmp/%Z\n");
+    SavedHostsReader unknownToken;
+    unknownToken.setSshJudge([&asked](const QStringList &arguments) {
+        asked << arguments.last();
+        return arguments.last() != QLatin1String("web7");
+    });
+    QCOMPARE(unknownToken.read(sources).size(), 299);
+    QCOMPARE(asked.size(), 300);
 }
 
 #include "tst_savedhosts.moc"

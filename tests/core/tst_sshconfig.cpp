@@ -173,13 +173,27 @@ void TestSshConfig::valuesAsSshTakesThem()
         "-1", "1m30s", "2W", "10x", "2147483647", "2147483648", "\"\"", "a b", "LANG LC_*", "A=b", "~/.ssh/k",
         "\"quoted value\"", "https", "65536", "x # note", "5432 localhost:5432", "[::1]:1080", "*:5432 [::1]:22",
         "5432 /run/pg.sock", "1080 db:0" };
+    // The paths and commands that ssh -G expands, with their %-tokens and ${NAME}.
+    const QList<QByteArray> expandedKeywords
+        = { "ControlPath", "IdentityAgent", "UserKnownHostsFile", "RemoteCommand" };
+    const QList<QByteArray> expandedValues = { "~/.ssh/cm-%r@%h:%p", "%C", "/tmp/%d%i%k%l%n%u%L%%", "/tmp/%Z", "/tmp/%",
+        "/tmp/${HOME}/x", "/tmp/${KESTRUNE_NO_SUCH_VARIABLE}", "/tmp/${HOME", "~root/cm", "~nosuchuser/cm",
+        "\"/a b/%h\" /c", "$SSH_AUTH_SOCK", "SSH_AUTH_SOCK", "echo %h ${HOME}", "none" };
+    QList<QByteArray> lines;
+    for (const QByteArray &keyword : keywords) {
+        for (const QByteArray &value : values)
+            lines << keyword + ' ' + value;
+    }
+    for (const QByteArray &keyword : expandedKeywords) {
+        for (const QByteArray &value : expandedValues)
+            lines << keyword + ' ' + value;
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config"));
     int judged = 0;
     int leftToSsh = 0;
-    for (const QByteArray &keyword : keywords) {
-        for (const QByteArray &value : values) {
-            const QByteArray line = keyword + ' ' + value;
+    for (const QByteArray &line : qAsConst(lines)) {
+        {
             const ConfigLine split = splitConfigLine(line);
             const ValueCheck check = checkValue(split.keyword, split.arguments, split.rawValue);
             if (check == ValueCheck::Unchecked) {

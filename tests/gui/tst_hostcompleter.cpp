@@ -4,6 +4,7 @@
 
 #include "core/entry/hostentry.h"
 #include "core/system/filewriting.h"
+#include "core/system/homefolder.h"
 #include "gui/hostcompleter.h"
 #include "gui/kestrunefixture.h"
 #include "lib/entries.h"
@@ -49,6 +50,7 @@ private slots:
     void everyNameFindsItsHost();
     void anEntryMendedByHandFillsItsOwnName();
     void aRowFillsItsTunnelsForwards();
+    void namesThatMatchExecLeavesOutAreSaidOnce();
     void writeConfigLeadsWhereTheNameDoes_data();
     void writeConfigLeadsWhereTheNameDoes();
     void chosenRowSetsOrEmptiesTheJumpHost_data();
@@ -281,6 +283,30 @@ void TestHostCompleter::aRowFillsItsTunnelsForwards()
     typeIn(host, QStringLiteral("ops-db01-t"));
     QTest::qWait(200);
     QVERIFY(!completer()->popup()->isVisible());
+}
+
+// The names for which ssh would run a Match exec command are not offered,
+// and the status line says so, with the file and the line, once.
+void TestHostCompleter::namesThatMatchExecLeavesOutAreSaidOnce()
+{
+    fixture.writeFile(QStringLiteral(".ssh/config.d/lab"),
+        "Host web1\n    Hostname 10.0.0.1\nHost db.lab\nMatch host *.lab exec \"false\"\n    Port 2\n");
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("w"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(shownRows(), QStringList { "web1 \u2014 10.0.0.1, " + accountName() + ", port 22" });
+    QCOMPARE(fixture.status(),
+        QStringLiteral("The list of saved hosts opened with 1 host; Down goes to the first. ~/.ssh/config.d/lab, line "
+                       "4, runs a command for names matching *.lab: those are not offered."));
+    QTest::keyClick(completer()->popup(), Qt::Key_Escape);
+    host->clear();
+    typeIn(host, QStringLiteral("d"));
+    QTest::qWait(300);
+    QVERIFY(!completer()->popup()->isVisible());
+    host->clear();
+    typeIn(host, QStringLiteral("web"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QCOMPARE(fixture.status(), QStringLiteral("The list of saved hosts opened with 1 host; Down goes to the first."));
 }
 
 void TestHostCompleter::writeConfigLeadsWhereTheNameDoes_data()

@@ -161,13 +161,15 @@ QVector<AliasSettings> SavedHostsReader::takenAliases(const ConfigAliases &read,
 {
     switch (read.verdict) {
     case ConfigVerdict::Refused:
-    case ConfigVerdict::CannotTell:
         return {};
     case ConfigVerdict::AskSsh:
         if (read.askEachAlias) {
             // ssh expands such a value only for the aliases it applies to.
             QVector<AliasSettings> taken;
             for (const AliasSettings &alias : read.aliases) {
+                // The window that wants the hosts is closing.
+                if (QThread::currentThread()->isInterruptionRequested())
+                    break;
                 if (askSsh(sshArguments + QStringList { alias.alias }))
                     taken.append(alias);
             }
@@ -287,6 +289,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
             }
             rows.stamp = read.stamp;
             rows.hosts = hostsOf(read, { QStringLiteral("-F"), path }, name, path);
+            rows.commandLines = read.commandLines;
             found.insert(name, rows);
             changed = true;
         }
@@ -304,7 +307,7 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
             return path.startsWith(inFolder) && path.indexOf(QLatin1Char('/'), inFolder.size()) < 0;
         });
         if (read.stamp != account.stamp) {
-            account = { read.stamp, hostsOf(read, {}, QString(), QString()) };
+            account = { read.stamp, hostsOf(read, {}, QString(), QString()), read.commandLines };
             changed = true;
         }
     } else if (!account.hosts.isEmpty() || !account.stamp.isEmpty()) {
@@ -315,6 +318,26 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
     if (!changed && found.size() == files.size())
         return sorted;
     files = found;
+    // A line that two readings met (an entry's file, read alone and as
+    // the account's configuration includes it) is one, with the names of both.
+    leftOut.clear();
+    const auto takeLines = [this](const QVector<ConfigAliases::CommandLine> &lines) {
+        for (const ConfigAliases::CommandLine &line : lines) {
+            auto known = std::find_if(leftOut.begin(), leftOut.end(),
+                [&line](const ConfigAliases::CommandLine &k) { return k.path == line.path && k.line == line.line; });
+            if (known == leftOut.end()) {
+                leftOut.append(line);
+                continue;
+            }
+            for (const QString &alias : line.aliases) {
+                if (!known->aliases.contains(alias))
+                    known->aliases << alias;
+            }
+        }
+    };
+    takeLines(account.commandLines);
+    for (const EntryRows &file : qAsConst(files))
+        takeLines(file.commandLines);
     std::vector<SortedHost> rows;
     rows.reserve(size_t(files.size() + account.hosts.size()));
     const auto take = [&rows](const QVector<SavedHost> &hosts) {

@@ -89,12 +89,13 @@ struct HostSources {
 // Reads the hosts of HostSources. Remembers what it read: reading again
 // re-reads only the files whose stamp (time of change, size, inode) differs,
 // which makes reading unchanged files cheap. Where a file holds a value that
-// only ssh can judge, asks `ssh -G` once for that file, and again only after
-// the file changes; never where ssh could run a Match exec command for it.
+// only ssh can judge, asks `ssh -G` once for that file (once for each name,
+// where ssh expands the value name by name), and again only after the file
+// changes; never for a name for which ssh would run a Match exec command.
 // Files that cannot be read, are not regular or are larger than 1 MiB are
 // skipped without a message. Not for use by two threads at once. On a thread
 // asked to stop (QThread::requestInterruption()), stops reading the entry
-// folder at the next file.
+// folder at the next file, and asking ssh at the next name.
 class SavedHostsReader
 {
 public:
@@ -116,10 +117,15 @@ public:
     // the arguments (then -G and an alias) where only ssh can judge.
     QVector<AliasSettings> takenAliases(const ConfigAliases &read, const QStringList &sshArguments) const;
 
+    // The Match lines of the files read last whose exec command ssh would
+    // run for some names, which the hosts leave out.
+    QVector<ConfigAliases::CommandLine> commandLines() const { return leftOut; }
+
 private:
     struct Rows {
         QByteArray stamp;
         QVector<SavedHost> hosts;
+        QVector<ConfigAliases::CommandLine> commandLines;
     };
     // A file of the entry folder, and when it was read.
     struct EntryRows : Rows {
@@ -140,4 +146,5 @@ private:
     QHash<QString, EntryRows> files;
     Rows account;
     QVector<SavedHost> sorted;
+    QVector<ConfigAliases::CommandLine> leftOut;
 };

@@ -75,6 +75,7 @@ struct Directive {
     QList<QByteArray> arguments;
     QByteArray rawValue;
     QVector<Criterion> criteria; // for Match
+    int line = 0; // in its file, from 1
 };
 
 // A Match line's criteria from its raw value, as ssh splits them (see
@@ -127,6 +128,7 @@ bool parseMatch(const QByteArray &rawValue, QVector<Criterion> *criteria, bool *
 // One file as ssh parses it before applying anything. ssh checks these for
 // every line, whether the line applies to the alias or not.
 struct ParsedFile {
+    QString path; // empty for a configuration given as text
     bool refused = false;
     bool unchecked = false; // a value that only ssh can judge
     bool expandsPerAlias = false; // such a value, with %-tokens or ${NAME} that ssh expands
@@ -146,19 +148,21 @@ ParsedFile parseFile(const QByteArray &content)
 {
     ParsedFile parsed;
     bool inHost = false;
+    int number = 0;
     for (int start = 0; start < content.size();) {
         int end = content.indexOf('\n', start);
         if (end < 0)
             end = content.size();
         const ConfigLine line = splitConfigLine(QByteArray::fromRawData(content.constData() + start, end - start));
         start = end + 1;
+        ++number;
         if (line.kind == ConfigLine::Empty)
             continue;
         if (line.kind == ConfigLine::Unterminated) {
             parsed.refused = true;
             return parsed;
         }
-        Directive directive { line.keyword, line.arguments, line.rawValue, {} };
+        Directive directive { line.keyword, line.arguments, line.rawValue, {}, number };
         const QByteArray &keyword = directive.keyword;
         const QList<QByteArray> &arguments = directive.arguments;
         // ssh wants an argument after every keyword it knows.
@@ -280,7 +284,7 @@ constexpr qint64 maxFileSize = 1024 * 1024;
 struct Step {
     enum Kind { Line, Enter, Leave } kind;
     const Directive *directive = nullptr; // Line
-    const ParsedFile *file = nullptr; // Enter
+    const ParsedFile *file = nullptr; // Enter, and Line: the file it is in
     bool root = false; // Enter: a file that ssh starts reading from, not an included one
     int leave = -1; // Enter: where the file ends
 };
@@ -311,12 +315,19 @@ struct FoundValues {
     std::optional<QByteArray> identityFile;
 };
 
-enum class Outcome { Done, Refused, CannotTell };
+enum class Outcome { Done, Refused, RunsCommand };
+
+// The Match line whose exec command ssh would run for an alias.
+struct CommandAt {
+    const ParsedFile *file = nullptr;
+    const Directive *directive = nullptr;
+};
 
 // One reading of the files for the alias, as ssh makes it: against host in
 // Host lines and Match host, with canonical and final true in the second one.
+// Where ssh would run a Match exec command, stops there, and says where.
 Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &host, bool finalPass,
-    const QByteArray &localUser, FoundValues *settings)
+    const QByteArray &localUser, FoundValues *settings, CommandAt *command)
 {
     struct State {
         bool active = true; // lines before the first Host or Match apply to every host
@@ -365,8 +376,10 @@ Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &hos
                     matched = finalPass;
                 } else if (attribute == "exec") {
                     // ssh runs the command only while the line still matches.
-                    if (active)
-                        return Outcome::CannotTell;
+                    if (active) {
+                        *command = { step.file, &directive };
+                        return Outcome::RunsCommand;
+                    }
                 } else if (attribute == "host" || attribute == "originalhost") {
                     // Match host: the host name as set so far, else the alias.
                     QByteArray name = attribute == "originalhost" ? alias : host;
@@ -414,10 +427,13 @@ Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &hos
     return Outcome::Done;
 }
 
-std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, const QByteArray &localUser)
+// What ssh uses for the alias; none where ssh refuses it, where only ssh
+// can tell, or where ssh would run a Match exec command (*command says where).
+std::optional<AliasSettings> resolve(
+    const Tree &tree, const QByteArray &alias, const QByteArray &localUser, CommandAt *command)
 {
     FoundValues settings;
-    if (readFor(tree, alias, alias, false, localUser, &settings) != Outcome::Done)
+    if (readFor(tree, alias, alias, false, localUser, &settings, command) != Outcome::Done)
         return std::nullopt;
     // Canonicalisation looks names up, which the files alone cannot tell.
     if (settings.canonicalizeHostname && lowered(*settings.canonicalizeHostname) != "no")
@@ -432,7 +448,7 @@ std::optional<AliasSettings> resolve(const Tree &tree, const QByteArray &alias, 
         // A numeric one in its canonical form (127.1 is 127.0.0.1).
         const QByteArray host = numericHostForm(QString::fromUtf8(lowered(*hostname))).toUtf8();
         settings.hostname = host;
-        if (readFor(tree, alias, host, true, localUser, &settings) != Outcome::Done)
+        if (readFor(tree, alias, host, true, localUser, &settings, command) != Outcome::Done)
             return std::nullopt;
     }
     AliasSettings result;
@@ -468,14 +484,46 @@ ConfigAliases resolveAll(const Tree &tree, const QString &localUser)
         found.verdict = ConfigVerdict::Refused;
         return found;
     }
-    found.verdict = !tree.unchecked     ? ConfigVerdict::Accepted
-                    : tree.runsCommands ? ConfigVerdict::CannotTell
-                                        : ConfigVerdict::AskSsh;
+    // Asking ssh about an alias runs no command: an alias for which ssh
+    // would run one is left out.
+    found.verdict = tree.unchecked ? ConfigVerdict::AskSsh : ConfigVerdict::Accepted;
     found.askEachAlias = tree.expandsPerAlias;
     const QByteArray user = localUser.toUtf8();
     for (const QByteArray &alias : tree.aliases) {
-        if (const std::optional<AliasSettings> settings = resolve(tree, alias, user))
+        CommandAt command;
+        if (const std::optional<AliasSettings> settings = resolve(tree, alias, user, &command)) {
             found.aliases.append(*settings);
+            continue;
+        }
+        if (!command.directive)
+            continue;
+        auto line = std::find_if(
+            found.commandLines.begin(), found.commandLines.end(), [&](const ConfigAliases::CommandLine &known) {
+                return known.path == command.file->path && known.line == command.directive->line;
+            });
+        if (line == found.commandLines.end()) {
+            ConfigAliases::CommandLine at;
+            at.path = command.file->path;
+            at.line = command.directive->line;
+            QStringList words;
+            bool byHost = true;
+            for (const Criterion &criterion : command.directive->criteria) {
+                if (criterion.attribute == "exec")
+                    break;
+                const QString argument = QString::fromUtf8(criterion.argument);
+                words << (criterion.negated ? QStringLiteral("!") : QString()) + QString::fromUtf8(criterion.attribute)
+                             + (argument.isEmpty() ? QString() : QLatin1Char(' ') + argument);
+                byHost = byHost && !criterion.negated
+                         && (criterion.attribute == "host" || criterion.attribute == "originalhost");
+                at.hostPatterns << argument;
+            }
+            at.criteria = words.join(QLatin1Char(' '));
+            if (!byHost)
+                at.hostPatterns.clear();
+            found.commandLines.append(at);
+            line = found.commandLines.end() - 1;
+        }
+        line->aliases << QString::fromUtf8(alias);
     }
     return found;
 }
@@ -573,6 +621,7 @@ std::shared_ptr<const ParsedFile> ConfigReader::file(
         content.truncate(int(got));
         *parsed = parseFile(content);
     }
+    parsed->path = path;
     ::close(fd);
     cache.insert(path, { *stamp, parsed });
     return parsed;
@@ -620,7 +669,7 @@ ConfigAliases ConfigReader::readTree(const QVector<Root> &roots, const QString &
         tree.files.append(parsed);
         for (const Directive &directive : parsed->directives) {
             if (directive.keyword != "include") {
-                tree.steps.append({ Step::Line, &directive, nullptr, false, -1 });
+                tree.steps.append({ Step::Line, &directive, parsed.get(), false, -1 });
                 continue;
             }
             tree.includes = true;

@@ -28,8 +28,7 @@ struct AliasSettings : Destination {
 enum class ConfigVerdict {
     Accepted, // every line is one that ssh takes
     Refused, // ssh stops at a line, whatever the destination
-    AskSsh, // a value that only ssh can judge, and nothing that ssh -G would run
-    CannotTell, // such a value, and a Match exec that asking ssh could run
+    AskSsh, // a value that only ssh can judge, for aliases for which ssh -G would run no Match exec
 };
 
 // The aliases of a configuration, and whether ssh takes it at all.
@@ -48,6 +47,20 @@ struct ConfigAliases {
     // AskSsh: a value that ssh expands for each destination it applies to
     // (%-tokens, ${NAME}), which only ssh can judge alias by alias.
     bool askEachAlias = false;
+    // The Match lines whose exec command ssh would run for some aliases,
+    // each with those aliases, which are left out of aliases.
+    struct CommandLine {
+        QString path; // the file; empty for a configuration given as text
+        int line = 0;
+        // The criteria before exec on the line, which decide for which names
+        // ssh runs the command, as written ("host *.lab"); none where it
+        // runs for every name. hostPatterns: their patterns, where they are
+        // all host or originalhost criteria.
+        QString criteria;
+        QStringList hostPatterns;
+        QStringList aliases;
+    };
+    QVector<CommandLine> commandLines;
 };
 
 struct ParsedFile;

@@ -63,6 +63,33 @@ bool takesAnyWord(const QByteArray &keyword)
     return std::any_of(std::begin(keywords), std::end(keywords), [&](const char *known) { return keyword == known; });
 }
 
+// Whether ssh -G expands value alike for every destination, and takes it:
+// each %-token one that ssh 9.2 knows for the paths and commands it expands
+// then (ControlPath, IdentityAgent, UserKnownHostsFile, RemoteCommand), each
+// ${NAME} set in this environment, which ssh inherits, and a ~ that names no
+// other user's home. Where not, only ssh can tell, destination by destination.
+bool expandsAlike(const QByteArray &value)
+{
+    if (value.startsWith('~') && value.size() > 1 && value.at(1) != '/')
+        return false;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value.at(i) == '%') {
+            if (i + 1 >= value.size() || !QByteArray("%dhiklnpruCL").contains(value.at(i + 1)))
+                return false;
+            ++i;
+        } else if (value.at(i) == '$' && i + 1 < value.size() && value.at(i + 1) == '{') {
+            const int end = value.indexOf('}', i + 2);
+            if (end < 0)
+                return false;
+            const QByteArray name = value.mid(i + 2, end - i - 2);
+            if (name.isEmpty() || !qEnvironmentVariableIsSet(name.constData()))
+                return false;
+            i = end;
+        }
+    }
+    return true;
+}
+
 bool isWholeNumber(const QByteArray &value)
 {
     // strtonum(value, 0, INT_MAX): strtoll's form, an optional sign first.
@@ -258,6 +285,19 @@ ValueCheck checkValue(const QByteArray &keyword, const QList<QByteArray> &argume
         const bool read = proxyJumpForm(rawValue, &unchecked).has_value();
         return unchecked ? ValueCheck::Unchecked : valid(read);
     }
+    // Expanded as ssh -G reads them, and taken whatever they hold then.
+    if (keyword == "controlpath" || keyword == "identityagent") {
+        const bool variable
+            = !arguments.isEmpty() && arguments.first().startsWith('$') && !arguments.first().startsWith("${");
+        return arguments.size() == 1 && !variable && expandsAlike(arguments.first()) ? ValueCheck::Valid
+                                                                                     : ValueCheck::Unchecked;
+    }
+    if (keyword == "userknownhostsfile")
+        return !arguments.isEmpty() && std::all_of(arguments.begin(), arguments.end(), expandsAlike)
+                   ? ValueCheck::Valid
+                   : ValueCheck::Unchecked;
+    if (keyword == "remotecommand")
+        return !arguments.isEmpty() && expandsAlike(rawValue.trimmed()) ? ValueCheck::Valid : ValueCheck::Unchecked;
     // The forms an entry's tunnel writes; ssh takes more than these.
     if ((keyword == "localforward" || keyword == "remoteforward" || keyword == "dynamicforward")
         && configForward(keyword, arguments))
