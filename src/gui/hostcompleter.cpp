@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -271,7 +273,11 @@ void HostCompleter::showListFor(const QString &text)
     completion->setCompletionPrefix(QString());
     // No list opens under a field that a launch has disabled.
     if (!text.isEmpty() && completion->completionCount() > 0 && hostEdit->isEnabled()) {
-        completion->complete();
+        // As wide as its rows need, the field's width at least; the
+        // completer keeps it within the screen.
+        QRect below = hostEdit->rect();
+        below.setWidth(std::max(below.width(), listWidth()));
+        completion->complete(below);
         if (!wasOpen && completion->popup()->isVisible())
             emit listOpened(completion->completionCount());
         else if (wasOpen && completion->completionCount() != before)
@@ -281,6 +287,22 @@ void HostCompleter::showListFor(const QString &text)
         if (wasOpen)
             emit listChanged(0, text);
     }
+}
+
+int HostCompleter::listWidth() const
+{
+    // The rows a user sees first, as they show: measuring every row of a
+    // long list would cost each key more than the list itself.
+    QAbstractItemView *popup = completion->popup();
+    const QFontMetrics metrics(popup->font());
+    const int rows = std::min(completion->completionCount(), 200);
+    int widest = 0;
+    for (int row = 0; row < rows; ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model->index(row, 0).data(Qt::DisplayRole).toString()));
+    // The item's own margins, the frame and a vertical scroll bar.
+    const int margins = 2 * popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup) + 8;
+    const int scrollBar = popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup);
+    return widest + margins + 2 * popup->frameWidth() + scrollBar;
 }
 
 std::optional<NamedHost> HostCompleter::namedHost(const QString &name) const

@@ -73,6 +73,8 @@ private:
         const QVector<SavedHost> &hosts, HostNameIndex index, const QVector<ConfigAliases::CommandLine> &commandLines);
     // Opens the list on the rows for text, or closes it where none begins so.
     void showListFor(const QString &text);
+    // The width the open list needs for its rows.
+    int listWidth() const;
     void fill(const QModelIndex &index);
 
     QLineEdit *hostEdit;

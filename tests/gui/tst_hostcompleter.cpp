@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QSemaphore>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -67,6 +68,7 @@ private slots:
     void closingNeverWaitsForSsh();
 
     void realKeysChooseAnEntry();
+    void theListIsAsWideAsItsRows();
 
 private:
     QCompleter *completer() const { return fixture.dialog()->findChild<HostCompleter *>()->completer(); }
@@ -746,6 +748,36 @@ void TestHostCompleter::realKeysChooseAnEntry()
     QVERIFY2(dialog->isVisible(), "Escape closed the main window");
     QCOMPARE(fixture.lineEdit("lineEdit_hostname")->text(), QStringLiteral("g"));
     QCOMPARE(fixture.lineEdit("lineEdit_user")->text(), QStringLiteral("dan"));
+}
+
+// The list shows each row whole, the user, port and jump host at its end
+// too, however narrow the host field; never wider than the screen.
+void TestHostCompleter::theListIsAsWideAsItsRows()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        KESTRUNE_SKIP("needs an X server (QT_QPA_PLATFORM=xcb); ctest runs it on Xvfb");
+    fixture.writeFile(QStringLiteral(".ssh/config.d/lab"),
+        "Host web01 web01.corp.example www\n    Hostname 10.73.2.2\n    User h7-operations\n    Port 2311\n"
+        "    ProxyJump ops@bastion.corp.example:2222,jump2.corp.example\n"
+        "Host w"
+            + QByteArray(400, 'x') + "\n    Hostname far\n");
+    QLineEdit *host = fixture.lineEdit("lineEdit_hostname");
+    typeIn(host, QStringLiteral("web"));
+    QTRY_VERIFY(completer()->popup()->isVisible());
+    QAbstractItemView *popup = completer()->popup();
+    const QString row = shownRows().value(0);
+    QVERIFY2(row.endsWith(QLatin1String("through ops@bastion.corp.example:2222,jump2.corp.example")), qPrintable(row));
+    const int needed = QFontMetrics(popup->font()).horizontalAdvance(row);
+    QVERIFY2(popup->viewport()->width() >= needed,
+        qPrintable(QStringLiteral("%1 px for a row of %2 px").arg(popup->viewport()->width()).arg(needed)));
+    QVERIFY(popup->width() > host->width());
+    // A row wider than the screen: the list stops at the screen's edge.
+    host->clear();
+    typeIn(host, QStringLiteral("wx"));
+    QTRY_VERIFY(popup->isVisible());
+    const QRect screen = host->screen()->availableGeometry();
+    QVERIFY2(popup->width() <= screen.width(), qPrintable(QString::number(popup->width())));
+    QVERIFY(popup->geometry().right() <= screen.right());
 }
 
 KESTRUNE_TEST_MAIN(TestHostCompleter)
