@@ -99,7 +99,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+397"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+420"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -207,7 +207,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+28"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+30"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, Port %3</translation>
@@ -237,7 +237,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1, Zeile %2, führt für jeden Namen einen Befehl aus: Kein Name wird angeboten.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%1, line %2, runs a command for names matching %3: those are not offered.</source>
         <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the host patterns before &quot;exec&quot; on that Match line, as &quot;*.lab&quot;.</extracomment>
         <translation>%1, Zeile %2, führt für Namen, die auf %3 passen, einen Befehl aus: Diese werden nicht angeboten.</translation>
@@ -249,7 +249,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1, Zeile %2, führt für die Namen, auf die „%3“ zutrifft, einen Befehl aus: Diese werden nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+102"/>
         <source>The forwards are now empty.</source>
         <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
         <translation>Die Weiterleitungen sind jetzt leer.</translation>
@@ -281,7 +281,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-335"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-358"/>
         <source>the user contains a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
@@ -400,7 +400,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Schlüsselpfad „%1“ enthält „${“, das ssh als Beginn einer Umgebungsvariablen auswerten würde.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+215"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>Der Host ist im Eintrag bisher %1 und wäre nach dem Ersetzen %2.</translation>
@@ -452,6 +452,24 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>Der Eintrag führt bisher über %1 und würde nach dem Ersetzen über %2 führen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The entry checks the host&apos;s key under %1 now, and would check it under the host&apos;s own name.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry has ssh check the host&apos;s key now.</extracomment>
+        <translation>Der Eintrag prüft den Schlüssel des Hosts jetzt unter %1 und würde ihn dann unter dem eigenen Namen des Hosts prüfen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry checks the host&apos;s key under the host&apos;s own name now, and would check it under %1.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry would have ssh check the host&apos;s key.</extracomment>
+        <translation>Der Eintrag prüft den Schlüssel des Hosts jetzt unter dem eigenen Namen des Hosts und würde ihn dann unter %1 prüfen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry checks the host&apos;s key under %1 now, and would check it under %2.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry has ssh check the host&apos;s key now, %2 the one it would name.</extracomment>
+        <translation>Der Eintrag prüft den Schlüssel des Hosts jetzt unter %1 und würde ihn dann unter %2 prüfen.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1235,7 +1253,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+25"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1244,7 +1262,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-170"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1281,7 +1299,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+164"/>
+        <location line="+163"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>
@@ -1624,7 +1642,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Schlüssel nicht getestet: %1 wird noch vom Fenster „%2“ verwendet.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>%1 is %2 in your ssh configuration.</source>
         <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
         <translation>%1 ist in Ihrer ssh-Konfiguration %2.</translation>

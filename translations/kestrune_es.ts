@@ -99,7 +99,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+397"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+420"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -207,7 +207,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+28"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+30"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 — %2, puerto %3</translation>
@@ -237,7 +237,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1, línea %2, ejecuta una orden para cada nombre: no se ofrece ningún nombre.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%1, line %2, runs a command for names matching %3: those are not offered.</source>
         <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the host patterns before &quot;exec&quot; on that Match line, as &quot;*.lab&quot;.</extracomment>
         <translation>%1, línea %2, ejecuta una orden para los nombres que coinciden con %3: esos no se ofrecen.</translation>
@@ -249,7 +249,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1, línea %2, ejecuta una orden para los nombres a los que se aplica «%3»: esos no se ofrecen.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+102"/>
         <source>The forwards are now empty.</source>
         <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
         <translation>Los reenvíos están ahora vacíos.</translation>
@@ -281,7 +281,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-335"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-358"/>
         <source>the user contains a line break.</source>
         <translation>el nombre de usuario contiene un salto de línea.</translation>
     </message>
@@ -400,7 +400,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>la ruta de la clave «%1» contiene «${», que ssh interpretaría como el comienzo de una variable de entorno.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+215"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>El equipo, que ahora es %1 en la entrada, pasaría a ser %2.</translation>
@@ -452,6 +452,24 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>La entrada pasa ahora por %1 y pasaría por %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The entry checks the host&apos;s key under %1 now, and would check it under the host&apos;s own name.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry has ssh check the host&apos;s key now.</extracomment>
+        <translation>La entrada comprueba ahora la clave del equipo con el nombre %1, y la comprobaría con el nombre propio del equipo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry checks the host&apos;s key under the host&apos;s own name now, and would check it under %1.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry would have ssh check the host&apos;s key.</extracomment>
+        <translation>La entrada comprueba ahora la clave del equipo con el nombre propio del equipo, y la comprobaría con el nombre %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry checks the host&apos;s key under %1 now, and would check it under %2.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry has ssh check the host&apos;s key now, %2 the one it would name.</extracomment>
+        <translation>La entrada comprueba ahora la clave del equipo con el nombre %1, y la comprobaría con el nombre %2.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1235,7 +1253,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+25"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1244,7 +1262,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-170"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1281,7 +1299,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+164"/>
+        <location line="+163"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>
@@ -1624,7 +1642,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave no probada: %1 sigue en uso en la ventana «%2».</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>%1 is %2 in your ssh configuration.</source>
         <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
         <translation>%1 es %2 en su configuración de ssh.</translation>

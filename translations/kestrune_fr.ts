@@ -99,7 +99,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="+397"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="+420"/>
         <location filename="../src/core/hostkeys/knownhosts.cpp" line="+8"/>
         <source>cannot read %1: %2.</source>
         <extracomment>The rest of a sentence that says what was not done; %1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
@@ -207,7 +207,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostCompleter</name>
     <message>
-        <location filename="../src/gui/hostcompleter.cpp" line="+28"/>
+        <location filename="../src/gui/hostcompleter.cpp" line="+30"/>
         <source>%1 — %2, port %3</source>
         <extracomment>A row of the host field&apos;s list of saved entries: %1 is the host, %2 the user, %3 the port.</extracomment>
         <translation>%1 – %2, port %3</translation>
@@ -237,7 +237,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1, ligne %2, exécute une commande pour chaque nom&#xa0;: aucun nom n&apos;est proposé.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%1, line %2, runs a command for names matching %3: those are not offered.</source>
         <extracomment>Said once in the status line; %1 is a file of the user&apos;s ssh configuration, %2 a line number, %3 the host patterns before &quot;exec&quot; on that Match line, as &quot;*.lab&quot;.</extracomment>
         <translation>%1, ligne %2, exécute une commande pour les noms correspondant à %3&#xa0;: ceux-ci ne sont pas proposés.</translation>
@@ -249,7 +249,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1, ligne %2, exécute une commande pour les noms auxquels «&#xa0;%3&#xa0;» s&apos;applique&#xa0;: ceux-ci ne sont pas proposés.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+102"/>
         <source>The forwards are now empty.</source>
         <extracomment>Said after the sentence on the fields a chosen saved host filled in.</extracomment>
         <translation>Les redirections sont maintenant vides.</translation>
@@ -281,7 +281,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>HostEntry</name>
     <message>
-        <location filename="../src/core/entry/hostentry.cpp" line="-335"/>
+        <location filename="../src/core/entry/hostentry.cpp" line="-358"/>
         <source>the user contains a line break.</source>
         <translation>le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
@@ -400,7 +400,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>le chemin de la clé «&#xa0;%1&#xa0;» contient «&#xa0;${&#xa0;», que ssh interpréterait comme le début d&apos;une variable d&apos;environnement.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+215"/>
         <source>The host is %1 in the entry now, and would be %2.</source>
         <extracomment>%1 is the host the entry names now, %2 the host it would name.</extracomment>
         <translation>L&apos;hôte, actuellement %1 dans l&apos;entrée, deviendrait %2.</translation>
@@ -452,6 +452,24 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>The entry goes through %1 now, and would go through %2.</source>
         <extracomment>%1 is the jump host (or hosts) that the entry goes through now, %2 the one it would go through.</extracomment>
         <translation>L&apos;entrée passe actuellement par %1 et passerait désormais par %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The entry checks the host&apos;s key under %1 now, and would check it under the host&apos;s own name.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry has ssh check the host&apos;s key now.</extracomment>
+        <translation>L&apos;entrée vérifie la clé de l&apos;hôte sous %1 maintenant, et la vérifierait sous le nom propre de l&apos;hôte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry checks the host&apos;s key under the host&apos;s own name now, and would check it under %1.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry would have ssh check the host&apos;s key.</extracomment>
+        <translation>L&apos;entrée vérifie la clé de l&apos;hôte sous le nom propre de l&apos;hôte maintenant, et la vérifierait sous %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The entry checks the host&apos;s key under %1 now, and would check it under %2.</source>
+        <extracomment>%1 is the name (a HostKeyAlias) under which the entry has ssh check the host&apos;s key now, %2 the one it would name.</extracomment>
+        <translation>L&apos;entrée vérifie la clé de l&apos;hôte sous %1 maintenant, et la vérifierait sous %2.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1235,7 +1253,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+25"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
@@ -1244,7 +1262,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-170"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1281,7 +1299,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+164"/>
+        <location line="+163"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
@@ -1624,7 +1642,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>%1 is %2 in your ssh configuration.</source>
         <extracomment>%1 is the host as typed in the form, a name of the user&apos;s own; %2 the host its Host block names.</extracomment>
         <translation>%1 est %2 dans votre configuration ssh.</translation>

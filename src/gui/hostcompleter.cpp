@@ -312,7 +312,7 @@ std::optional<NamedHost> HostCompleter::namedHost(const QString &name) const
         if (host.userName && !host.formHost.isEmpty()
             && std::any_of(host.names.begin(), host.names.end(),
                 [&name](const QString &given) { return given.compare(name, Qt::CaseInsensitive) == 0; }))
-            return NamedHost { host, host.proxyCommand };
+            return NamedHost { host, host.proxyCommand, host.hostKeyAlias };
     }
     return std::nullopt;
 }

@@ -375,7 +375,7 @@ namespace {
 
 HostEntry entryOf(const QStringList &values)
 {
-    // alias, host, user, port, jump host, key, forwards
+    // alias, host, user, port, jump host, key, forwards, host key alias
     HostEntry entry;
     entry.alias = values.value(0);
     entry.hostname = values.value(1);
@@ -384,6 +384,7 @@ HostEntry entryOf(const QStringList &values)
     entry.jumpHost = values.value(4);
     entry.identityFile = values.value(5);
     entry.forwards = readForwards(values.value(6)).forwards;
+    entry.hostKeyAlias = values.value(7);
     return entry;
 }
 
@@ -416,6 +417,8 @@ void TestHostEntry::entryReadsBackAsWritten_data()
         << QStringList { "ab-h%st", "h%st", "ab", "22", "", "/home/a b/.ssh/ab-h%st" };
     QTest::newRow("a tunnel through a jump host, with a key") << QStringList { "alice-gateway", "gateway", "alice",
         "922", "bastion", "/home/alice/.ssh/alice-gateway", "-L 5432:localhost:5432 -D 1080" };
+    QTest::newRow("a host key alias, with its tunnel")
+        << QStringList { "ops-db01", "10.73.3.2", "ops", "2311", "bastion", "", "-D 1080", "db01-key" };
     QTest::newRow("a tunnel of every kind of forward") << QStringList { "bob-db", "db", "bob", "22", "", "",
         "-L [::1]:5432:/run/pg.sock -R 8080:localhost:80 -R 1080 -D *:1081 -L :6379:cache:6379" };
 }
@@ -459,6 +462,7 @@ void TestHostEntry::entryReadsBackAsWritten()
     }
     if (!entry.identityFile.isEmpty())
         QCOMPARE(resolved.value(QStringLiteral("identityfile")), QString(entry.identityFile).replace("%", "%%"));
+    QCOMPARE(resolved.value(QStringLiteral("hostkeyalias")), entry.hostKeyAlias);
 
     // The alias opens no forward; its tunnel reaches the same host the same
     // way, with no session, and opens the forwards, as ssh takes them typed.
@@ -469,7 +473,8 @@ void TestHostEntry::entryReadsBackAsWritten()
     }
     const Resolution tunnel = sshResolve(path, entry.tunnelAlias(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    for (const char *keyword : { "hostname", "user", "port", "proxyjump", "identityfile", "identitiesonly" })
+    for (const char *keyword :
+        { "hostname", "user", "port", "proxyjump", "hostkeyalias", "identityfile", "identitiesonly" })
         QCOMPARE(tunnel.values(QLatin1String(keyword)), resolved.values(QLatin1String(keyword)));
     QCOMPARE(tunnel.value(QStringLiteral("sessiontype")), QStringLiteral("none"));
     QCOMPARE(tunnel.value(QStringLiteral("exitonforwardfailure")), QStringLiteral("yes"));
@@ -598,6 +603,14 @@ void TestHostEntry::changesAreComparedAsSshReadsThem_data()
                                         "The port is 22 in the entry now, and would be 23.",
                                         "The entry names the key /k1 now, and would name /k2.",
                                         "The entry goes through j1 now, and would go through j2." };
+    QTest::newRow("a host key alias added")
+        << QStringList { "a-h", "h", "a", "22" } << QStringList { "a-h", "h", "a", "22", "", "", "", "h-key" }
+        << QStringList { "The entry checks the host's key under the host's own name now, and would check it under "
+                         "h-key." };
+    QTest::newRow("a host key alias changed")
+        << QStringList { "a-h", "h", "a", "22", "", "", "", "old-key" }
+        << QStringList { "a-h", "h", "a", "22", "", "", "", "h-key" }
+        << QStringList { "The entry checks the host's key under old-key now, and would check it under h-key." };
     QTest::newRow("forwards added") << QStringList { "a-h", "h", "a", "22" }
                                     << QStringList { "a-h", "h", "a", "22", "", "", "-L5432:localhost:5432" }
                                     << QStringList { "The entry holds no forwards now, and would hold -L "

@@ -335,6 +335,14 @@ void TestHostCompleter::writeConfigLeadsWhereTheNameDoes_data()
     QTest::newRow("a block that names no other host")
         << QByteArray("Host db01\n    ServerAliveInterval 30\n") << ""
         << QByteArray("    Hostname db01\n    User ops\n    Port 2311\n") << "";
+    // ssh checks the host's key under the block's HostKeyAlias: so must the entry.
+    QTest::newRow("a HostName and a HostKeyAlias of the user's")
+        << QByteArray("Host db01\n    HostName 10.73.3.2\n    HostKeyAlias db01-key\n") << ""
+        << QByteArray("    Hostname 10.73.3.2\n    User ops\n    Port 2311\n    HostKeyAlias db01-key\n")
+        << "; db01 is 10.73.3.2 in your ssh configuration.";
+    QTest::newRow("a HostKeyAlias alone")
+        << QByteArray("Host db01\n    HostKeyAlias db01-key\n") << ""
+        << QByteArray("    Hostname db01\n    User ops\n    Port 2311\n    HostKeyAlias db01-key\n") << "";
 }
 
 void TestHostCompleter::writeConfigLeadsWhereTheNameDoes()
@@ -362,6 +370,25 @@ void TestHostCompleter::writeConfigLeadsWhereTheNameDoes()
     const QByteArray printed = ssh.readAllStandardOutput();
     const QByteArray hostname = entry.split('\n').first().trimmed().split(' ').last();
     QVERIFY2(printed.contains("\nhostname " + hostname.toLower() + '\n'), printed.constData());
+    // And where the entry carries the way in, ssh takes the alias where it
+    // takes the name, as Connect names it.
+    if (block.contains("ProxyCommand"))
+        return;
+    QProcess direct;
+    direct.start(QStringLiteral("/usr/bin/ssh"),
+        QStringList { "-G", "-F", fixture.homePath(QStringLiteral(".ssh/config.d/lab")), "-p", "2311", "-l", "ops" }
+            + (jumpHost.isEmpty() ? QStringList() : QStringList { "-J", jumpHost }) + QStringList { "db01" });
+    QVERIFY(direct.waitForFinished(10000));
+    const QByteArray viaName = direct.readAllStandardOutput();
+    const auto option = [](const QByteArray &out, const QByteArray &keyword) {
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.startsWith(keyword + ' '))
+                return line;
+        }
+        return QByteArray();
+    };
+    for (const char *keyword : { "hostname", "port", "user", "proxyjump", "hostkeyalias" })
+        QCOMPARE(option(printed, keyword), option(viaName, keyword));
 }
 
 void TestHostCompleter::everyNameFindsItsHost()

@@ -168,19 +168,22 @@ Request writeConfigRequest(const HostForm &form, bool addKey, const std::optiona
     request.entry = form.entry(entryIdentityFile(form.entryName(), addKey));
     // ssh applies the user's block for the name typed, never to the alias:
     // the entry says where that block leads.
-    if (named && !named->leadsTo.hostname.isEmpty()
-        && named->leadsTo.hostname.compare(form.hostname, Qt::CaseInsensitive) != 0) {
+    const bool elsewhere = named && !named->leadsTo.hostname.isEmpty()
+                           && named->leadsTo.hostname.compare(form.hostname, Qt::CaseInsensitive) != 0;
+    if (elsewhere || (named && !named->hostKeyAlias.isEmpty())) {
         HostForm way = form;
         if (way.jumpHost.isEmpty())
             way.jumpHost = named->leadsTo.jumpHost;
         const bool carried
             = !(form.jumpHost.isEmpty() && named->proxyCommand) && way.problemTexts(FormProblem::EveryAction).isEmpty();
         if (carried) {
-            request.entry.hostname = named->leadsTo.hostname;
+            request.entry.hostname = elsewhere ? named->leadsTo.hostname : form.hostname;
             request.entry.jumpHost = way.jumpHost;
-            //: %1 is the host as typed in the form, a name of the user's own; %2 the host its Host block names.
-            request.leadsTo = QCoreApplication::translate("Request", "%1 is %2 in your ssh configuration.")
-                                  .arg(form.hostname, named->leadsTo.hostname);
+            request.entry.hostKeyAlias = named->hostKeyAlias;
+            if (elsewhere)
+                //: %1 is the host as typed in the form, a name of the user's own; %2 the host its Host block names.
+                request.leadsTo = QCoreApplication::translate("Request", "%1 is %2 in your ssh configuration.")
+                                      .arg(form.hostname, named->leadsTo.hostname);
         }
     }
     request.file = request.entry.path();

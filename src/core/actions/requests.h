@@ -72,14 +72,16 @@ Request testKeysRequest(const HostForm &form);
 struct NamedHost {
     Destination leadsTo;
     bool proxyCommand = false;
+    QString hostKeyAlias; // where the block names one
 };
 
 // Write Config: the entry for the form, which names the key where addKey is
 // set and the key exists. Where the host is a name of the user's own whose
 // block leads elsewhere (named), the entry holds what makes its alias arrive
-// there too: that Hostname, and the block's jump host where the form names
-// none. A way in that the entry cannot carry (a ProxyCommand, a jump host
-// that the form's check refuses) leaves the host as typed.
+// there too: that Hostname, the block's jump host where the form names none,
+// and its HostKeyAlias, under which ssh checks the host's key. A way in that
+// the entry cannot carry (a ProxyCommand, a jump host that the form's check
+// refuses) leaves the host as typed.
 Request writeConfigRequest(const HostForm &form, bool addKey, const std::optional<NamedHost> &named = std::nullopt);
 // The key an entry of that alias names: none unless addKey is set and the
 // key exists, read as the entry is written.

@@ -118,7 +118,7 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 }
 
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
-    const QString &identityFile, const QString &jumpHost)
+    const QString &identityFile, const QString &jumpHost, const QString &hostKeyAlias)
 {
     QString text = QStringLiteral("Host %1\n").arg(configWord(alias));
     text += QStringLiteral("    Hostname %1\n").arg(configWord(withoutPercentExpansion(hostname)));
@@ -129,6 +129,8 @@ QString hostEntryText(const QString &alias, const QString &hostname, const QStri
     // white space, quote, backslash or "#").
     if (!jumpHost.isEmpty())
         text += QStringLiteral("    ProxyJump %1\n").arg(jumpHost);
+    if (!hostKeyAlias.isEmpty())
+        text += QStringLiteral("    HostKeyAlias %1\n").arg(configWord(hostKeyAlias));
     if (!identityFile.isEmpty()) {
         text += QStringLiteral("    IdentityFile %1\n").arg(configWord(withoutPercentExpansion(identityFile)));
         // This key alone: ssh would offer an agent's keys first, and a host
@@ -145,12 +147,12 @@ QString HostEntry::problem() const
 
 QString HostEntry::text() const
 {
-    QString text = hostEntryText(alias, hostname, user, port, identityFile, jumpHost);
+    QString text = hostEntryText(alias, hostname, user, port, identityFile, jumpHost, hostKeyAlias);
     if (forwards.isEmpty())
         return text;
     // The tunnel's block: the entry's own lines, then a session of none,
     // which ends once a forward cannot be opened, and the forwards.
-    const QString tunnel = hostEntryText(tunnelAlias(), hostname, user, port, identityFile, jumpHost);
+    const QString tunnel = hostEntryText(tunnelAlias(), hostname, user, port, identityFile, jumpHost, hostKeyAlias);
     text += QLatin1Char('\n') + tunnel;
     text += QStringLiteral("    SessionType none\n");
     text += QStringLiteral("    ExitOnForwardFailure yes\n");
@@ -163,7 +165,7 @@ QString HostEntry::text() const
 bool HostEntry::operator==(const HostEntry &other) const
 {
     return alias == other.alias && sameDestination(other) && identityFile == other.identityFile
-           && forwards == other.forwards;
+           && hostKeyAlias == other.hostKeyAlias && forwards == other.forwards;
 }
 
 QString HostEntry::path() const
@@ -194,7 +196,7 @@ ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const Q
     QVector<Line> lines;
     // The keywords whose value the entry takes from one argument.
     static const QList<QByteArray> entryKeywords
-        = { "hostname", "user", "port", "proxyjump", "identityfile", "identitiesonly" };
+        = { "hostname", "user", "port", "proxyjump", "hostkeyalias", "identityfile", "identitiesonly" };
     const auto valueOf = [](const ConfigLine &split) {
         return split.keyword == "proxyjump" ? split.rawValue.trimmed() : split.arguments.first();
     };
@@ -270,7 +272,8 @@ ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const Q
         return found == values.constEnd() ? std::nullopt : std::optional<QByteArray>(*found);
     };
     const std::optional<QByteArray> hostname = value("hostname"), user = value("user"), port = value("port"),
-                                    jumpHost = value("proxyjump"), identityFile = value("identityfile");
+                                    jumpHost = value("proxyjump"), identityFile = value("identityfile"),
+                                    hostKeyAlias = value("hostkeyalias");
     // ssh may still refuse the file for this alias (an unknown keyword), or
     // whatever the alias (a bad value).
     const ConfigAliases bySsh = ConfigReader::readText(content, localUser);
@@ -287,6 +290,8 @@ ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const Q
         entry.jumpHost = QString::fromUtf8(*jumpHost);
     if (identityFile && lowered(*identityFile) != "none")
         entry.identityFile = QString::fromUtf8(*identityFile).replace(QLatin1String("%%"), QLatin1String("%"));
+    if (hostKeyAlias && lowered(*hostKeyAlias) != "none")
+        entry.hostKeyAlias = QString::fromUtf8(*hostKeyAlias);
     return read;
 }
 
@@ -361,6 +366,24 @@ QStringList entryChanges(const HostEntry &now, const HostEntry &next)
             changes << QCoreApplication::translate(
                 "HostEntry", "The entry goes through %1 now, and would go through %2.")
                            .arg(now.jumpHost, next.jumpHost);
+    }
+    if (now.hostKeyAlias != next.hostKeyAlias) {
+        if (next.hostKeyAlias.isEmpty())
+            //: %1 is the name (a HostKeyAlias) under which the entry has ssh check the host's key now.
+            changes << QCoreApplication::translate("HostEntry",
+                "The entry checks the host's key under %1 now, and would check it under the host's own name.")
+                           .arg(now.hostKeyAlias);
+        else if (now.hostKeyAlias.isEmpty())
+            //: %1 is the name (a HostKeyAlias) under which the entry would have ssh check the host's key.
+            changes << QCoreApplication::translate("HostEntry",
+                "The entry checks the host's key under the host's own name now, and would check it under %1.")
+                           .arg(next.hostKeyAlias);
+        else
+            //: %1 is the name (a HostKeyAlias) under which the entry has ssh check the host's key now, %2 the one it
+            //: would name.
+            changes << QCoreApplication::translate(
+                "HostEntry", "The entry checks the host's key under %1 now, and would check it under %2.")
+                           .arg(now.hostKeyAlias, next.hostKeyAlias);
     }
     if (now.forwards != next.forwards) {
         const QString nowForwards = forwardsText(now.forwards);

@@ -17,6 +17,7 @@
 //       User USER
 //       Port PORT
 //       ProxyJump JUMP          (only when a jump host is given)
+//       HostKeyAlias NAME       (only where the user's block for the host names one)
 //       IdentityFile KEY        (these two only when a key is named)
 //       IdentitiesOnly yes
 //
@@ -38,6 +39,8 @@
 struct HostEntry : Destination {
     QString alias; // the name on the Host line, which names the file
     QString identityFile; // the private key, an absolute path; empty for none
+    // The name under which ssh checks the host's key; empty for the host's own.
+    QString hostKeyAlias;
     // The forwards of its tunnel, in order; none: no tunnel.
     QVector<Forward> forwards;
 
@@ -81,7 +84,7 @@ ReadEntry readHostEntry(const QByteArray &content, const QString &alias, const Q
 
 // What writing next in place of now would change, as ssh reads both: a
 // sentence for each value that differs (host, user, port, the key named, the
-// jump host, the forwards), in that order; none when the values are the same. Hosts are
+// jump host, the host key's name, the forwards), in that order; none when the values are the same. Hosts are
 // compared as ssh compares them: 127.1 and 127.0.0.1 are one host.
 QStringList entryChanges(const HostEntry &now, const HostEntry &next);
 
@@ -94,7 +97,7 @@ QString hostEntryProblem(const QString &alias, const QString &hostname, const QS
 // The text of the entry file. The values must have passed hostEntryProblem(),
 // and the jump host (none when empty) the form's check.
 QString hostEntryText(const QString &alias, const QString &hostname, const QString &user, const QString &port,
-    const QString &identityFile, const QString &jumpHost = QString());
+    const QString &identityFile, const QString &jumpHost = QString(), const QString &hostKeyAlias = QString());
 
 // Writes entry to its file, path(), in one durable step (see
 // replaceFileDurably()), unless that file is no longer what the user was

@@ -55,6 +55,7 @@ SavedHost savedHost(const AliasSettings &alias)
     static_cast<Destination &>(host) = alias;
     host.names = QStringList { alias.alias };
     host.proxyCommand = alias.proxyCommand;
+    host.hostKeyAlias = alias.hostKeyAlias;
     return host;
 }
 

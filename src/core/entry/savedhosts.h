@@ -26,6 +26,9 @@ struct SavedHost : Destination {
     bool userName = false;
     // Whether a ProxyCommand of the user's takes the row's way in.
     bool proxyCommand = false;
+    // The name under which ssh checks the host's key, where a HostKeyAlias
+    // of the user's gives one; empty for the host's own.
+    QString hostKeyAlias;
     // The names on Host lines that reach these four values, in the order
     // the files give them; empty in a row that no name gave.
     QStringList names;

@@ -313,6 +313,7 @@ struct FoundValues {
     std::optional<QByteArray> proxyJump; // the line's raw value
     std::optional<QByteArray> proxyCommand;
     std::optional<QByteArray> identityFile;
+    std::optional<QByteArray> hostKeyAlias;
 };
 
 enum class Outcome { Done, Refused, RunsCommand };
@@ -417,6 +418,7 @@ Outcome readFor(const Tree &tree, const QByteArray &alias, const QByteArray &hos
                                           : keyword == "proxyjump"            ? &settings->proxyJump
                                           : keyword == "proxycommand"         ? &settings->proxyCommand
                                           : keyword == "identityfile"         ? &settings->identityFile
+                                          : keyword == "hostkeyalias"         ? &settings->hostKeyAlias
                                                                               : nullptr;
         const bool proxy = keyword == "proxyjump" || keyword == "proxycommand";
         if (proxy && (settings->proxyJump || settings->proxyCommand))
@@ -466,6 +468,8 @@ std::optional<AliasSettings> resolve(
     result.proxyCommand = settings.proxyCommand && lowered(*settings.proxyCommand) != "none";
     if (settings.identityFile && lowered(*settings.identityFile) != "none")
         result.identityFile = QString::fromUtf8(*settings.identityFile);
+    if (settings.hostKeyAlias && lowered(*settings.hostKeyAlias) != "none")
+        result.hostKeyAlias = QString::fromUtf8(*settings.hostKeyAlias);
     if (!settings.port) {
         result.port = QStringLiteral("22");
     } else {

@@ -21,6 +21,7 @@ struct AliasSettings : Destination {
     QString alias;
     QString spelledHostname; // as the file spells it, %h and %% expanded
     QString identityFile; // the first IdentityFile as written (%% stays %%); empty for none
+    QString hostKeyAlias; // the first HostKeyAlias as written; empty for none
     bool proxyCommand = false; // a ProxyCommand other than none comes before any ProxyJump
 };
 
