@@ -427,9 +427,10 @@ bool saveKnownHosts(const QString &path, const QByteArray &expected,
     *oldPath = oldName;
     // Appended meanwhile to the file that was replaced: carried over, in
     // order. A program that opened it just before the rename writes a moment
-    // later: it is waited for, a few milliseconds at most.
+    // later, or later still on a busy machine: it is waited for until the
+    // file has been quiet for 20 ms, and 400 ms at most.
     QFile current(target);
-    for (int quiet = 0, round = 0; quiet < 3 && round < 50; ++round) {
+    for (int quiet = 0, round = 0; quiet < 10 && round < 200; ++round) {
         const QByteArray appended = earlier.readAll();
         if (appended.isEmpty()) {
             ++quiet;
