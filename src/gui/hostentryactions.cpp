@@ -143,6 +143,9 @@ void Kestrune::entryChecked(const AliasReading &reading)
             showStatus(tr("Not changed: %1").arg(error));
             return;
         }
-        entryCheck->start(includeConfigWindow->alias(), includeConfigWindow->entryPath());
+        // As the first check was made: for the form's destination, and the
+        // entry's tunnel, too.
+        entryCheck->start(includeConfigWindow->checkedAlias(), includeConfigWindow->entryPath(),
+            includeConfigWindow->checkedFor(), includeConfigWindow->withTunnel());
     });
 }

@@ -30,6 +30,8 @@ bool IncludeDialog::show(const AliasReading &reading)
 {
     if (!dialog || reading.verdict == AliasReading::Unknown || reading.verdict == AliasReading::Reached)
         return false;
+    firstChecked = { reading.checkedAlias.isEmpty() ? reading.alias : reading.checkedAlias, reading.checkedFor,
+        reading.withTunnel };
     showReason(reading);
     dialog->show();
     return true;

@@ -2,7 +2,12 @@
 
 #include "gui/formdialog.h"
 
+#include "core/entry/destination.h"
+
 #include <QString>
+
+#include <optional>
+
 struct AliasReading;
 
 // The dialog that says why `ssh ALIAS` does not reach an entry just written,
@@ -21,6 +26,11 @@ public:
 
     QString alias() const { return entryAlias; }
     QString entryPath() const { return path; }
+    // The check that the dialog's first reading came from, to be made again
+    // after Add the Line: the destination and the tunnel too, as before.
+    QString checkedAlias() const { return firstChecked.alias; }
+    std::optional<Destination> checkedFor() const { return firstChecked.destination; }
+    bool withTunnel() const { return firstChecked.tunnel; }
 
     // Shows the window with the reason for this reading; a check that could
     // not be made, or one that found the entry reached, shows nothing and
@@ -45,4 +55,10 @@ private:
     const QString entryAlias;
     const QString path;
     bool awaitingRecheck = false;
+    struct Check {
+        QString alias;
+        std::optional<Destination> destination;
+        bool tunnel = false;
+    };
+    Check firstChecked;
 };

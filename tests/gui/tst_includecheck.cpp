@@ -45,6 +45,7 @@ private slots:
 
     void addTheLine_data();
     void addTheLine();
+    void addTheLineChecksWhereTheEntryLeadsAgain();
     void addTheLineRefusesWhatItCannotChange_data();
     void addTheLineRefusesWhatItCannotChange();
     void earlierLineWins_data();
@@ -492,6 +493,29 @@ void TestIncludeCheck::dialogThatOpensDuringALaunchWaitsForIt()
     QVERIFY(dialog->isEnabled());
     QTest::mouseClick(dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
     fixture.waitUntilIdle();
+    QVERIFY(contentOf(userConfig()).startsWith("Include config.d/*\n"));
+}
+
+// After Add the Line, ssh is asked again as after the write: whether the
+// entry leads where the form does too. A block of the user's for the host
+// that the entry cannot carry (a ProxyCommand) keeps the dialog open with
+// that reason, never "now reaches the entry" alone.
+void TestIncludeCheck::addTheLineChecksWhereTheEntryLeadsAgain()
+{
+    if (!useTheAccountsHome())
+        KESTRUNE_SKIP(
+            "ssh reads the account's home: runs as a throwaway user, under root (ctest tst_includecheck_account)");
+    QVERIFY(writeOwnFile(userConfig(), "Host gateway\n    ProxyCommand nc %h %p\n", 0600));
+    writeEntry();
+    QCOMPARE(fixture.status(), QStringLiteral("Saved to ") + entry());
+    QVERIFY2(reason().startsWith(QStringLiteral("ssh does not read %1: ").arg(entry())), qPrintable(reason()));
+    QPushButton *add = dialogButton(QDialogButtonBox::Ok);
+    QVERIFY(add && add->isVisible());
+    QTest::mouseClick(add, Qt::LeftButton);
+    fixture.waitUntilIdle();
+    QTRY_VERIFY(reason().startsWith(QLatin1String("The entry does not lead where the form does")));
+    QVERIFY2(reason().contains(QLatin1String("They differ in proxycommand too.")), qPrintable(reason()));
+    QVERIFY(!fixture.status().contains(QLatin1String("now reaches the entry")));
     QVERIFY(contentOf(userConfig()).startsWith("Include config.d/*\n"));
 }
 

@@ -300,6 +300,9 @@ void EntryCheck::finish(const AliasReading &reading)
     AliasReading about = reading;
     if (about.alias.isEmpty())
         about.alias = alias;
+    about.checkedAlias = alias;
+    about.checkedFor = formDestination;
+    about.withTunnel = tunnel;
     about.entryPath = entryPath;
     emit finished(about);
 }

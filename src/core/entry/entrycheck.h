@@ -46,6 +46,12 @@ struct AliasReading : Destination {
     // [localhost]:5432").
     QStringList forwards;
     QStringList writtenForwards;
+    // What the check was started for, so that it can be made again: the
+    // alias, the form's destination (none where not given), and whether
+    // the entry's tunnel was checked too.
+    QString checkedAlias;
+    std::optional<Destination> checkedFor;
+    bool withTunnel = false;
 };
 Q_DECLARE_METATYPE(AliasReading)
 
