@@ -681,7 +681,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+4"/>
         <source>Host key saved for %1 in %2; the earlier file is %3.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file, %3 the copy of it as it was before.</extracomment>
-        <translation>Host-Schlüssel für %1 in %2 gespeichert; die vorige Datei ist %3.</translation>
+        <translation>Host-Schlüssel für %1 in %2 gespeichert; die bisherige Datei wurde als %3 gesichert.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1221,7 +1221,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+39"/>
         <source>Saved to %1</source>
         <extracomment>%1 is the path of the entry file written.</extracomment>
-        <translation>Gespeichert unter %1</translation>
+        <translation>Eintrag unter %1 gespeichert</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1582,13 +1582,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+17"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
-        <translation>Was der Eintrag jetzt enthält, lässt sich nicht so lesen, wie ssh ihn liest.</translation>
+        <translation>Der bisherige Inhalt des Eintrags lässt sich nicht so lesen, wie ssh ihn liest.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
-        <translation>Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:</translation>
+        <translation>Beim Ersetzen werden folgende Zeilen entfernt, die der neue Eintrag nicht enthält:</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -1663,7 +1663,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+27"/>
         <source>Not opened: %1 is still open in the editor.</source>
         <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
-        <translation>Eintrag nicht geöffnet: %1 ist noch im Editor geöffnet.</translation>
+        <translation>Eintrag nicht geöffnet: %1 ist bereits im Editor offen.</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -511,7 +511,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+5"/>
         <source>The jump host contains a quote or a backslash, which ssh would read as quoting.</source>
-        <translation>El campo «Equipo de salto» contiene unas comillas o una barra invertida, que ssh interpretaría como entrecomillado.</translation>
+        <translation>El campo «Equipo de salto» contiene comillas o una barra invertida, que ssh interpretaría como entrecomillado.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -593,7 +593,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+8"/>
         <source>%1 could not be started.</source>
-        <translation>No se pudo iniciar %1.</translation>
+        <translation>no se pudo iniciar %1.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -613,7 +613,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+20"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
-        <translation>No se pudo crear una carpeta temporal: %1.</translation>
+        <translation>no se pudo crear una carpeta temporal: %1.</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -681,7 +681,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+4"/>
         <source>Host key saved for %1 in %2; the earlier file is %3.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file, %3 the copy of it as it was before.</extracomment>
-        <translation>Clave del equipo %1 guardada en %2; el archivo anterior es %3.</translation>
+        <translation>Clave del equipo %1 guardada en %2; el archivo anterior se ha guardado como %3.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -698,7 +698,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+11"/>
         <source>ssh knows this host&apos;s key as %1, but keeps it in no file of yours: your configuration says UserKnownHostsFile none.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; keep &quot;UserKnownHostsFile none&quot;.</extracomment>
-        <translation>ssh conoce la clave de este equipo como %1, pero no la guarda en ningún archivo suyo: su configuración dice UserKnownHostsFile none.</translation>
+        <translation>ssh conoce la clave de este equipo con el nombre %1, pero no la guarda en ninguno de sus archivos: su configuración indica UserKnownHostsFile none.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -769,7 +769,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+5"/>
         <source>The host offers the key that you trust.</source>
-        <translation>El equipo ofrece la clave en la que usted confía.</translation>
+        <translation>El equipo ofrece la clave de confianza.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -779,7 +779,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+4"/>
         <source>The host&apos;s key differs from the one you trust. This happens when the host was rebuilt, and also when someone is in between: check the new fingerprint another way before you trust it.</source>
-        <translation>La clave del equipo no es la misma en la que usted confía. Esto ocurre cuando el equipo se ha reinstalado, pero también cuando alguien se ha interpuesto: compruebe la nueva huella por otra vía antes de confiar en ella.</translation>
+        <translation>La clave del equipo no coincide con la clave de confianza. Esto ocurre cuando el equipo se ha reinstalado, pero también cuando alguien se ha interpuesto: compruebe la nueva huella por otra vía antes de confiar en ella.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -818,7 +818,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+2"/>
         <source>This names another key than the one the host offers: do not trust it.</source>
-        <translation>Esta es otra clave distinta de la que ofrece el equipo: no confíe en ella.</translation>
+        <translation>Esta es una clave distinta de la que ofrece el equipo: no confíe en ella.</translation>
     </message>
 </context>
 <context>
@@ -1033,7 +1033,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+3"/>
         <source>Opens a terminal window running: ssh -p PORT USER@HOST, as you would type it; where your agent holds many keys, Test Config logs in with the host&apos;s own key instead</source>
-        <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO, tal como usted lo escribiría; si su agente guarda muchas claves, «Probar» inicia la sesión con la clave propia del equipo</translation>
+        <translation>Abre una ventana de terminal que ejecuta: ssh -p PUERTO USUARIO@EQUIPO, tal como lo escribiría; si su agente guarda muchas claves, «Probar» inicia la sesión con la clave propia del equipo</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1296,7 +1296,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+17"/>
         <source>%1 is chosen: Generate Key makes a key pair of this type.</source>
         <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
-        <translation>%1 está elegido: «Generar clave» crea un par de claves de este tipo.</translation>
+        <translation>Se ha elegido %1: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
         <location line="+163"/>
@@ -1535,7 +1535,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+9"/>
         <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
         <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
-        <translation>%1 ya no contiene ninguna clave para %2; el archivo anterior es %3.</translation>
+        <translation>%1 ya no contiene ninguna clave para %2; el archivo anterior se ha guardado como %3.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1663,7 +1663,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+27"/>
         <source>Not opened: %1 is still open in the editor.</source>
         <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
-        <translation>Entrada no abierta: %1 sigue abierto en el editor.</translation>
+        <translation>Entrada no abierta: %1 ya está abierto en el editor.</translation>
     </message>
     <message>
         <location line="+11"/>

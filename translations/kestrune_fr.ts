@@ -681,7 +681,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+4"/>
         <source>Host key saved for %1 in %2; the earlier file is %3.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file, %3 the copy of it as it was before.</extracomment>
-        <translation>Clé d&apos;hôte de %1 enregistrée dans %2&#xa0;; l&apos;ancien fichier est %3.</translation>
+        <translation>Clé d&apos;hôte de %1 enregistrée dans %2&#xa0;; l&apos;ancien fichier a été conservé sous %3.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1582,7 +1582,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+17"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
-        <translation>Le contenu actuel de l&apos;entrée ne peut pas être lu comme ssh le lit.</translation>
+        <translation>Le contenu actuel de l&apos;entrée ne peut pas être interprété comme le ferait ssh.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1663,7 +1663,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+27"/>
         <source>Not opened: %1 is still open in the editor.</source>
         <extracomment>&quot;Not opened&quot; qualifies the host entry; %1 is the path of the entry file, which an editor holds already.</extracomment>
-        <translation>Entrée non ouverte&#xa0;: %1 est encore ouvert dans l&apos;éditeur.</translation>
+        <translation>Entrée non ouverte&#xa0;: %1 est déjà ouvert dans l&apos;éditeur.</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -41,7 +41,8 @@ void TestLanguages::confirmationIsInOneLanguage_data()
         "Für diesen Alias gibt es bereits einen Host-Eintrag. Beim Ersetzen wird ein neuer Eintrag aus dem Formular "
         "geschrieben und alles andere in der Datei entfernt, auch von Hand vorgenommene Änderungen.",
         "Der Port ist im Eintrag bisher 2201 und wäre nach dem Ersetzen 22." }
-                               + removed("Beim Ersetzen fallen diese Zeilen weg, die der neue Eintrag nicht enthält:",
+                               + removed(
+                                   "Beim Ersetzen werden folgende Zeilen entfernt, die der neue Eintrag nicht enthält:",
                                    "… und 2 weitere Zeilen.")
                                + QStringList { "&Ersetzen", "&Behalten", "&Schließen" };
     const QStringList french = QStringList { QString::fromUtf8("Kestrune\u00a0: remplacer l'entrée d'hôte\u00a0?"),

@@ -343,7 +343,7 @@ void TestTranslations::statusMessagesAreTranslated_data()
     QTest::addColumn<QStringList>("statuses");
     QTest::newRow("de") << "de"
                         << QStringList { "Schlüsseldatei nicht gefunden.",
-                               "Gespeichert unter HOME/.ssh/config.d/alice-gateway",
+                               "Eintrag unter HOME/.ssh/config.d/alice-gateway gespeichert",
                                "Eintrag nicht gespeichert: Der Host enthält einen Zeilenumbruch.",
                                "Eintrag nicht gespeichert: Der Port „abc“ ist keine Zahl zwischen 1 und 65535.",
                                "Host-Eintrag nicht gefunden.",
@@ -380,7 +380,8 @@ void TestTranslations::statusLinesNameWhatWasNotDone_data()
         const char *fr;
         const char *es;
     } rows[] = {
-        { "Kestrune", "Saved to %1", "Gespeichert unter X", "Entrée enregistrée dans X", "Entrada guardada en X" },
+        { "Kestrune", "Saved to %1", "Eintrag unter X gespeichert", "Entrée enregistrée dans X",
+            "Entrada guardada en X" },
         { "Kestrune", "Not saved: %1", "Eintrag nicht gespeichert: X", "Entrée non enregistrée\u00a0: X",
             "Entrada no guardada: X" },
         { "Request", "Not saved: %1", "Eintrag nicht gespeichert: X", "Entrée non enregistrée\u00a0: X",
