@@ -59,6 +59,8 @@ private slots:
     void pastedTextNamesAFingerprint();
     void pastedKeyLinesNameOneKeyOrNone();
     void generatedPastesNameWhatSshKeygenReads();
+    void numbersAreReadAsSshKeygenWritesThem_data();
+    void numbersAreReadAsSshKeygenWritesThem();
     void knownKeysAreReadFromSshKeygen();
     void eachKnownTypeIsAskedForByItsAlgorithms();
     void verdictComparesLikeWithLike_data();
@@ -308,6 +310,60 @@ void TestKnownHosts::generatedPastesNameWhatSshKeygenReads()
             QVERIFY2(!oneKey || pasted.contains('\n'), pasted.constData());
         }
     }
+}
+
+void TestKnownHosts::numbersAreReadAsSshKeygenWritesThem_data()
+{
+    // How the RSA key's exponent and modulus are changed in its blob.
+    QTest::addColumn<QByteArray>("exponentPrefix");
+    QTest::addColumn<int>("modulusChange"); // 1: a zero more, -1: its zero dropped, -2: its first two bytes dropped
+    QTest::newRow("as ssh-keygen wrote it") << QByteArray() << 0;
+    QTest::newRow("an exponent with a leading zero") << QByteArray(1, '\0') << 0;
+    QTest::newRow("a modulus with an extra zero") << QByteArray() << 1;
+    QTest::newRow("a modulus that reads as negative") << QByteArray() << -1;
+    QTest::newRow("a modulus of fewer than 1024 bits") << QByteArray() << -2;
+}
+
+// ssh-keygen prints the fingerprint of an RSA key as it writes the key again:
+// its numbers without needless leading zeros; a negative number or a short
+// modulus is no key. A paste names the same, or nothing.
+void TestKnownHosts::numbersAreReadAsSshKeygenWritesThem()
+{
+    QFETCH(QByteArray, exponentPrefix);
+    QFETCH(int, modulusChange);
+    const QList<QByteArray> words = publicKeys.value(QStringLiteral("rsa-1024")).split(' ');
+    const QByteArray blob = QByteArray::fromBase64(words.value(1));
+    const auto field = [&blob](int *at) {
+        const auto byte = [&blob](int i) { return quint32(quint8(blob.at(i))); };
+        const int length = int(byte(*at) << 24 | byte(*at + 1) << 16 | byte(*at + 2) << 8 | byte(*at + 3));
+        const QByteArray value = blob.mid(*at + 4, length);
+        *at += 4 + length;
+        return value;
+    };
+    const auto string = [](const QByteArray &value) {
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = char(quint32(value.size()) >> (24 - 8 * i));
+        return out + value;
+    };
+    int at = 0;
+    const QByteArray name = field(&at);
+    const QByteArray exponent = field(&at);
+    QByteArray modulus = field(&at);
+    QCOMPARE(modulus.at(0), '\0');
+    if (modulusChange == 1)
+        modulus.prepend('\0');
+    else if (modulusChange < 0)
+        modulus.remove(0, -modulusChange);
+    const QByteArray line
+        = "ssh-rsa " + (string(name) + string(exponentPrefix + exponent) + string(modulus)).toBase64() + " changed\n";
+    const QString file = keys.filePath(QStringLiteral("changed.pub"));
+    writeFile(file, line);
+    int status = -1;
+    const QByteArray printed = run(QStringLiteral("ssh-keygen"), { "-l", "-f", file }, &status).trimmed();
+    const QString bySshKeygen = status == 0 ? QString::fromUtf8(printed.split(' ').value(1)) : QString();
+    QCOMPARE(readPastedKey(QString::fromUtf8(line)).fingerprint, bySshKeygen);
+    QCOMPARE(status == 0, modulusChange >= 0);
 }
 
 void TestKnownHosts::knownKeysAreReadFromSshKeygen()

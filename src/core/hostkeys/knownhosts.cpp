@@ -94,6 +94,49 @@ bool blobIsKeyOfType(const QByteArray &blob, const PublicKeyType &type)
     return at == blob.size();
 }
 
+// The blob as ssh-keygen reads and writes it again, which its fingerprint is
+// of: an RSA or DSA key's numbers (mpints) without the zero bytes they may
+// begin with beyond the one a high first bit needs; none where ssh refuses
+// the key: a number that reads as negative, an RSA modulus of fewer than
+// 1024 bits.
+std::optional<QByteArray> canonicalBlob(const QByteArray &blob, const PublicKeyType &type)
+{
+    const bool rsa = qstrcmp(type.name, "ssh-rsa") == 0;
+    if (!rsa && qstrcmp(type.name, "ssh-dss") != 0)
+        return blob;
+    const auto string = [](const QByteArray &value) {
+        const quint32 length = quint32(value.size());
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = char(length >> (24 - 8 * i));
+        return out + value;
+    };
+    int at = 0;
+    QByteArray field;
+    readString(blob, &at, &field);
+    QByteArray canonical = string(field);
+    for (int i = 0; i < type.fields; ++i) {
+        readString(blob, &at, &field);
+        if (!field.isEmpty() && (quint8(field.at(0)) & 0x80))
+            return std::nullopt;
+        int zeros = 0;
+        while (zeros < field.size() && field.at(zeros) == '\0')
+            ++zeros;
+        QByteArray number = field.mid(zeros);
+        if (rsa && i == 1) {
+            int bits = number.isEmpty() ? 0 : (number.size() - 1) * 8;
+            for (quint8 first = number.isEmpty() ? 0 : quint8(number.at(0)); first; first >>= 1)
+                ++bits;
+            if (bits < 1024)
+                return std::nullopt;
+        }
+        if (!number.isEmpty() && (quint8(number.at(0)) & 0x80))
+            number.prepend('\0');
+        canonical += string(number);
+    }
+    return canonical;
+}
+
 // The key of "TYPE BASE64", where the two words are one.
 std::optional<HostKey> keyOfWords(const QByteArray &typeName, const QByteArray &base64)
 {
@@ -105,7 +148,10 @@ std::optional<HostKey> keyOfWords(const QByteArray &typeName, const QByteArray &
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || !blobIsKeyOfType(*decoded, *type))
         return std::nullopt;
-    return HostKey { QString::fromLatin1(type->shown), fingerprintOf(*decoded) };
+    const std::optional<QByteArray> canonical = canonicalBlob(*decoded, *type);
+    if (!canonical)
+        return std::nullopt;
+    return HostKey { QString::fromLatin1(type->shown), fingerprintOf(*canonical) };
 }
 
 // The names of a known-hosts line: its first word, or its second after a
