@@ -232,15 +232,15 @@ void TestForwards::generatedForwardsMeanToSshWhatTheyMeanHere()
         // A port last, often, so that more draws are forwards.
         if (random.bounded(2))
             fields.last() = QStringLiteral("5432");
-        const QString spec = fields.join(QLatin1Char(':'));
-        const ForwardsReading read = readForwards(option + QLatin1Char(' ') + spec);
+        const QString written = fields.join(QLatin1Char(':'));
+        const ForwardsReading read = readForwards(option + QLatin1Char(' ') + written);
         if (!read.problem.isEmpty())
             continue;
         ++taken;
-        const QString context = QStringLiteral("seed %1, round %2: %3 %4").arg(seed).arg(round).arg(option, spec);
+        const QString context = QStringLiteral("seed %1, round %2: %3 %4").arg(seed).arg(round).arg(option, written);
         QVERIFY2(read.forwards.size() == 1, qPrintable(context));
         const Forward &forward = read.forwards.first();
-        const std::optional<QStringList> onCommandLine = sshForwards(QString(), { option, spec });
+        const std::optional<QStringList> onCommandLine = sshForwards(QString(), { option, written });
         QVERIFY2(onCommandLine && !onCommandLine->isEmpty(), qPrintable(context + QStringLiteral(": ssh refuses it")));
         QFile config(file);
         QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));

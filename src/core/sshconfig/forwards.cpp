@@ -15,13 +15,13 @@ QString forwardText(const char *text)
 // The fields of a forward, split at each ":" outside square brackets; none
 // where a bracket opens inside a field, is left open, or is followed by
 // anything but ":".
-std::optional<QStringList> fieldsOf(const QString &spec)
+std::optional<QStringList> fieldsOf(const QString &written)
 {
     QStringList fields;
     QString field;
     bool bracketed = false;
     bool closed = false;
-    for (const QChar c : spec) {
+    for (const QChar c : written) {
         if (bracketed) {
             field += c;
             if (c == QLatin1Char(']')) {
@@ -91,14 +91,14 @@ bool isSocket(const QString &field)
     return field.startsWith(QLatin1Char('/'));
 }
 
-// The forward of spec, what follows the option, or why it is none (the rest
+// The forward written after the option, or why it is none (the rest
 // of a sentence naming typed, the part as typed).
 struct OneForward {
     Forward forward;
     QString problem;
 };
 
-OneForward readForward(Forward::Kind kind, const QString &spec, const QString &typed)
+OneForward readForward(Forward::Kind kind, const QString &written, const QString &typed)
 {
     OneForward read;
     read.forward.kind = kind;
@@ -121,7 +121,7 @@ OneForward readForward(Forward::Kind kind, const QString &spec, const QString &t
         //: %1 is the forward as typed in the Forwards field; keep the form after "form" as it is.
         return forwardText(QT_TRANSLATE_NOOP("Forwards", "\"%1\" is not of the form -D [address:]port.")).arg(typed);
     };
-    const std::optional<QStringList> found = fieldsOf(spec);
+    const std::optional<QStringList> found = fieldsOf(written);
     if (!found) {
         read.problem = formProblem();
         return read;
@@ -202,14 +202,22 @@ QString characterProblem(const QString &typed)
     return {};
 }
 
+// Each kind's option and ssh_config keyword, in the order of Forward::Kind.
+const struct {
+    const char *option;
+    const char *keyword;
+} spellings[] = {
+    { "-L", "LocalForward" },
+    { "-R", "RemoteForward" },
+    { "-D", "DynamicForward" },
+};
+
 std::optional<Forward::Kind> kindOf(const QString &option)
 {
-    if (option == QLatin1String("-L"))
-        return Forward::Local;
-    if (option == QLatin1String("-R"))
-        return Forward::Remote;
-    if (option == QLatin1String("-D"))
-        return Forward::Dynamic;
+    for (int kind = Forward::Local; kind <= Forward::Dynamic; ++kind) {
+        if (option == QLatin1String(spellings[kind].option))
+            return Forward::Kind(kind);
+    }
     return std::nullopt;
 }
 
@@ -217,15 +225,7 @@ std::optional<Forward::Kind> kindOf(const QString &option)
 
 QString Forward::option() const
 {
-    switch (kind) {
-    case Local:
-        return QStringLiteral("-L");
-    case Remote:
-        return QStringLiteral("-R");
-    case Dynamic:
-        break;
-    }
-    return QStringLiteral("-D");
+    return QLatin1String(spellings[kind].option);
 }
 
 QString Forward::commandLine() const
@@ -235,15 +235,7 @@ QString Forward::commandLine() const
 
 QString Forward::keyword() const
 {
-    switch (kind) {
-    case Local:
-        return QStringLiteral("LocalForward");
-    case Remote:
-        return QStringLiteral("RemoteForward");
-    case Dynamic:
-        break;
-    }
-    return QStringLiteral("DynamicForward");
+    return QLatin1String(spellings[kind].keyword);
 }
 
 QString Forward::configValue() const
@@ -260,7 +252,7 @@ ForwardsReading readForwards(const QString &text)
         const std::optional<Forward::Kind> alone = kindOf(word);
         const std::optional<Forward::Kind> joined = kindOf(word.left(2));
         QString typed = word;
-        QString spec;
+        QString written;
         if (alone) {
             if (i + 1 == words.size()) {
                 //: %1 is "-L", "-R" or "-D", the last word of the Forwards field.
@@ -268,10 +260,10 @@ ForwardsReading readForwards(const QString &text)
                     = forwardText(QT_TRANSLATE_NOOP("Forwards", "\"%1\" is not followed by a forward.")).arg(word);
                 break;
             }
-            spec = words[++i];
-            typed += QLatin1Char(' ') + spec;
+            written = words[++i];
+            typed += QLatin1Char(' ') + written;
         } else if (joined) {
-            spec = word.mid(2);
+            written = word.mid(2);
         }
         reading.problem = characterProblem(typed);
         if (!reading.problem.isEmpty())
@@ -283,7 +275,7 @@ ForwardsReading readForwards(const QString &text)
                                   .arg(word);
             break;
         }
-        const OneForward read = readForward(alone ? *alone : *joined, spec, typed);
+        const OneForward read = readForward(alone ? *alone : *joined, written, typed);
         reading.problem = read.problem;
         if (!reading.problem.isEmpty())
             break;
@@ -315,10 +307,10 @@ std::optional<Forward> configForward(const QByteArray &keyword, const QList<QByt
         return std::nullopt;
     const QString listen = QString::fromUtf8(arguments.first());
     const QString target = arguments.size() > 1 ? QString::fromUtf8(arguments[1]) : QString();
-    const QString spec = target.isEmpty() ? listen : listen + QLatin1Char(':') + target;
-    if (!characterProblem(spec).isEmpty() || spec.contains(QLatin1Char(' ')))
+    const QString written = target.isEmpty() ? listen : listen + QLatin1Char(':') + target;
+    if (!characterProblem(written).isEmpty() || written.contains(QLatin1Char(' ')))
         return std::nullopt;
-    const OneForward read = readForward(kind, spec, spec);
+    const OneForward read = readForward(kind, written, written);
     // The same split as the line's: "LocalForward 1:2 3" is no forward of this form.
     if (!read.problem.isEmpty() || read.forward.listen != listen || read.forward.target != target)
         return std::nullopt;
