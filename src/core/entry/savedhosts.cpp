@@ -322,23 +322,12 @@ QVector<SavedHost> SavedHostsReader::read(const HostSources &sources)
     // A line that two readings met (an entry's file, read alone and as
     // the account's configuration includes it) is one, with the names of both.
     leftOut.clear();
-    const auto takeLines = [this](const QVector<ConfigAliases::CommandLine> &lines) {
-        for (const ConfigAliases::CommandLine &line : lines) {
-            auto known = std::find_if(leftOut.begin(), leftOut.end(),
-                [&line](const ConfigAliases::CommandLine &k) { return k.path == line.path && k.line == line.line; });
-            if (known == leftOut.end()) {
-                leftOut.append(line);
-                continue;
-            }
-            for (const QString &alias : line.aliases) {
-                if (!known->aliases.contains(alias))
-                    known->aliases << alias;
-            }
-        }
-    };
-    takeLines(account.commandLines);
-    for (const EntryRows &file : qAsConst(files))
-        takeLines(file.commandLines);
+    for (const ConfigAliases::CommandLine &line : qAsConst(account.commandLines))
+        addCommandLine(&leftOut, line);
+    for (const EntryRows &file : qAsConst(files)) {
+        for (const ConfigAliases::CommandLine &line : file.commandLines)
+            addCommandLine(&leftOut, line);
+    }
     std::vector<SortedHost> rows;
     rows.reserve(size_t(files.size() + account.hosts.size()));
     const auto take = [&rows](const QVector<SavedHost> &hosts) {

@@ -479,6 +479,31 @@ std::optional<AliasSettings> resolve(
     return result;
 }
 
+// The Match line at command, which ssh runs for alias.
+ConfigAliases::CommandLine commandLineAt(const CommandAt &command, const QString &alias)
+{
+    ConfigAliases::CommandLine at;
+    at.path = command.file->path;
+    at.line = command.directive->line;
+    at.aliases = QStringList { alias };
+    QStringList words;
+    bool byHost = true;
+    for (const Criterion &criterion : command.directive->criteria) {
+        if (criterion.attribute == "exec")
+            break;
+        const QString argument = QString::fromUtf8(criterion.argument);
+        words << (criterion.negated ? QStringLiteral("!") : QString()) + QString::fromUtf8(criterion.attribute)
+                     + (argument.isEmpty() ? QString() : QLatin1Char(' ') + argument);
+        byHost
+            = byHost && !criterion.negated && (criterion.attribute == "host" || criterion.attribute == "originalhost");
+        at.hostPatterns << argument;
+    }
+    at.criteria = words.join(QLatin1Char(' '));
+    if (!byHost)
+        at.hostPatterns.clear();
+    return at;
+}
+
 ConfigAliases resolveAll(const Tree &tree, const QString &localUser)
 {
     ConfigAliases found;
@@ -501,33 +526,7 @@ ConfigAliases resolveAll(const Tree &tree, const QString &localUser)
         }
         if (!command.directive)
             continue;
-        auto line = std::find_if(
-            found.commandLines.begin(), found.commandLines.end(), [&](const ConfigAliases::CommandLine &known) {
-                return known.path == command.file->path && known.line == command.directive->line;
-            });
-        if (line == found.commandLines.end()) {
-            ConfigAliases::CommandLine at;
-            at.path = command.file->path;
-            at.line = command.directive->line;
-            QStringList words;
-            bool byHost = true;
-            for (const Criterion &criterion : command.directive->criteria) {
-                if (criterion.attribute == "exec")
-                    break;
-                const QString argument = QString::fromUtf8(criterion.argument);
-                words << (criterion.negated ? QStringLiteral("!") : QString()) + QString::fromUtf8(criterion.attribute)
-                             + (argument.isEmpty() ? QString() : QLatin1Char(' ') + argument);
-                byHost = byHost && !criterion.negated
-                         && (criterion.attribute == "host" || criterion.attribute == "originalhost");
-                at.hostPatterns << argument;
-            }
-            at.criteria = words.join(QLatin1Char(' '));
-            if (!byHost)
-                at.hostPatterns.clear();
-            found.commandLines.append(at);
-            line = found.commandLines.end() - 1;
-        }
-        line->aliases << QString::fromUtf8(alias);
+        addCommandLine(&found.commandLines, commandLineAt(command, QString::fromUtf8(alias)));
     }
     return found;
 }
@@ -749,4 +748,18 @@ QVector<AliasSettings> aliasesInConfig(const QByteArray &content, const QString 
 {
     const ConfigAliases read = ConfigReader::readText(content, localUser);
     return read.verdict == ConfigVerdict::Accepted ? read.aliases : QVector<AliasSettings>();
+}
+
+void addCommandLine(QVector<ConfigAliases::CommandLine> *lines, const ConfigAliases::CommandLine &line)
+{
+    const auto known = std::find_if(lines->begin(), lines->end(),
+        [&line](const ConfigAliases::CommandLine &k) { return k.path == line.path && k.line == line.line; });
+    if (known == lines->end()) {
+        lines->append(line);
+        return;
+    }
+    for (const QString &alias : line.aliases) {
+        if (!known->aliases.contains(alias))
+            known->aliases << alias;
+    }
 }

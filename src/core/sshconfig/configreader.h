@@ -112,6 +112,10 @@ private:
     QHash<QString, ConfigAliases> results; // the last, by roots and local user
 };
 
+// Adds line to lines, or its aliases to the line of the same file and number
+// there already.
+void addCommandLine(QVector<ConfigAliases::CommandLine> *lines, const ConfigAliases::CommandLine &line);
+
 // For each alias named on a Host line of the text, what `ssh -G -F FILE ALIAS`
 // reports for it, with localUser where the file sets no User; nothing where
 // ssh refuses the file or where only ssh could judge one of its values.
