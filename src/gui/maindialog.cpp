@@ -237,15 +237,13 @@ Kestrune::Kestrune(QWidget *parent)
     connect(completer, &HostCompleter::listOpened, this, [this, listSaid, leftOut, leftOutSaid](int rows) {
         //: Said when the list of saved hosts opens under the host field as the user types there.
         *listSaid = tr("The list of saved hosts opened with %n host(s); Down goes to the first.", nullptr, rows);
-        QString said = *listSaid;
         for (const QString &sentence : qAsConst(*leftOut)) {
             if (!leftOutSaid->contains(sentence)) {
-                said += QLatin1Char(' ') + sentence;
+                *listSaid += QLatin1Char(' ') + sentence;
                 *leftOutSaid << sentence;
             }
         }
-        showStatus(said);
-        *listSaid = said;
+        showStatus(*listSaid);
     });
     connect(completer, &HostCompleter::listChanged, this, [this, listSaid](int rows, const QString &text) {
         if (listSaid->isEmpty() || label_infoBox->text() != *listSaid)
