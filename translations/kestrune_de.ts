@@ -92,7 +92,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+384"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+430"/>
         <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -192,7 +192,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„%1“ enthält „%2“, das ssh als Anführung, Platzhalter oder Kommentar lesen würde.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+62"/>
         <source>&quot;%1&quot; is not followed by a forward.</source>
         <extracomment>%1 is &quot;-L&quot;, &quot;-R&quot; or &quot;-D&quot;, the last word of the Forwards field.</extracomment>
         <translation>Auf „%1“ folgt keine Weiterleitung.</translation>
@@ -832,7 +832,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/gui/includedialog.cpp" line="+71"/>
+        <location filename="../src/gui/includedialog.cpp" line="+73"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh liest %1 nicht: %2 existiert nicht.</translation>
@@ -1299,7 +1299,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+163"/>
+        <location line="+161"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>

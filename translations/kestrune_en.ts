@@ -33,7 +33,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
+        <location line="+14"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>The list of saved hosts shows %n host; Down goes to the first.</numerusform>

@@ -92,7 +92,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir en la carpeta %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+384"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+430"/>
         <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -192,7 +192,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>«%1» contiene «%2», que ssh leería como comillas, un símbolo o un comentario.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+62"/>
         <source>&quot;%1&quot; is not followed by a forward.</source>
         <extracomment>%1 is &quot;-L&quot;, &quot;-R&quot; or &quot;-D&quot;, the last word of the Forwards field.</extracomment>
         <translation>Después de «%1» no hay ningún reenvío.</translation>
@@ -832,7 +832,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/gui/includedialog.cpp" line="+71"/>
+        <location filename="../src/gui/includedialog.cpp" line="+73"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh no lee %1: %2 no existe.</translation>
@@ -1299,7 +1299,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Se ha elegido %1: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+163"/>
+        <location line="+161"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>

@@ -92,7 +92,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+384"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+430"/>
         <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -192,7 +192,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>«&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», que ssh lirait comme une citation, un jeton ou un commentaire.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+62"/>
         <source>&quot;%1&quot; is not followed by a forward.</source>
         <extracomment>%1 is &quot;-L&quot;, &quot;-R&quot; or &quot;-D&quot;, the last word of the Forwards field.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est suivi d&apos;aucune redirection.</translation>
@@ -832,7 +832,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>IncludeDialog</name>
     <message>
-        <location filename="../src/gui/includedialog.cpp" line="+71"/>
+        <location filename="../src/gui/includedialog.cpp" line="+73"/>
         <source>ssh does not read %1: %2 does not exist.</source>
         <extracomment>%1 is the entry&apos;s path, %2 the path of the user&apos;s ssh configuration.</extracomment>
         <translation>ssh ne lit pas %1&#xa0;: %2 n&apos;existe pas.</translation>
@@ -1299,7 +1299,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+163"/>
+        <location line="+161"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
