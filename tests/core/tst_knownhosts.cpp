@@ -259,6 +259,26 @@ void TestKnownHosts::pastedKeyLinesNameOneKeyOrNone()
         QVERIFY2(read.fingerprint.isEmpty(), row.pasted.constData());
         QCOMPARE(read.refusal, QString::fromUtf8(row.refusal));
     }
+    // The bits after the ECDSA key's last whole byte set where they are
+    // zero: the same bytes, written as ssh-keygen never writes them.
+    QByteArray padded = other.split(' ').value(1);
+    const int last = padded.indexOf('=') - 1;
+    QVERIFY(last > 0);
+    const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    padded[last] = alphabet.at(alphabet.indexOf(padded.at(last)) | 1);
+    QCOMPARE(QByteArray::fromBase64(padded), QByteArray::fromBase64(other.split(' ').value(1)));
+    {
+        const QByteArray row = other.split(' ').value(0) + ' ' + padded;
+        const QString file = keys.filePath(QStringLiteral("padded.pub"));
+        writeFile(file, row + '\n');
+        int status = -1;
+        run(QStringLiteral("ssh-keygen"), { "-l", "-f", file }, &status);
+        QVERIFY2(status != 0, "ssh-keygen reads the key with bits set after its last byte");
+        const PastedKey read = readPastedKey(QString::fromUtf8(row));
+        QVERIFY2(read.fingerprint.isEmpty(), row.constData());
+        QCOMPARE(read.refusal,
+            QStringLiteral("This public key line is cut short or damaged: ssh-keygen would read no key in it."));
+    }
 }
 
 // Public key lines cut, changed and joined at random: where the paste reads

@@ -146,7 +146,9 @@ std::optional<HostKey> keyOfWords(const QByteArray &typeName, const QByteArray &
     if (!type || base64.size() % 4 != 0)
         return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || !blobIsKeyOfType(*decoded, *type))
+    // Nor does it take bits after the last whole byte that are not zero
+    // ("...FZ==" where "FQ==" was written): only base64 as it is written.
+    if (!decoded || (*decoded).toBase64() != base64 || !blobIsKeyOfType(*decoded, *type))
         return std::nullopt;
     const std::optional<QByteArray> canonical = canonicalBlob(*decoded, *type);
     if (!canonical)
