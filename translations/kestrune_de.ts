@@ -92,7 +92,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+430"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+432"/>
         <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -124,7 +124,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/gui/formloader.cpp" line="+39"/>
+        <location filename="../src/gui/formloader.cpp" line="+82"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: Das Formular %1 kann nicht gelesen werden: %2</translation>
@@ -673,7 +673,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Host-Schlüssel für %1 in %2 gespeichert.</translation>
     </message>
@@ -684,13 +684,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Host-Schlüssel für %1 in %2 gespeichert; die bisherige Datei wurde als %3 gesichert.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
         <translation>Host-Schlüssel nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>Asking the host for its key…</source>
         <translation>Der Host wird nach seinem Schlüssel gefragt …</translation>
     </message>
@@ -783,11 +783,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     </message>
     <message>
         <location line="+4"/>
+        <location line="+57"/>
         <source>The key the host offers is marked revoked: it is never trusted.</source>
         <translation>Der Schlüssel, den der Host anbietet, ist als widerrufen markiert: Ihm wird nie vertraut.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-53"/>
         <source>The host could not be reached. ssh says: %1</source>
         <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
         <translation>Der Host war nicht erreichbar. ssh meldet: %1</translation>
@@ -811,7 +812,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Der Host wurde nicht gefragt. ssh meldet: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
+        <source>No key can be trusted here now: the lines above say why.</source>
+        <translation>Hier kann jetzt keinem Schlüssel vertraut werden; die Zeilen darüber nennen den Grund.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>This names the key that the host offers.</source>
         <translation>Das ist der Schlüssel, den der Host anbietet.</translation>
     </message>
@@ -1242,13 +1248,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+172"/>
+        <location filename="../src/gui/maindialog.cpp" line="+181"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
@@ -1262,7 +1268,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-188"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1293,13 +1299,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Wählen Sie dies, wenn Sie einen FIDO2-Sicherheitsschlüssel haben: Jede Anmeldung verlangt dann, dass er eingesteckt ist und berührt wird.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1 is chosen: Generate Key makes a key pair of this type.</source>
         <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+161"/>
+        <location line="+175"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>
@@ -1313,13 +1319,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Kein gespeicherter Host beginnt mit %1; die Liste ist geschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+61"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+47"/>
+        <source>Every window that Kestrune opened is closed now.</source>
+        <translation>Alle Fenster, die Kestrune geöffnet hat, sind jetzt geschlossen.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+84"/>
+        <location filename="../src/gui/maindialog.cpp" line="+86"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1330,7 +1341,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-26"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-33"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Offene Fenster: %1.</translation>

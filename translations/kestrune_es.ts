@@ -92,7 +92,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>no se puede escribir en la carpeta %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+430"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+432"/>
         <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -124,7 +124,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/gui/formloader.cpp" line="+39"/>
+        <location filename="../src/gui/formloader.cpp" line="+82"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: no se puede leer el formulario %1: %2</translation>
@@ -673,7 +673,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Clave del equipo %1 guardada en %2.</translation>
     </message>
@@ -684,13 +684,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Clave del equipo %1 guardada en %2; el archivo anterior se ha guardado como %3.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
         <translation>Clave del equipo no guardada: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>Asking the host for its key…</source>
         <translation>Pidiendo su clave al equipo…</translation>
     </message>
@@ -783,11 +783,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     </message>
     <message>
         <location line="+4"/>
+        <location line="+57"/>
         <source>The key the host offers is marked revoked: it is never trusted.</source>
         <translation>La clave que ofrece el equipo está marcada como revocada: nunca se confía en ella.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-53"/>
         <source>The host could not be reached. ssh says: %1</source>
         <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
         <translation>No se pudo contactar con el equipo. ssh dice: %1</translation>
@@ -811,7 +812,12 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>No se ha preguntado al equipo. ssh dice: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
+        <source>No key can be trusted here now: the lines above say why.</source>
+        <translation>Ahora no se puede confiar aquí en ninguna clave: las líneas de arriba indican por qué.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>This names the key that the host offers.</source>
         <translation>Esta es la clave que ofrece el equipo.</translation>
     </message>
@@ -1242,13 +1248,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+172"/>
+        <location filename="../src/gui/maindialog.cpp" line="+181"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune: no se pueden guardar los ajustes en %1</translation>
     </message>
@@ -1262,7 +1268,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-188"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1293,13 +1299,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Elija esta opción si tiene una llave de seguridad FIDO2: cada inicio de sesión exige entonces que esté conectada y que la toque.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1 is chosen: Generate Key makes a key pair of this type.</source>
         <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
         <translation>Se ha elegido %1: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+161"/>
+        <location line="+175"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>
@@ -1313,13 +1319,18 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Ningún equipo guardado empieza por %1; la lista está cerrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+61"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+47"/>
+        <source>Every window that Kestrune opened is closed now.</source>
+        <translation>Todas las ventanas que abrió Kestrune están cerradas ahora.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+84"/>
+        <location filename="../src/gui/maindialog.cpp" line="+86"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
@@ -1330,7 +1341,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-26"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-33"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Ventanas abiertas: %1.</translation>

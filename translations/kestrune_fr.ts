@@ -92,7 +92,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>impossible d&apos;écrire dans le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+430"/>
+        <location filename="../src/core/hostkeys/knownhosts.cpp" line="+432"/>
         <location filename="../src/core/system/filewriting.cpp" line="-114"/>
         <source>cannot write %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
@@ -124,7 +124,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/gui/formloader.cpp" line="+39"/>
+        <location filename="../src/gui/formloader.cpp" line="+82"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune&#xa0;: impossible de lire le formulaire %1&#xa0;: %2</translation>
@@ -673,7 +673,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Host key saved for %1 in %2.</source>
         <translation>Clé d&apos;hôte de %1 enregistrée dans %2.</translation>
     </message>
@@ -684,13 +684,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Clé d&apos;hôte de %1 enregistrée dans %2&#xa0;; l&apos;ancien fichier a été conservé sous %3.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Not saved: %1</source>
         <extracomment>&quot;Not saved&quot; qualifies the host key; %1 is why, as the rest of the sentence.</extracomment>
         <translation>Clé d&apos;hôte non enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>Asking the host for its key…</source>
         <translation>Demande de sa clé à l&apos;hôte…</translation>
     </message>
@@ -783,11 +783,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     </message>
     <message>
         <location line="+4"/>
+        <location line="+57"/>
         <source>The key the host offers is marked revoked: it is never trusted.</source>
         <translation>La clé que propose l&apos;hôte est marquée comme révoquée&#xa0;: elle n&apos;est jamais acceptée.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-53"/>
         <source>The host could not be reached. ssh says: %1</source>
         <extracomment>%1 is ssh&apos;s own message, one line or more.</extracomment>
         <translation>L&apos;hôte n&apos;a pas pu être joint. ssh indique&#xa0;: %1</translation>
@@ -811,7 +812,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>L&apos;hôte n&apos;a pas été interrogé. ssh indique&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
+        <source>No key can be trusted here now: the lines above say why.</source>
+        <translation>Aucune clé ne peut être acceptée ici pour l&apos;instant&#xa0;: les lignes ci-dessus en donnent la raison.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>This names the key that the host offers.</source>
         <translation>C&apos;est la clé que propose l&apos;hôte.</translation>
     </message>
@@ -1242,13 +1248,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+172"/>
+        <location filename="../src/gui/maindialog.cpp" line="+181"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>kestrune: cannot save the settings in %1</source>
         <translation>kestrune&#xa0;: impossible d&apos;enregistrer les réglages dans %1</translation>
     </message>
@@ -1262,7 +1268,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-188"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1293,13 +1299,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Choisissez ce type si vous avez une clé de sécurité FIDO2&#xa0;: chaque connexion exige alors qu&apos;elle soit branchée et que vous la touchiez.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1 is chosen: Generate Key makes a key pair of this type.</source>
         <extracomment>Read by a screen reader for the key type list; %1 is the type chosen, &quot;Ed25519&quot;.</extracomment>
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+161"/>
+        <location line="+175"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
@@ -1313,13 +1319,18 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Aucun hôte enregistré ne commence par %1&#xa0;; la liste est fermée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="+61"/>
+        <location filename="../src/gui/terminalactions.cpp" line="+47"/>
+        <source>Every window that Kestrune opened is closed now.</source>
+        <translation>Toutes les fenêtres ouvertes par Kestrune sont maintenant fermées.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+84"/>
+        <location filename="../src/gui/maindialog.cpp" line="+86"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1330,7 +1341,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-26"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-33"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Fenêtres ouvertes&#xa0;: %1.</translation>

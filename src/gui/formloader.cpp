@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QUiLoader>
@@ -20,7 +21,7 @@ public:
     {
         if (className != QLatin1String("QLabel")
             || (name != QLatin1String("label_infoBox") && name != QLatin1String("label_launchState")
-                && name != QLatin1String("label_hostKeyVerdict")))
+                && name != QLatin1String("label_hostKeyVerdict") && name != QLatin1String("label_fingerprintMatch")))
             return QUiLoader::createWidget(className, parent, name);
         auto *label = new StatusLabel(parent);
         label->setObjectName(name);
@@ -28,7 +29,50 @@ public:
     }
 };
 
+// Enter or Return on a focused push button presses it, as Space does: the
+// buttons are not auto-default, so that Enter elsewhere presses the window's
+// one default button, and the default a screen reader announces is that one.
+class EnterPressesFocusedButton final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = static_cast<QPushButton *>(watched);
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+};
+
 } // namespace
+
+void keepOneDefaultButton(QWidget *window)
+{
+    static const char filterName[] = "kestruneEnterPressesFocusedButton";
+    auto *filter
+        = window->findChild<EnterPressesFocusedButton *>(QLatin1String(filterName), Qt::FindDirectChildrenOnly);
+    if (!filter) {
+        filter = new EnterPressesFocusedButton(window);
+        filter->setObjectName(QLatin1String(filterName));
+    }
+    // Qt tells assistive technology nothing when an auto-default button
+    // takes the default with the focus and gives it back, so a screen reader
+    // would go on naming the button focused last as the default.
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->removeEventFilter(filter);
+        button->installEventFilter(filter);
+    }
+}
 
 bool loadFormInto(const QString &formName, QWidget *host)
 {
@@ -64,6 +108,7 @@ bool loadFormInto(const QString &formName, QWidget *host)
             button->setDefault(true);
         }
     }
+    keepOneDefaultButton(host);
     fitHeightToTexts(host);
     return true;
 }

@@ -27,6 +27,7 @@ HostKeyDialog::HostKeyDialog(const QStringList &asked, QObject *parent, int time
         close->setText(tr("&Close"));
         close->setDefault(true);
     }
+    keepOneDefaultButton(dialog.get());
     connect(buttons, &QDialogButtonBox::accepted, this, &HostKeyDialog::trustVerifiedKey);
     connect(buttons, &QDialogButtonBox::rejected, this, &HostKeyDialog::close);
     // However the window closes (Escape, its close button), it asks no more.
@@ -42,8 +43,11 @@ HostKeyDialog::HostKeyDialog(const QStringList &asked, QObject *parent, int time
                 //: %1 is the name under which ssh keeps the host's key, "[gateway]:922"; %2 the known-hosts file,
                 //: %3 the copy of it as it was before.
                 emit reported(tr("Host key saved for %1 in %2; the earlier file is %3.").arg(name, file, oldFile));
+            // What the file holds now, read from the field where the
+            // user pasted, and no longer the keys known before.
             pasted->clear();
-            // What the file holds now.
+            pasted->setFocus();
+            setText("label_knownKeys", QString());
             showAsking();
             hostKeyCheck->start(destination);
         });
@@ -75,11 +79,14 @@ void HostKeyDialog::close()
 
 void HostKeyDialog::setText(const char *labelName, const QString &text)
 {
-    // An empty label would be an unnamed object to a screen reader, and a
-    // gap to the eye.
+    // Each line stays shown, empty or not: a screen reader keeps what it
+    // was told of a line's visibility, and Qt tells it only "showing" when a
+    // line hidden before shows, so it would leave that line out of its review
+    // of the window. A line with a text is reached by Tab, so that what the
+    // host offers can be read again, and an empty one is not.
     if (auto *label = dialog->findChild<QLabel *>(QLatin1String(labelName))) {
         label->setText(text);
-        label->setVisible(!text.isEmpty());
+        label->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     }
 }
 
@@ -90,7 +97,7 @@ void HostKeyDialog::showVerdict(const QString &verdict)
     // while shown, as it changes.
     const bool shown = label && label->isVisible();
     setText("label_hostKeyVerdict", verdict);
-    if (shown)
+    if (shown && !verdict.isEmpty())
         label->announce();
 }
 
@@ -253,14 +260,29 @@ void HostKeyDialog::updateTrust()
     const PastedKey paste = readPastedKey(pasted->text());
     const OfferedKey *key = trustable ? offeredKeyWith(paste.fingerprint) : nullptr;
     trustButton->setEnabled(key != nullptr);
-    if (pasted->text().trimmed().isEmpty() || !trustable)
-        setText("label_fingerprintMatch", QString());
+    QString match;
+    if (pasted->text().trimmed().isEmpty() || hostKeyCheck->isRunning())
+        match.clear();
+    else if (report.verdict == HostKeyReport::Revoked)
+        match = tr("The key the host offers is marked revoked: it is never trusted.");
+    else if (!trustable)
+        match = tr("No key can be trusted here now: the lines above say why.");
     else if (paste.fingerprint.isEmpty())
-        setText("label_fingerprintMatch", paste.refusal);
+        match = paste.refusal;
     else if (key)
-        setText("label_fingerprintMatch", tr("This names the key that the host offers."));
+        match = tr("This names the key that the host offers.");
     else
-        setText("label_fingerprintMatch", tr("This names another key than the one the host offers: do not trust it."));
+        match = tr("This names another key than the one the host offers: do not trust it.");
+    // Said as the verdict is, once for each new answer: a screen reader
+    // speaks no change of a line that has no focus. Empty, it is hidden, or
+    // a screen reader would say an empty notification as the window opens.
+    if (auto *matchLine = dialog->findChild<StatusLabel *>(QStringLiteral("label_fingerprintMatch"))) {
+        const bool sayAgain = matchLine->isVisible() && matchLine->text() != match;
+        setText("label_fingerprintMatch", match);
+        matchLine->setVisible(!match.isEmpty());
+        if (sayAgain && !match.isEmpty())
+            matchLine->announce();
+    }
     fitHeightToTexts(dialog.get());
 }
 

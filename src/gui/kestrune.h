@@ -86,6 +86,8 @@ private:
     QCheckBox *checkBox_keepFormUsable = nullptr;
     // Says, while a launch runs, which window it waits for; optional in the form.
     StatusLabel *label_launchState = nullptr;
+    // Unseen; says that the last window the program opened has closed.
+    StatusLabel *launchesEnded = nullptr;
     Launcher *launcher = nullptr;
     EntryCheck *entryCheck = nullptr;
 

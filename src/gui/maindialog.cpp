@@ -83,13 +83,22 @@ void offerKeyTypes(QComboBox *keyType)
         keyType->setItemData(keyType->count() - 1, type.when, Qt::AccessibleDescriptionRole);
     }
     keyType->setCurrentIndex(0);
-    // A screen reader reads no value of a closed list from Qt's combo box:
-    // its description says the type chosen, and, as it changes, says it
-    // again, with the list open or closed.
-    const auto describe = [keyType] {
+    // A screen reader gets no value of a closed list from Qt's combo box
+    // before Qt 6.5: its description says the type chosen, which Where Am I
+    // reads, and a notification that no one sees says each new type chosen
+    // by the keyboard as it changes (Orca speaks no changed description).
+    auto *said = new StatusLabel(keyType->window());
+    said->setObjectName(QStringLiteral("label_keyTypeChosen"));
+    said->hide();
+    const auto describe = [keyType, said] {
         //: Read by a screen reader for the key type list; %1 is the type chosen, "Ed25519".
-        keyType->setAccessibleDescription(
-            Kestrune::tr("%1 is chosen: Generate Key makes a key pair of this type.").arg(keyType->currentText()));
+        const QString chosen
+            = Kestrune::tr("%1 is chosen: Generate Key makes a key pair of this type.").arg(keyType->currentText());
+        keyType->setAccessibleDescription(chosen);
+        if (keyType->hasFocus()) {
+            said->setText(chosen);
+            said->announce();
+        }
     };
     describe();
     QObject::connect(keyType, QOverload<int>::of(&QComboBox::currentIndexChanged), keyType, describe);
@@ -199,8 +208,17 @@ Kestrune::Kestrune(QWidget *parent)
     // last message (and the hint before the first) again.
     label_infoBox->setFocusPolicy(Qt::TabFocus);
     label_launchState = findChild<StatusLabel *>(QStringLiteral("label_launchState"));
-    if (label_launchState)
-        label_launchState->hide();
+    if (label_launchState) {
+        // Never hidden, only empty and of no height: a screen reader keeps
+        // what it was told of a line's visibility, and Qt tells it only
+        // "showing" when a hidden line shows, so its review of the window
+        // would leave the line out.
+        label_launchState->setText(QString());
+        label_launchState->setMaximumHeight(0);
+        launchesEnded = new StatusLabel(this);
+        launchesEnded->setObjectName(QStringLiteral("label_launchesEnded"));
+        launchesEnded->hide();
+    }
     connect(launcher, &Launcher::started, this, &Kestrune::showLaunches);
     connect(launcher, &Launcher::ended, this, &Kestrune::showLaunches);
     checkBox_keepFormUsable = findChild<QCheckBox *>(QStringLiteral("checkBox_keepFormUsable"));
@@ -297,8 +315,10 @@ void Kestrune::closeEvent(QCloseEvent *event)
 
 void Kestrune::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && launcher->isLocking() && label_launchState
-        && label_launchState->isVisible())
+    // Coming back to the window, a screen reader hears again what it waits
+    // for, or which windows are open.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && label_launchState
+        && !label_launchState->text().isEmpty())
         label_launchState->announce();
     QDialog::changeEvent(event);
 }

@@ -17,30 +17,36 @@ void Kestrune::showLaunches()
     if (!label_launchState)
         return;
     const QList<Launcher::Open> open = launcher->openLaunches();
-    if (open.isEmpty()) {
-        label_launchState->hide();
-        fitHeightToTexts(this);
-        return;
-    }
+    const bool wasShown = !label_launchState->text().isEmpty();
     QString text;
+    bool locked = false;
     QStringList windows;
     for (const Launcher::Open &launch : open) {
-        if (launch.mode == Launcher::Mode::LockWindows)
+        if (launch.mode == Launcher::Mode::LockWindows) {
             text = launch.waitingFor;
+            locked = true;
+        }
         windows << launch.window;
     }
-    if (text.isEmpty())
+    if (!open.isEmpty() && text.isEmpty())
         //: The windows that the program opened and that are still open, in the order they opened: terminals by
         //: their titles, the editor by the file it holds; %1 is their list, "SSH: alice@gateway, SSH: bob@db1".
         text = tr("Open: %1.").arg(windows.join(QLatin1String(", ")));
-    const bool shown = label_launchState->isVisible();
     label_launchState->setText(text);
-    // A notification that shows is announced as it shows; one that changes
-    // while shown, as it changes.
-    if (shown)
+    label_launchState->setMaximumHeight(text.isEmpty() ? 0 : QWIDGETSIZE_MAX);
+    // In the Tab order while it says something, as the status line is.
+    if (text.isEmpty() && label_launchState->hasFocus())
+        focusNextChild();
+    label_launchState->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    // While the window is disabled, nothing in it can take the focus: Where
+    // Am I reads the window, and its description says what it waits for.
+    setAccessibleDescription(locked ? text : QString());
+    if (!text.isEmpty()) {
         label_launchState->announce();
-    else
-        label_launchState->show();
+    } else if (wasShown && launchesEnded) {
+        launchesEnded->setText(tr("Every window that Kestrune opened is closed now."));
+        launchesEnded->announce();
+    }
     fitHeightToTexts(this);
 }
 

@@ -72,7 +72,7 @@ private slots:
     void keyTypesAreExplainedToAScreenReader();
     void keyTypeSaysItsValueWithTheListClosed();
     void theHostKeyVerdictIsAnnounced();
-    void theDefaultButtonIsToldWhenItMovesBack();
+    void theDefaultButtonStaysConnect();
     void statusLineIsReachedByTheKeyboard();
 
     void enterInAFieldRunsConnect_data();
@@ -164,7 +164,9 @@ void TestAccessibility::theWaitIsAnnounced()
     if (!QAccessible::isActive())
         KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
     fixture.click("pushButton_connectionsMenu");
-    QCOMPARE(announced, QStringList { "Waiting for the terminal window \"SSH: Connections Menu\" to close." });
+    fixture.waitUntilIdle();
+    QCOMPARE(announced, (QStringList { "Waiting for the terminal window \"SSH: Connections Menu\" to close.",
+                            "Every window that Kestrune opened is closed now." }));
 }
 
 void TestAccessibility::theWaitIsAnnouncedAgainOnReturn()
@@ -181,6 +183,9 @@ void TestAccessibility::theWaitIsAnnouncedAgainOnReturn()
     QTest::mouseClick(fixture.button("pushButton_connectionsMenu"), Qt::LeftButton);
     const QString waiting = QStringLiteral("Waiting for the terminal window \"SSH: Connections Menu\" to close.");
     QTRY_COMPARE(announced, QStringList { waiting });
+    // Nothing in the disabled window takes the focus: Where Am I reads the
+    // window itself, which says what it waits for.
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description), waiting);
     // Away to another window (the terminal, say), and back.
     QWidget other;
     other.show();
@@ -193,8 +198,12 @@ void TestAccessibility::theWaitIsAnnouncedAgainOnReturn()
     QFile release(hold.filePath(QStringLiteral("release")));
     QVERIFY(release.open(QIODevice::WriteOnly));
     release.close();
+    announced.clear();
     fixture.waitUntilIdle();
     qunsetenv("RECORDER_HOLD_UNTIL");
+    // Its end is said, as the line goes, and the window describes no wait.
+    QTRY_COMPARE(announced, QStringList { QStringLiteral("Every window that Kestrune opened is closed now.") });
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description), QString());
     // Once the launch has ended, coming back says nothing.
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
@@ -214,18 +223,31 @@ void TestAccessibility::keyTypeSaysItsValueWithTheListClosed()
     QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(keyType);
     QCOMPARE(combo->text(QAccessible::Description),
         QStringLiteral("RSA 4096 is chosen: Generate Key makes a key pair of this type."));
+    fixture.dialog()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.dialog()));
     keyType->setFocus();
+    QTRY_VERIFY(keyType->hasFocus());
     descriptionsTold.clear();
+    announced.clear();
     QTest::keyClick(keyType, Qt::Key_Down);
     QVERIFY(!keyType->view()->isVisible());
     QCOMPARE(keyType->currentText(), QStringLiteral("Ed25519"));
     const QString ed25519 = QStringLiteral("Ed25519 is chosen: Generate Key makes a key pair of this type.");
     QCOMPARE(combo->text(QAccessible::Description), ed25519);
-    if (QAccessible::isActive())
+    // A screen reader speaks no changed description: a notification says it.
+    if (QAccessible::isActive()) {
         QCOMPARE(descriptionsTold, QStringList { ed25519 });
+        QCOMPARE(announced, QStringList { ed25519 });
+    }
     QTest::keyClick(keyType, Qt::Key_Up);
-    QCOMPARE(combo->text(QAccessible::Description),
-        QStringLiteral("RSA 4096 is chosen: Generate Key makes a key pair of this type."));
+    const QString rsa = QStringLiteral("RSA 4096 is chosen: Generate Key makes a key pair of this type.");
+    QCOMPARE(combo->text(QAccessible::Description), rsa);
+    if (QAccessible::isActive())
+        QCOMPARE(announced, (QStringList { ed25519, rsa }));
+    // A type the user did not choose here (a saved setting, say) is not said.
+    fixture.lineEdit("lineEdit_user")->setFocus();
+    keyType->setCurrentIndex(1);
+    QCOMPARE(announced.size(), QAccessible::isActive() ? 2 : 0);
 }
 
 // The host is asked off the window's thread: that it is, and then the
@@ -244,26 +266,50 @@ void TestAccessibility::theHostKeyVerdictIsAnnounced()
             "trust it." }));
     QVERIFY(dialog->focusWidget());
     QCOMPARE(dialog->focusWidget()->objectName(), QStringLiteral("lineEdit_verifiedFingerprint"));
+    // A paste is answered by the line under the field, said as it changes.
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_verifiedFingerprint"));
+    announced.clear();
+    field->setText(QStringLiteral("SHA256:") + QString(43, QLatin1Char('A')));
+    QCOMPARE(announced,
+        QStringList { QStringLiteral("This names another key than the one the host offers: do not trust it.") });
+    field->setText(QStringLiteral("SHA256:"));
+    QCOMPARE(announced.last(), QStringLiteral("This is neither a SHA256 fingerprint nor a public key line."));
+    QCOMPARE(announced.size(), 2);
 }
 
-// Shift+Tab from About onto the status line: About was the default while it
-// had the focus, and Connect is again; a screen reader is told both, once.
-void TestAccessibility::theDefaultButtonIsToldWhenItMovesBack()
+// The default button is Connect wherever the focus is, so that the default
+// a screen reader names is the one Enter presses outside a button: Qt tells
+// it nothing when a focused button takes the default and gives it back. Enter
+// on a focused button presses that button.
+void TestAccessibility::theDefaultButtonStaysConnect()
 {
-    if (!QAccessible::isActive())
-        KESTRUNE_SKIP("Qt sends no accessibility events here; ctest runs this on X11 with the AT-SPI bus");
     Kestrune *dialog = fixture.dialog();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QPushButton *about = fixture.button("pushButton_about");
+    QPushButton *connect = fixture.button("pushButton_connectSsh");
     about->setFocus();
     QTRY_VERIFY(about->hasFocus());
-    QVERIFY(about->isDefault());
+    QVERIFY(connect->isDefault());
+    QVERIFY(!about->isDefault());
     defaultsTold.clear();
     QTest::keyClick(about, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("label_infoBox"));
-    QVERIFY(fixture.button("pushButton_connectSsh")->isDefault());
-    QCOMPARE(defaultsTold, (QStringList { "pushButton_about", "pushButton_connectSsh default" }));
+    QVERIFY(connect->isDefault());
+    QCOMPARE(defaultsTold, QStringList());
+    const QList<QPushButton *> defaults = [dialog] {
+        QList<QPushButton *> found;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->isDefault())
+                found << button;
+        }
+        return found;
+    }();
+    QCOMPARE(defaults, QList<QPushButton *> { connect });
+    about->setFocus();
+    QTest::keyClick(about, Qt::Key_Return);
+    QTRY_COMPARE(fixture.dialogsWith("label_version").size(), 1);
+    QCOMPARE(fixture.launches().size(), 0);
 }
 
 // Each key type's explanation is its tooltip, which no screen reader reads,

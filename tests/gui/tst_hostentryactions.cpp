@@ -513,7 +513,7 @@ void TestHostEntryActions::replaceRefusesAFileChangedMeanwhile()
     if (inTheEditor) {
         // The editor's window closes: the line that lists it goes.
         fixture.closeLaunch(0);
-        QTRY_VERIFY(!fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"))->isVisible());
+        QTRY_VERIFY(fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"))->text().isEmpty());
     }
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);

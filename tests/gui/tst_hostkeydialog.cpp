@@ -38,6 +38,8 @@ private slots:
     void dialogSaysWhatIsKnownAndOffered();
     void onlyTheOfferedKeyCanBeTrusted_data();
     void onlyTheOfferedKeyCanBeTrusted();
+    void aPasteWhereNothingCanBeTrustedSaysSo();
+    void theLinesAreReachedByTab();
     void trustReplacesTheKeyAndSaysSo();
     void enterClosesAndTrustsNothing();
     void noFileOfTheUsersIsNoFileToTrustIn();
@@ -67,7 +69,7 @@ QWidget *TestHostKeyDialog::openFor(const QString &jumpHost)
 QString TestHostKeyDialog::text(const char *label) const
 {
     auto *found = fixture.hostKeyDialog()->findChild<QLabel *>(QLatin1String(label));
-    return found && found->isVisible() ? found->text() : QStringLiteral("(hidden)");
+    return found && found->isVisible() && !found->text().isEmpty() ? found->text() : QStringLiteral("(none)");
 }
 
 QLineEdit *TestHostKeyDialog::pasteField() const
@@ -134,7 +136,7 @@ void TestHostKeyDialog::dialogSaysWhatIsKnownAndOffered_data()
                              << "The key the host offers is marked revoked: it is never trusted.";
     QTest::newRow("unreachable") << "[gateway]:922 " + oldKey + "\n"
                                  << QByteArray() << "ssh: connect to host gateway port 922: Connection refused"
-                                 << "Known keys:\nED25519 " + oldFingerprint << "(hidden)"
+                                 << "Known keys:\nED25519 " + oldFingerprint << "(none)"
                                  << "The host could not be reached. ssh says: ssh: connect to host gateway port 922: "
                                     "Connection refused";
 }
@@ -183,7 +185,7 @@ void TestHostKeyDialog::onlyTheOfferedKeyCanBeTrusted_data()
     QTest::newRow("one character off") << newFingerprint.chopped(1) + "B" << false << another;
     QTest::newRow("cut short") << newFingerprint.chopped(3) << false
                                << "This is neither a SHA256 fingerprint nor a public key line.";
-    QTest::newRow("nothing") << "" << false << "(hidden)";
+    QTest::newRow("nothing") << "" << false << "(none)";
     // A man in the middle's tries: the old key is the attacker's here.
     const QString moreThanOne = QStringLiteral("This paste names more than one key: paste one fingerprint.");
     QTest::newRow("the true line with the other fingerprint as its comment")
@@ -217,11 +219,51 @@ void TestHostKeyDialog::onlyTheOfferedKeyCanBeTrusted()
         fixture.waitUntilIdle();
         QCOMPARE(fixture.readFile(QStringLiteral(".ssh/known_hosts")), before);
     }
-    // Nothing that names the key enables the button for a revoked one.
+    // Nothing that names the key enables the button for a revoked one, and
+    // the line under the field says why.
     fixture.writeFile(QStringLiteral(".ssh/known_hosts"), "@revoked [gateway]:922 " + newKey + "\n");
     QVERIFY(openFor());
     QTest::keyClicks(pasteField(), pasted);
     QVERIFY(!trustButton()->isEnabled());
+    QCOMPARE(text("label_fingerprintMatch"),
+        pasted.isEmpty() ? QStringLiteral("(none)")
+                         : QStringLiteral("The key the host offers is marked revoked: it is never trusted."));
+}
+
+// Where no key can be trusted, a paste is answered with why, not silence.
+void TestHostKeyDialog::aPasteWhereNothingCanBeTrustedSaysSo()
+{
+    fixture.useHostKeyStandins(newKey + '\n');
+    qputenv("HOSTKEY_ERROR", "ssh: connect to host gateway port 922: Connection refused");
+    QVERIFY(openFor());
+    QTest::keyClicks(pasteField(), newFingerprint);
+    QVERIFY(!trustButton()->isEnabled());
+    QCOMPARE(
+        text("label_fingerprintMatch"), QStringLiteral("No key can be trusted here now: the lines above say why."));
+}
+
+// The lines of what ssh knows and what the host offers are reached by Tab,
+// each once it has a text, before the field; empty ones are not.
+void TestHostKeyDialog::theLinesAreReachedByTab()
+{
+    fixture.useHostKeyStandins(newKey + '\n');
+    QVERIFY(openFor());
+    QWidget *dialog = fixture.hostKeyDialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(pasteField()->hasFocus());
+    QStringList reached;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(
+        reached, (QStringList { "label_hostKeyVerdict", "label_offeredKeys", "label_knownKeys", "label_hostKeyName" }));
+    // The line under the field, empty, is passed over.
+    pasteField()->setFocus();
+    QTest::keyClick(pasteField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(),
+        static_cast<QWidget *>(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)));
 }
 
 void TestHostKeyDialog::trustReplacesTheKeyAndSaysSo()
@@ -240,7 +282,10 @@ void TestHostKeyDialog::trustReplacesTheKeyAndSaysSo()
     QCOMPARE(fixture.readFile(QStringLiteral(".ssh/known_hosts")),
         "# mine\ndb1 " + oldKey + "\n[gateway]:922 " + newKey + "\n");
     QCOMPARE(fixture.readFile(QStringLiteral(".ssh/known_hosts.old")), before);
-    // The dialog asks again, and trusts what it saved.
+    // The dialog asks again, from the field, and no longer names the keys
+    // known before while it does; then it trusts what it saved.
+    QVERIFY(pasteField()->hasFocus());
+    QCOMPARE(text("label_knownKeys"), QStringLiteral("(none)"));
     QCOMPARE(fixture.waitForHostKeyVerdict(), QStringLiteral("The host offers the key that you trust."));
     QCOMPARE(pasteField()->text(), QString());
     QVERIFY(!trustButton()->isEnabled());

@@ -206,7 +206,7 @@ void TestRealWindows::twoSessionsAtOnce()
     QCOMPARE(windows(QStringLiteral("^SSH: bob@127\\.0\\.0\\.2$")).size(), 1);
     QVERIFY(QProcess::startDetached(QStringLiteral(XWINDOW_SCRIPT),
         { QStringLiteral("close"), windows(QStringLiteral("^SSH: bob@127\\.0\\.0\\.2$")).value(0) }));
-    QTRY_VERIFY_WITH_TIMEOUT(!state->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(state->text().isEmpty(), 10000);
     QVERIFY(windows(QStringLiteral("^SSH: ")).isEmpty());
 }
 

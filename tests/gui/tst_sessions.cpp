@@ -253,7 +253,7 @@ void TestSessions::launchStateLineListsWhatIsOpen()
     box()->setChecked(true);
     auto *state = fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"));
     QVERIFY(state);
-    QVERIFY(!state->isVisible());
+    QVERIFY(state->text().isEmpty());
     // Each recorded before the next starts, so that the records keep their order.
     run({ QStringLiteral("connectSsh"), QStringLiteral("alice"), QStringLiteral("gateway") });
     QTRY_COMPARE(fixture.launches().size(), 1);
@@ -263,15 +263,22 @@ void TestSessions::launchStateLineListsWhatIsOpen()
     run({ QStringLiteral("editConfig"), QStringLiteral("carol"), QStringLiteral("web") });
     QTRY_COMPARE(fixture.launches().size(), 3);
     const QString editor = fixture.homePath(QStringLiteral(".ssh/config.d/carol-web"));
-    QVERIFY(state->isVisible());
+    QVERIFY(!state->text().isEmpty());
     QCOMPARE(state->text(), QStringLiteral("Open: SSH: alice@gateway, SSH: bob@db1, %1.").arg(editor));
+    // The keyboard reaches the line again, as it reaches the status line.
+    QCOMPARE(state->focusPolicy(), Qt::TabFocus);
+    QVERIFY(state->height() > 0);
     // Each window closing takes its name out, in any order.
     fixture.closeLaunch(1);
     QTRY_COMPARE(state->text(), QStringLiteral("Open: SSH: alice@gateway, %1.").arg(editor));
     fixture.closeLaunch(2);
     QTRY_COMPARE(state->text(), QStringLiteral("Open: SSH: alice@gateway."));
     fixture.closeLaunch(0);
-    QTRY_VERIFY(!state->isVisible());
+    QTRY_VERIFY(state->text().isEmpty());
+    // Gone to the eye and to the keyboard, though a screen reader still
+    // finds it, empty.
+    QCOMPARE(state->focusPolicy(), Qt::NoFocus);
+    QTRY_COMPARE(state->height(), 0);
 }
 
 void TestSessions::boxDecidesForTheLaunchesThatStartAfterIt()
@@ -293,7 +300,7 @@ void TestSessions::boxDecidesForTheLaunchesThatStartAfterIt()
     QTRY_COMPARE(state->text(), QStringLiteral("Open: SSH: alice@gateway."));
     QVERIFY(!fixture.launches()[0].finished);
     fixture.closeLaunch(0);
-    QTRY_VERIFY(!state->isVisible());
+    QTRY_VERIFY(state->text().isEmpty());
 }
 
 void TestSessions::formWithoutTheBoxLaunchesOneAtATime()

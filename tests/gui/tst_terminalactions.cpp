@@ -311,7 +311,7 @@ void TestTerminalActions::everyWindowWaitsForTheLaunch()
     QVERIFY(!open->isEnabled());
     // The main window says what it waits for, beside the status it keeps.
     auto *waiting = fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"));
-    QVERIFY(waiting && waiting->isVisible());
+    QVERIFY(waiting && !waiting->text().isEmpty());
     QCOMPARE(waiting->text(), QStringLiteral("Waiting for the terminal window \"SSH: Connections Menu\" to close."));
     QCOMPARE(fixture.status(), statusBefore);
     QTRY_COMPARE(fixture.launches().size(), 1);
@@ -319,7 +319,7 @@ void TestTerminalActions::everyWindowWaitsForTheLaunch()
     QTRY_VERIFY_WITH_TIMEOUT(fixture.dialog()->isEnabled(), 10000);
     QVERIFY(open->isEnabled());
     QVERIFY(open->isVisible());
-    QVERIFY(!waiting->isVisible());
+    QVERIFY(waiting->text().isEmpty());
     QCOMPARE(fixture.status(), statusBefore);
 }
 

@@ -435,7 +435,7 @@ void TestTranslations::statusMessagesAreTranslated()
     qputenv("RECORDER_HOLD_UNTIL", QFile::encodeName(release));
     QTest::mouseClick(fixture.button("pushButton_connectionsMenu"), Qt::LeftButton);
     auto *waiting = fixture.dialog()->findChild<QLabel *>(QStringLiteral("label_launchState"));
-    QVERIFY(waiting && waiting->isVisible());
+    QVERIFY(waiting && !waiting->text().isEmpty());
     shown << waiting->text();
     fixture.writeFile(QStringLiteral("release"), QByteArray());
     fixture.waitUntilIdle();
