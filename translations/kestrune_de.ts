@@ -13,7 +13,7 @@
         <source>Kestrune opens SSH sessions in terminal windows, creates and installs a key pair for each host, and writes a host entry in ~/.ssh/config.d/ so that &quot;ssh USER-HOST&quot; reaches the host. It then tests, shows or edits that entry. Typing in the host field offers the hosts that ssh knows; choosing one fills in the user, the port and the jump host too.
 
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
-        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten. Beim Tippen im Feld „Host“ bietet es die Hosts an, die ssh kennt; die Auswahl eines Hosts trägt auch Benutzer, Port und Jump-Host ein.
+        <translation>Kestrune öffnet SSH-Sitzungen in Terminalfenstern, erzeugt für jeden Host ein Schlüsselpaar, installiert es dort und schreibt einen Host-Eintrag in ~/.ssh/config.d/, sodass „ssh BENUTZER-HOST“ den Host erreicht. Diesen Eintrag kann es anschließend testen, anzeigen oder bearbeiten. Bei der Eingabe im Feld „Host“ schlägt es die Hosts vor, die ssh kennt; wird einer ausgewählt, trägt es auch Benutzer, Port und Jump-Host ein.
 
 Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor der ersten Host- oder Match-Zeile die Zeile „Include config.d/*“. Nach jedem Schreiben fragt Kestrune, ob ssh den Eintrag verwendet, und nennt den Grund, wenn nicht. Kestrune ändert ~/.ssh/config nur, wenn Sie auf „Zeile hinzufügen“ klicken: Dann setzt es diese Zeile an den Anfang und lässt den Rest der Datei unverändert.</translation>
     </message>
@@ -48,7 +48,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+3"/>
         <source>Compare the host&apos;s key with the one you trust, and trust a new key only when a fingerprint you verified names it</source>
-        <translation>Den Schlüssel des Hosts mit dem vergleichen, dem Sie vertrauen, und einem neuen Schlüssel nur vertrauen, wenn ein von Ihnen geprüfter Fingerabdruck ihn nennt</translation>
+        <translation>Den Schlüssel des Hosts mit dem vergleichen, dem Sie vertrauen, und einem neuen Schlüssel nur vertrauen, wenn er zu einem von Ihnen geprüften Fingerabdruck passt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -63,7 +63,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
-        <translation>Einen Host, den ssh kennt, auswählen und damit das Formular ausfüllen, auch Benutzer, Port und Jump-Host</translation>
+        <translation>Einen Host auswählen, den ssh kennt, und damit das Formular samt Benutzer, Port und Jump-Host ausfüllen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -269,13 +269,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+3"/>
         <source>The jump host is now empty; filled in the host %1, the user %2 and the port %3.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the host, %2 the user, %3 the port.</extracomment>
-        <translation>Der Jump-Host ist jetzt leer; Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
+        <translation>Jump-Host geleert; Host %1, Benutzer %2 und Port %3 eingetragen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The jump host is now %1; filled in the host %2, the user %3 and the port %4.</source>
         <extracomment>Said when a saved host is chosen from the host field&apos;s list; %1 is the jump host (or hosts), %2 the host, %3 the user, %4 the port.</extracomment>
-        <translation>Der Jump-Host ist jetzt %1; Host %2, Benutzer %3 und Port %4 eingetragen.</translation>
+        <translation>Jump-Host %1 sowie Host %2, Benutzer %3 und Port %4 eingetragen.</translation>
     </message>
 </context>
 <context>
@@ -299,18 +299,18 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+1"/>
         <source>the host contains a line break.</source>
-        <translation>Der Host enthält einen Zeilenumbruch.</translation>
+        <translation>Der Hostname enthält einen Zeilenumbruch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the host contains a tab.</source>
-        <translation>Der Host enthält einen Tabulator.</translation>
+        <translation>Der Hostname enthält einen Tabulator.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the host contains the control character %1.</source>
         <extracomment>%1 is the control character&apos;s code point, as in &quot;U+0085&quot;.</extracomment>
-        <translation>Der Host enthält das Steuerzeichen %1.</translation>
+        <translation>Der Hostname enthält das Steuerzeichen %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -552,12 +552,12 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+1"/>
         <source>The host contains &quot;/&quot;, which would put its entry and key files outside their folders.</source>
-        <translation>Der Host enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
+        <translation>Der Hostname enthält „/“; seine Eintrags- und Schlüsseldateien lägen dann außerhalb ihrer Ordner.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The host begins with &quot;-&quot;, which a tool would take for an option.</source>
-        <translation>Der Host beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
+        <translation>Der Hostname beginnt mit „-“; ein Werkzeug würde ihn als Option verstehen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -572,16 +572,16 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
-            <numerusform>ssh-keygen hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
-            <numerusform>ssh-keygen hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+            <numerusform>ssh-keygen hat innerhalb von %n Sekunde nicht geantwortet.</numerusform>
+            <numerusform>ssh-keygen hat innerhalb von %n Sekunden nicht geantwortet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The host gave no answer within %n second(s).</source>
         <translation>
-            <numerusform>Der Host hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
-            <numerusform>Der Host hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+            <numerusform>Der Host hat innerhalb von %n Sekunde nicht geantwortet.</numerusform>
+            <numerusform>Der Host hat innerhalb von %n Sekunden nicht geantwortet.</numerusform>
         </translation>
     </message>
     <message>
@@ -650,7 +650,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+76"/>
         <source>&amp;Fingerprint you verified, from the host&apos;s console or its administrator:</source>
-        <translation>Von Ihnen geprüfter &amp;Fingerabdruck, von der Konsole des Hosts oder seiner Administration:</translation>
+        <translation>&amp;Fingerabdruck, den Sie an der Konsole des Hosts oder bei seiner Administration geprüft haben:</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -692,19 +692,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+51"/>
         <source>Asking the host for its key…</source>
-        <translation>Der Host wird nach seinem Schlüssel gefragt …</translation>
+        <translation>Schlüssel des Hosts wird abgefragt …</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>ssh knows this host&apos;s key as %1, but keeps it in no file of yours: your configuration says UserKnownHostsFile none.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; keep &quot;UserKnownHostsFile none&quot;.</extracomment>
-        <translation>ssh kennt den Schlüssel dieses Hosts als %1, führt ihn aber in keiner Ihrer Dateien: Ihre Konfiguration sagt UserKnownHostsFile none.</translation>
+        <translation>ssh kennt den Schlüssel dieses Hosts unter dem Namen %1, speichert ihn aber in keiner Ihrer Dateien, da Ihre Konfiguration UserKnownHostsFile none festlegt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
-        <translation>ssh führt den Schlüssel dieses Hosts als %1 in %2.</translation>
+        <translation>ssh speichert den Schlüssel dieses Hosts unter dem Namen %1 in %2.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -716,7 +716,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+8"/>
         <source>%1 %2, in %3, which Kestrune does not change</source>
         <extracomment>A known key: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, in %3, das Kestrune nicht ändert</translation>
+        <translation>%1 %2, in der Datei %3, die Kestrune nicht ändert</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -734,19 +734,19 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+4"/>
         <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
         <extracomment>A known key marked @revoked: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, als widerrufen markiert in %3, das Kestrune nicht ändert</translation>
+        <translation>%1 %2, als widerrufen markiert, in der Datei %3, die Kestrune nicht ändert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2, a certificate authority for the host</source>
         <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint.</extracomment>
-        <translation>%1 %2, eine Zertifizierungsstelle für den Host</translation>
+        <translation>%1 %2, Zertifizierungsstelle für den Host</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
         <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, eine Zertifizierungsstelle für den Host in %3, das Kestrune nicht ändert</translation>
+        <translation>%1 %2, Zertifizierungsstelle für den Host, in der Datei %3, die Kestrune nicht ändert</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1233,7 +1233,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+5"/>
         <source>Saved to %1; %2</source>
         <extracomment>%1 is the path of the entry file written, %2 the sentence that says where the host typed leads: &quot;db01 is 10.73.3.2 in your ssh configuration.&quot;</extracomment>
-        <translation>Gespeichert unter %1; %2</translation>
+        <translation>Eintrag unter %1 gespeichert; %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -1263,8 +1263,8 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
-            <numerusform>Die Liste der gespeicherten Hosts ist mit %n Host offen; Pfeil nach unten führt zu ihm.</numerusform>
-            <numerusform>Die Liste der gespeicherten Hosts ist mit %n Hosts offen; Pfeil nach unten führt zum ersten.</numerusform>
+            <numerusform>Liste der gespeicherten Hosts geöffnet: %n Host. Mit der Pfeiltaste nach unten gelangen Sie zu ihm.</numerusform>
+            <numerusform>Liste der gespeicherten Hosts geöffnet: %n Hosts. Mit der Pfeiltaste nach unten gelangen Sie zum ersten.</numerusform>
         </translation>
     </message>
     <message>
@@ -1546,7 +1546,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <location line="+9"/>
         <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
         <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
-        <translation>%1 enthält keinen Schlüssel mehr für %2; die vorherige Datei ist %3.</translation>
+        <translation>%1 enthält keinen Schlüssel mehr für %2; die bisherige Datei wurde als %3 gesichert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1727,7 +1727,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+6"/>
         <source>This action needs a user, a host and a port. The user and the host may not contain &quot;/&quot; or begin with &quot;-&quot;, since they become file names and arguments of the SSH tools.</source>
-        <translation>Diese Aktion braucht einen Benutzer, einen Host und einen Port. Benutzer und Host dürfen weder „/“ enthalten noch mit „-“ beginnen, da sie zu Dateinamen und Argumenten der SSH-Werkzeuge werden.</translation>
+        <translation>Diese Aktion erfordert einen Benutzer, einen Host und einen Port. Benutzer und Host dürfen weder „/“ enthalten noch mit „-“ beginnen, da sie zu Dateinamen und Argumenten der SSH-Werkzeuge werden.</translation>
     </message>
     <message>
         <location line="+47"/>

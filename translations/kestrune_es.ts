@@ -15,7 +15,7 @@
 For &quot;ssh USER-HOST&quot; to find the entries, ~/.ssh/config needs the line &quot;Include config.d/*&quot; before its first Host or Match line. After each write, Kestrune asks ssh whether it reaches the entry, and says why when it does not. It changes ~/.ssh/config only when you click &quot;Add the Line&quot;, which puts that line first and keeps the rest of the file as it was.</source>
         <translation>Kestrune abre sesiones SSH en ventanas de terminal, crea un par de claves para cada equipo, lo instala en él y escribe una entrada de equipo en ~/.ssh/config.d/ para que «ssh USUARIO-EQUIPO» llegue al equipo. Después permite probar, ver o editar esa entrada. Al escribir en el campo «Equipo» se ofrecen los equipos que ssh conoce; al elegir uno se rellenan también el usuario, el puerto y el equipo de salto.
 
-Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config cuando pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
+Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita la línea «Include config.d/*» antes de su primera línea Host o Match. Tras cada escritura, Kestrune pregunta a ssh si usa la entrada y, si no, explica por qué. Solo modifica ~/.ssh/config si se pulsa «Añadir la línea», que coloca esa línea al principio y deja el resto del archivo como estaba.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -48,7 +48,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+3"/>
         <source>Compare the host&apos;s key with the one you trust, and trust a new key only when a fingerprint you verified names it</source>
-        <translation>Comparar la clave del equipo con aquella en la que usted confía, y confiar en una clave nueva solo cuando la nombra una huella que usted ha verificado</translation>
+        <translation>Comparar la clave del equipo con la clave de confianza y confiar en una clave nueva solo si coincide con una huella que ha verificado</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -63,7 +63,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+1"/>
         <source>Choose a host that ssh knows to fill in the form, its user, port and jump host too</source>
-        <translation>Elegir un equipo que ssh conoce para rellenar el formulario, también su usuario, su puerto y su equipo de salto</translation>
+        <translation>Elegir un equipo que ssh conoce para rellenar el formulario, incluidos su usuario, su puerto y su equipo de salto</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -704,7 +704,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+5"/>
         <source>ssh keeps this host&apos;s key as %1 in %2.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key, &quot;[gateway]:922&quot;; %2 the known-hosts file.</extracomment>
-        <translation>ssh guarda la clave de este equipo como %1 en %2.</translation>
+        <translation>ssh guarda la clave de este equipo con el nombre %1 en %2.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -716,7 +716,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+8"/>
         <source>%1 %2, in %3, which Kestrune does not change</source>
         <extracomment>A known key: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, en %3, que Kestrune no modifica</translation>
+        <translation>%1 %2, en el archivo %3, que Kestrune no modifica</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -734,19 +734,19 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <location line="+4"/>
         <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
         <extracomment>A known key marked @revoked: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, marcada como revocada en %3, que Kestrune no modifica</translation>
+        <translation>%1 %2, marcada como revocada, en el archivo %3, que Kestrune no modifica</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2, a certificate authority for the host</source>
         <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint.</extracomment>
-        <translation>%1 %2, una autoridad de certificación para el equipo</translation>
+        <translation>%1 %2, autoridad de certificación del equipo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
         <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, una autoridad de certificación para el equipo en %3, que Kestrune no modifica</translation>
+        <translation>%1 %2, autoridad de certificación del equipo, en el archivo %3, que Kestrune no modifica</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1124,7 +1124,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+3"/>
         <source>Shows the key that ssh knows for this host and the key the host offers now, and trusts a new key only when you paste its fingerprint, verified another way</source>
-        <translation>Muestra la clave que ssh conoce de este equipo y la que el equipo ofrece ahora, y solo confía en una clave nueva cuando usted pega su huella, verificada por otra vía</translation>
+        <translation>Muestra la clave que ssh conoce de este equipo y la que el equipo ofrece ahora, y solo confía en una clave nueva si se pega su huella, verificada por otra vía</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1263,8 +1263,8 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
-            <numerusform>La lista de equipos guardados se ha abierto con %n equipo; Flecha abajo lleva a él.</numerusform>
-            <numerusform>La lista de equipos guardados se ha abierto con %n equipos; Flecha abajo lleva al primero.</numerusform>
+            <numerusform>Se ha abierto la lista de equipos guardados (%n equipo); pulse Flecha abajo para ir a él.</numerusform>
+            <numerusform>Se ha abierto la lista de equipos guardados (%n equipos); pulse Flecha abajo para ir al primero.</numerusform>
         </translation>
     </message>
     <message>
@@ -1593,7 +1593,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+17"/>
         <source>What the entry holds now cannot be read as ssh reads it.</source>
-        <translation>Lo que contiene ahora la entrada no se puede leer como lo lee ssh.</translation>
+        <translation>El contenido actual de la entrada no se puede interpretar como lo haría ssh.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -48,7 +48,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+3"/>
         <source>Compare the host&apos;s key with the one you trust, and trust a new key only when a fingerprint you verified names it</source>
-        <translation>Comparer la clé de l&apos;hôte à celle à laquelle vous faites confiance, et ne faire confiance à une nouvelle clé que si une empreinte que vous avez vérifiée la désigne</translation>
+        <translation>Comparer la clé de l&apos;hôte à celle à laquelle vous faites confiance, et ne faire confiance à une nouvelle clé que si elle correspond à une empreinte que vous avez vérifiée</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -572,16 +572,16 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>ssh-keygen gave no answer within %n second(s).</source>
         <extracomment>Part of a sentence: &quot;Not saved: ssh-keygen gave no answer within 20 seconds.&quot;</extracomment>
         <translation>
-            <numerusform>ssh-keygen n&apos;a pas répondu en %n seconde.</numerusform>
-            <numerusform>ssh-keygen n&apos;a pas répondu en %n secondes.</numerusform>
+            <numerusform>ssh-keygen n&apos;a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>ssh-keygen n&apos;a pas répondu dans un délai de %n secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The host gave no answer within %n second(s).</source>
         <translation>
-            <numerusform>L&apos;hôte n&apos;a pas répondu en %n seconde.</numerusform>
-            <numerusform>L&apos;hôte n&apos;a pas répondu en %n secondes.</numerusform>
+            <numerusform>L&apos;hôte n&apos;a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>L&apos;hôte n&apos;a pas répondu dans un délai de %n secondes.</numerusform>
         </translation>
     </message>
     <message>
@@ -613,7 +613,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+20"/>
         <source>No temporary folder could be made: %1.</source>
         <extracomment>%1 is why, as the system says it.</extracomment>
-        <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
+        <translation>aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -692,7 +692,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+51"/>
         <source>Asking the host for its key…</source>
-        <translation>Demande de sa clé à l&apos;hôte…</translation>
+        <translation>Récupération de la clé de l&apos;hôte…</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -716,7 +716,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+8"/>
         <source>%1 %2, in %3, which Kestrune does not change</source>
         <extracomment>A known key: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, dans %3, que Kestrune ne modifie pas</translation>
+        <translation>%1 %2, dans le fichier %3, que Kestrune ne modifie pas</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -734,19 +734,19 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+4"/>
         <source>%1 %2, marked revoked in %3, which Kestrune does not change</source>
         <extracomment>A known key marked @revoked: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, marquée comme révoquée dans %3, que Kestrune ne modifie pas</translation>
+        <translation>%1 %2, marquée comme révoquée, dans le fichier %3, que Kestrune ne modifie pas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2, a certificate authority for the host</source>
         <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint.</extracomment>
-        <translation>%1 %2, une autorité de certification pour l&apos;hôte</translation>
+        <translation>%1 %2, autorité de certification de l&apos;hôte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2, a certificate authority for the host in %3, which Kestrune does not change</source>
         <extracomment>A known key marked @cert-authority: %1 its type, %2 its fingerprint, %3 the file that holds it, which Kestrune does not change.</extracomment>
-        <translation>%1 %2, une autorité de certification pour l&apos;hôte dans %3, que Kestrune ne modifie pas</translation>
+        <translation>%1 %2, autorité de certification de l&apos;hôte, dans le fichier %3, que Kestrune ne modifie pas</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1189,12 +1189,12 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+10"/>
         <source>Lets you start more sessions and actions while the terminals and the editor that Kestrune opened stay open.</source>
-        <translation>Permet de lancer d&apos;autres sessions et actions pendant que les terminaux et l&apos;éditeur ouverts par Kestrune restent ouverts.</translation>
+        <translation>Permet de lancer d&apos;autres sessions et actions tant que les terminaux et l&apos;éditeur lancés par Kestrune sont ouverts.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Keep the form usable while terminals are open</source>
-        <translation>Garder le &amp;formulaire actif pendant les sessions</translation>
+        <translation>Garder le &amp;formulaire utilisable quand des terminaux sont ouverts</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1263,8 +1263,8 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>
-            <numerusform>La liste des hôtes enregistrés s&apos;est ouverte avec %n hôte&#xa0;; Flèche bas y mène.</numerusform>
-            <numerusform>La liste des hôtes enregistrés s&apos;est ouverte avec %n hôtes&#xa0;; Flèche bas mène au premier.</numerusform>
+            <numerusform>Liste des hôtes enregistrés ouverte&#xa0;: %n hôte. Appuyez sur Flèche bas pour y accéder.</numerusform>
+            <numerusform>Liste des hôtes enregistrés ouverte&#xa0;: %n hôtes. Appuyez sur Flèche bas pour atteindre le premier.</numerusform>
         </translation>
     </message>
     <message>
@@ -1516,7 +1516,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+2"/>
         <source>Not removed: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>%1 is the path of a file, %2 the title of the window that uses it.</extracomment>
-        <translation>Entrée non supprimée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+        <translation>Entrée non supprimée&#xa0;: le fichier %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1546,7 +1546,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+9"/>
         <source>%1 no longer holds a key for %2; the earlier file is %3.</source>
         <extracomment>%1 is the known-hosts file, %2 the name ssh keeps the host&apos;s key under, %3 the earlier file kept.</extracomment>
-        <translation>%1 ne contient plus de clé pour %2&#xa0;; le fichier précédent est %3.</translation>
+        <translation>%1 ne contient plus de clé pour %2&#xa0;; l&apos;ancien fichier a été conservé sous %3.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1599,7 +1599,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+5"/>
         <source>Replacing it removes these lines, which the new entry does not hold:</source>
         <extracomment>Followed by the lines of the entry file that Replace would remove, one a line.</extracomment>
-        <translation>Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas&#xa0;:</translation>
+        <translation>Le remplacement supprime les lignes suivantes, absentes de la nouvelle entrée&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -1632,7 +1632,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+46"/>
         <source>Not generated: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not generated&quot; qualifies the key (the key pair); %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clé non générée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+        <translation>Clé non générée&#xa0;: le fichier %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1644,13 +1644,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <location line="+8"/>
         <source>Not sent: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not sent&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clé non envoyée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+        <translation>Clé non envoyée&#xa0;: le fichier %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Not tested: %1 is still in use by the window &quot;%2&quot;.</source>
         <extracomment>&quot;Not tested&quot; qualifies the key; %1 is the path of the key, %2 the title of the window that uses it.</extracomment>
-        <translation>Clé non testée&#xa0;: %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
+        <translation>Clé non testée&#xa0;: le fichier %1 est encore utilisé par la fenêtre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+49"/>

@@ -50,7 +50,7 @@ void TestLanguages::confirmationIsInOneLanguage_data()
         "du formulaire et tout le reste du fichier est supprimé, y compris les modifications faites à la main.",
         "Le port, actuellement 2201 dans l'entrée, deviendrait 22." }
                                + removed(
-                                   "Le remplacement supprime ces lignes, que la nouvelle entrée ne contient pas\u00a0:",
+                                   "Le remplacement supprime les lignes suivantes, absentes de la nouvelle entrée\u00a0:",
                                    "… et 2 autres lignes.")
                                + QStringList { "&Remplacer", "&Conserver", "&Fermer" };
     const QStringList spanish = QStringList { "Kestrune: ¿reemplazar la entrada de equipo?",

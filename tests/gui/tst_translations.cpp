@@ -250,13 +250,13 @@ void TestTranslations::textsReadAsTranslated_data()
         { "main", "label_forwards.text", "&Weiterleitungen:", "Redirecti&ons\u00a0:", "Reen&víos:" },
         { "main", "pushButton_openTunnel.text", "Tunnel &öffnen", "Ouvrir &le tunnel", "&Abrir túnel" },
         { "main", "checkBox_keepFormUsable.text", "Formular bei offenen Terminals bedienbar &lassen",
-            "Garder le &formulaire actif pendant les sessions",
+            "Garder le &formulaire utilisable quand des terminaux sont ouverts",
             "Mantener el &formulario utilizable con terminales abiertos" },
         { "main", "checkBox_keepFormUsable.toolTip",
             "Damit lassen sich weitere Sitzungen und Aktionen starten, während die von Kestrune geöffneten "
             "Terminals und der Editor offen bleiben.",
-            "Permet de lancer d'autres sessions et actions pendant que les terminaux et l'éditeur ouverts par "
-            "Kestrune restent ouverts.",
+            "Permet de lancer d'autres sessions et actions tant que les terminaux et l'éditeur lancés par "
+            "Kestrune sont ouverts.",
             "Permite iniciar más sesiones y acciones mientras siguen abiertos los terminales y el editor que abrió "
             "Kestrune." },
         { "main", "label_infoBox.text", "Geben Sie Benutzer, Host und Port ein und wählen Sie dann eine Aktion.",
@@ -305,7 +305,7 @@ void TestTranslations::textsReadAsTranslated_data()
             "Todavía no se conoce ninguna clave de este equipo: compruebe la huella ofrecida por otra vía y péguela "
             "abajo para confiar en ella." },
         { "hostkey", "label_verifiedFingerprint.text",
-            "Von Ihnen geprüfter &Fingerabdruck, von der Konsole des Hosts oder seiner Administration:",
+            "&Fingerabdruck, den Sie an der Konsole des Hosts oder bei seiner Administration geprüft haben:",
             "&Empreinte que vous avez vérifiée, depuis la console de l'hôte ou auprès de son administrateur\u00a0:",
             "&Huella que ha verificado, desde la consola del equipo o con su administrador:" },
         // The button Kestrune adds, and Qt's own.
@@ -344,7 +344,7 @@ void TestTranslations::statusMessagesAreTranslated_data()
     QTest::newRow("de") << "de"
                         << QStringList { "Schlüsseldatei nicht gefunden.",
                                "Eintrag unter HOME/.ssh/config.d/alice-gateway gespeichert",
-                               "Eintrag nicht gespeichert: Der Host enthält einen Zeilenumbruch.",
+                               "Eintrag nicht gespeichert: Der Hostname enthält einen Zeilenumbruch.",
                                "Eintrag nicht gespeichert: Der Port „abc“ ist keine Zahl zwischen 1 und 65535.",
                                "Host-Eintrag nicht gefunden.",
                                "Kestrune wartet, bis das Terminalfenster „SSH: Connections Menu“ geschlossen wird." };
