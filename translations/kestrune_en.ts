@@ -65,7 +65,7 @@
 <context>
     <name>ReplaceConfirmation</name>
     <message numerus="yes">
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+60"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+66"/>
         <source>… and %n more line(s).</source>
         <extracomment>After the first ten lines that Replace would remove: how many more it would remove.</extracomment>
         <translation>

@@ -124,7 +124,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>FormLoader</name>
     <message>
-        <location filename="../src/gui/formloader.cpp" line="+82"/>
+        <location filename="../src/gui/formloader.cpp" line="+83"/>
         <source>kestrune: cannot read the form %1: %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 the reason.</extracomment>
         <translation>kestrune: no se puede leer el formulario %1: %2</translation>
@@ -1581,7 +1581,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
 <context>
     <name>ReplaceConfirmation</name>
     <message>
-        <location filename="../src/gui/replaceconfirmation.cpp" line="+30"/>
+        <location filename="../src/gui/replaceconfirmation.cpp" line="+31"/>
+        <source>The entry&apos;s file: %1</source>
+        <extracomment>Read by a screen reader for the line that shows the entry&apos;s path; %1 is that path.</extracomment>
+        <translation>Archivo de la entrada: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Replace</source>
         <translation>&amp;Reemplazar</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "gui/replaceconfirmation.h"
 #include "gui/statuslabel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,7 +28,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSysInfo>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -58,6 +61,32 @@ protected:
 private:
     const QString placeholder;
 };
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Calls a function, once the event loop is back, each time the watched
+// object takes the focus.
+class CallOnFocusIn final : public QObject
+{
+public:
+    CallOnFocusIn(QObject *watched, std::function<void()> function, QObject *parent)
+        : QObject(parent)
+        , call(std::move(function))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, call);
+        return false;
+    }
+
+private:
+    std::function<void()> call;
+};
+#endif
 
 // The key types, in the order of KeyType, each with when to choose it.
 void offerKeyTypes(QComboBox *keyType)
@@ -102,6 +131,19 @@ void offerKeyTypes(QComboBox *keyType)
     };
     describe();
     QObject::connect(keyType, QOverload<int>::of(&QComboBox::currentIndexChanged), keyType, describe);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 tells a screen reader that the opened list has the focus, but
+    // not which item: the type chosen goes unsaid until the first arrow key.
+    // (A focus event for the item would leave it "focused" to Orca after the
+    // list closes.)
+    new CallOnFocusIn(
+        keyType->view(),
+        [keyType, said] {
+            said->setText(keyType->accessibleDescription());
+            said->announce();
+        },
+        keyType);
+#endif
 }
 
 } // namespace

@@ -22,8 +22,14 @@ ReplaceConfirmation::ReplaceConfirmation(const HostEntry &entry, QObject *parent
     if (!dialog)
         return;
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox_configWindow"));
-    if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configFile")))
+    if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_configFile"))) {
         label->setText(newEntry.path());
+        // A screen reader says a dialog's lines as it opens only where they
+        // are sentences (Orca leaves out a line of fewer than three words):
+        // the path alone would be left out.
+        //: Read by a screen reader for the line that shows the entry's path; %1 is that path.
+        label->setAccessibleName(tr("The entry's file: %1").arg(newEntry.path()));
+    }
     // Named by what they do, and the harmless one the default: Enter keeps
     // a file that may hold the user's own edits.
     if (QPushButton *replace = buttons->button(QDialogButtonBox::Ok))

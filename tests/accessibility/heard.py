@@ -5,7 +5,7 @@ a synthesizer, while the built program is driven by keys alone, in one
 language.
 
 The main window: the key type's new value as Down and Up change it with its
-list closed; the one default button, the one Enter presses outside a button,
+list closed, and the item chosen as the list opens; the one default button, the one Enter presses outside a button,
 named by Orca's status bar command after the focus has been on About. The
 host key dialog, on stand-ins for ssh and ssh-keygen: the verdict as it
 comes; whether the fingerprint typed into the field names the offered key;
@@ -38,24 +38,24 @@ ORCA = "/usr/bin/orca"
 
 
 def run_orca(log, preferences):
-    """Runs Orca in this process: speech goes to no synthesizer, only to the
-    debug log, which is written a line at a time so that the test reads it
-    as it grows."""
-    import builtins
-    import runpy
-    real_open = builtins.open
-
-    def line_buffered(file, mode="r", *args, **kwargs):
-        if file == log:
-            return real_open(file, mode, 1)
-        return real_open(file, mode, *args, **kwargs)
-
-    builtins.open = line_buffered
+    """Runs Orca in this process, as /usr/bin/orca does, with three changes:
+    speech goes to no synthesizer, only to the debug log; the log is written
+    a line at a time, so that the test reads it as it grows; and this Orca
+    is not named "orca" and looks for no other, so that it neither stops nor
+    is stopped by another Orca of the user (orca --replace kills them all),
+    the user's own or a second run's."""
+    from orca import debug
+    debug.debugLevel = debug.LEVEL_ALL
+    debug.eventDebugLevel = debug.LEVEL_OFF
+    debug.debugFile = open(log, "w", buffering=1)
     from orca import settings
     settings.speechServerFactory = "none"
     settings.speechFactoryModules = []
-    sys.argv = [ORCA, "--replace", "-u", preferences, "--debug-file", log]
-    runpy.run_path(ORCA, run_name="__main__")
+    from orca import orca
+    manager = orca.getSettingsManager()
+    manager.activate(preferences, {})
+    sys.path.insert(0, manager.getPrefsDir())
+    return orca.main()
 
 
 class Translation:
@@ -196,6 +196,7 @@ def drive(binary, locale, tr, home, orca):
         steps.check("Up on the key type says RSA 4096 is chosen",
                     said(spoken, chosen.replace("%1", tr("RSA 4096"))), spoken)
 
+
         # The default button, after the focus was on About.
         user = "alt+" + tr.mnemonic("&User:")
         steps.after("to About and on to the status line", lambda: keys(user, "shift+Tab", "shift+Tab"))
@@ -259,6 +260,12 @@ def drive(binary, locale, tr, home, orca):
         spoken = steps.after("the terminal closes", quiet=3.0)
         steps.check("the end of the wait is said", said(spoken, tr("Every window that Kestrune opened is closed now.")),
                     spoken)
+
+        # The key type's list, opened: it names the item chosen.
+        steps.after("Alt to the key type", lambda: keys(key_type))
+        spoken = steps.after("Alt+Down opens the key type's list", lambda: keys("alt+Down"))
+        steps.check("the opened list names the item chosen", said(spoken, tr("RSA 4096")), spoken)
+        steps.after("Escape closes the list", lambda: keys("Escape"))
     finally:
         program.terminate()
         program.wait()
@@ -267,8 +274,7 @@ def drive(binary, locale, tr, home, orca):
 
 def main(argv):
     if len(argv) == 4 and argv[1] == "--orca":
-        run_orca(argv[2], argv[3])
-        return 0
+        return run_orca(argv[2], argv[3])
     if not os.path.exists(ORCA):
         print("SKIP: needs Orca (package orca)")
         return 77

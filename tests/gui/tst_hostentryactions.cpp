@@ -176,6 +176,11 @@ void TestHostEntryActions::secondWriteAsksFirst()
     QVERIFY(dialog);
     QVERIFY(!static_cast<QDialog *>(dialog)->isModal());
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("label_configFile"))->text(), entryPath());
+    // Said as the dialog opens: a screen reader passes over a line of fewer
+    // than three words there.
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog->findChild<QLabel *>(QStringLiteral("label_configFile")))
+                 ->text(QAccessible::Name),
+        "The entry's file: " + entryPath());
     QCOMPARE(fixture.status(), statusAfterFirst);
     // The main window stays usable while the confirmation is open.
     fixture.click("pushButton_connectSsh");
