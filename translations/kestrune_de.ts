@@ -587,16 +587,31 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
     <message>
         <location line="+62"/>
         <source>%1 ended unexpectedly.</source>
-        <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.</extracomment>
         <translation>%1 wurde unerwartet beendet.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>%1 ended unexpectedly.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 could not be started.</source>
+        <extracomment>%1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.</extracomment>
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+2"/>
+        <source>%1 could not be started.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>This host&apos;s key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key (its HostKeyAlias), as the configuration gives it.</extracomment>
         <translation>Der Schlüssel dieses Hosts wird unter dem Namen %1 geführt, den keine known_hosts-Zeile aufnehmen kann; Vertrauen wird nicht angeboten.</translation>
@@ -608,21 +623,26 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Kestrune kann die known_hosts-Dateien %1 nicht auseinanderhalten, weil ein Pfad ein Leerzeichen enthält; Vertrauen wird nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+109"/>
-        <location line="+20"/>
+        <location line="+228"/>
         <source>No temporary folder could be made: %1.</source>
-        <extracomment>%1 is why, as the system says it.</extracomment>
+        <extracomment>%1 is why, as the system says it; a sentence of its own, where a check fails.</extracomment>
         <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+151"/>
+        <location line="-141"/>
+        <location line="+158"/>
         <source>ssh ended without a message.</source>
         <translation>ssh wurde ohne Meldung beendet.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-15"/>
+        <source>No temporary folder could be made: %1.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is why, as the system says it; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>Es ließ sich kein temporärer Ordner anlegen: %1.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>Der Schlüssel gehört nicht zu denen, die der Host bei der letzten Prüfung angeboten hat.</translation>
@@ -1248,7 +1268,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+181"/>
+        <location filename="../src/gui/maindialog.cpp" line="+223"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
@@ -1268,7 +1288,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-201"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1305,7 +1325,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+175"/>
+        <location line="+188"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>

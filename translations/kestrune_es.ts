@@ -587,16 +587,31 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
     <message>
         <location line="+62"/>
         <source>%1 ended unexpectedly.</source>
-        <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.</extracomment>
         <translation>%1 terminó de forma inesperada.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>%1 ended unexpectedly.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>%1 terminó de forma inesperada.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 could not be started.</source>
+        <extracomment>%1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.</extracomment>
+        <translation>No se pudo iniciar %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be started.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
         <translation>no se pudo iniciar %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>This host&apos;s key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key (its HostKeyAlias), as the configuration gives it.</extracomment>
         <translation>La clave de este equipo se guarda con el nombre %1, que ninguna línea de known_hosts puede contener; no se ofrece confiar en ella.</translation>
@@ -608,21 +623,26 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Kestrune no puede distinguir los archivos known_hosts %1, porque una ruta contiene un espacio; no se ofrece confiar en la clave.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+109"/>
-        <location line="+20"/>
+        <location line="+228"/>
         <source>No temporary folder could be made: %1.</source>
-        <extracomment>%1 is why, as the system says it.</extracomment>
-        <translation>no se pudo crear una carpeta temporal: %1.</translation>
+        <extracomment>%1 is why, as the system says it; a sentence of its own, where a check fails.</extracomment>
+        <translation>No se pudo crear una carpeta temporal: %1.</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+151"/>
+        <location line="-141"/>
+        <location line="+158"/>
         <source>ssh ended without a message.</source>
         <translation>ssh terminó sin ningún mensaje.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-15"/>
+        <source>No temporary folder could be made: %1.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is why, as the system says it; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>no se pudo crear una carpeta temporal: %1.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clave no es una de las que el equipo ofreció en la última comprobación.</translation>
@@ -1248,7 +1268,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+181"/>
+        <location filename="../src/gui/maindialog.cpp" line="+223"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -1268,7 +1288,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-201"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1305,7 +1325,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Se ha elegido %1: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+175"/>
+        <location line="+188"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>

@@ -587,16 +587,31 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
     <message>
         <location line="+62"/>
         <source>%1 ended unexpectedly.</source>
-        <extracomment>%1 is a program, ssh or ssh-keygen.</extracomment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.</extracomment>
         <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>%1 ended unexpectedly.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 could not be started.</source>
+        <extracomment>%1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.</extracomment>
         <translation>%1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+2"/>
+        <source>%1 could not be started.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is a program, ssh or ssh-keygen; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>%1 n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>This host&apos;s key is kept under the name %1, which a known-hosts line cannot hold; Trust is not offered.</source>
         <extracomment>%1 is the name under which ssh keeps the host&apos;s key (its HostKeyAlias), as the configuration gives it.</extracomment>
         <translation>La clé de cet hôte est conservée sous le nom %1, qu&apos;aucune ligne de known_hosts ne peut contenir&#xa0;; la confiance n&apos;est pas proposée.</translation>
@@ -608,21 +623,26 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Kestrune ne peut pas distinguer les fichiers known_hosts %1, car un chemin contient une espace&#xa0;; la confiance n&apos;est pas proposée.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+109"/>
-        <location line="+20"/>
+        <location line="+228"/>
         <source>No temporary folder could be made: %1.</source>
-        <extracomment>%1 is why, as the system says it.</extracomment>
-        <translation>aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
+        <extracomment>%1 is why, as the system says it; a sentence of its own, where a check fails.</extracomment>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+151"/>
+        <location line="-141"/>
+        <location line="+158"/>
         <source>ssh ended without a message.</source>
         <translation>ssh s&apos;est terminé sans message.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-15"/>
+        <source>No temporary folder could be made: %1.</source>
+        <comment>after a colon</comment>
+        <extracomment>%1 is why, as the system says it; part of a sentence, after &quot;Not saved: &quot;.</extracomment>
+        <translation>aucun dossier temporaire n&apos;a pu être créé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>the key is not one the host offered in the last check.</source>
         <extracomment>Part of a sentence: &quot;Not saved: the key is not one the host offered in the last check.&quot;</extracomment>
         <translation>la clé ne fait pas partie de celles que l&apos;hôte a proposées lors de la dernière vérification.</translation>
@@ -1248,7 +1268,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+181"/>
+        <location filename="../src/gui/maindialog.cpp" line="+223"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
@@ -1268,7 +1288,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-201"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1305,7 +1325,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+175"/>
+        <location line="+188"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>

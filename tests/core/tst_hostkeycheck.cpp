@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -549,6 +550,14 @@ void TestHostKeyCheck::failuresOfTheChecksOwnAreNotSshs()
     const HostKeyReport report = check({ "-p", "922", "alice@gateway" });
     QCOMPARE(int(report.verdict), int(HostKeyReport::Failed));
     QCOMPARE(report.error, QStringList { "ssh could not be started." });
+    // A sentence of its own, in a language that starts the same words after
+    // a colon with a small letter ("Not saved: no se pudo iniciar …").
+    const QList<QTranslator *> spanish
+        = installTranslations(QStringLiteral(KESTRUNE_QM_DIR), QLocale(QLocale::Spanish));
+    QVERIFY(!spanish.isEmpty());
+    const HostKeyReport inSpanish = check({ "-p", "922", "alice@gateway" });
+    qDeleteAll(spanish);
+    QCOMPARE(inSpanish.error, QStringList { "No se pudo iniciar ssh." });
 }
 
 QTEST_GUILESS_MAIN(TestHostKeyCheck)

@@ -198,16 +198,23 @@ void HostKeyCheck::run(const QString &program, const QStringList &arguments, Don
             const QByteArray out = started->readAllStandardOutput();
             const QByteArray err = started->readAllStandardError();
             if (status != QProcess::NormalExit) {
-                //: %1 is a program, ssh or ssh-keygen.
-                failOwn(tr("%1 ended unexpectedly.").arg(program));
+                //: %1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.
+                const QString sentence = tr("%1 ended unexpectedly.").arg(program);
+                //: %1 is a program, ssh or ssh-keygen; part of a sentence, after "Not saved: ".
+                const QString partOfSentence = tr("%1 ended unexpectedly.", "after a colon").arg(program);
+                failOwn(sentence, partOfSentence);
                 return;
             }
             done(exitCode, out, err);
         });
     connect(started, &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            //: %1 is a program, ssh or ssh-keygen.
-            failOwn(tr("%1 could not be started.").arg(program));
+        if (error != QProcess::FailedToStart)
+            return;
+        //: %1 is a program, ssh or ssh-keygen; a sentence of its own, where a check fails.
+        const QString sentence = tr("%1 could not be started.").arg(program);
+        //: %1 is a program, ssh or ssh-keygen; part of a sentence, after "Not saved: ".
+        const QString partOfSentence = tr("%1 could not be started.", "after a colon").arg(program);
+        failOwn(sentence, partOfSentence);
     });
     started->start(program, arguments);
 }
@@ -289,8 +296,7 @@ void HostKeyCheck::askForKeys()
         askedTypes << QString();
     folder = std::make_unique<QTemporaryDir>(temporaryFolderTemplate());
     if (!folder->isValid()) {
-        //: %1 is why, as the system says it.
-        failOwn(tr("No temporary folder could be made: %1.").arg(folder->errorString()));
+        failNoFolder(folder->errorString());
         return;
     }
     if (!writeHopConfiguration())
@@ -398,8 +404,7 @@ bool HostKeyCheck::writeHopConfiguration()
                                      "Include /etc/ssh/ssh_config\n";
     QFile file(folder->filePath(QStringLiteral("ssh_config")));
     if (!file.open(QIODevice::WriteOnly) || file.write(safeguards) != qint64(sizeof safeguards - 1) || !file.flush()) {
-        //: %1 is why, as the system says it.
-        failOwn(tr("No temporary folder could be made: %1.").arg(file.errorString()));
+        failNoFolder(file.errorString());
         return false;
     }
     return true;
@@ -418,8 +423,7 @@ void HostKeyCheck::askForCertificate()
     const QString file = folder->filePath(QStringLiteral("known_hosts.authorities"));
     QFile authorities(file);
     if (!authorities.open(QIODevice::WriteOnly)) {
-        //: %1 is why, as the system says it.
-        failOwn(tr("No temporary folder could be made: %1.").arg(authorities.errorString()));
+        failNoFolder(authorities.errorString());
         return;
     }
     for (const QByteArray &line : qAsConst(authorityLines))
@@ -457,16 +461,25 @@ void HostKeyCheck::finish(HostKeyReport::Verdict verdict)
     emit finished(last);
 }
 
-void HostKeyCheck::failOwn(const QString &error)
+void HostKeyCheck::failOwn(const QString &sentence, const QString &partOfSentence)
 {
     if (saving) {
-        fail({ error });
+        fail({ partOfSentence });
         return;
     }
     if (!running)
         return;
-    current.error = QStringList { error };
+    current.error = QStringList { sentence };
     finish(HostKeyReport::Failed);
+}
+
+void HostKeyCheck::failNoFolder(const QString &why)
+{
+    //: %1 is why, as the system says it; a sentence of its own, where a check fails.
+    const QString sentence = tr("No temporary folder could be made: %1.").arg(why);
+    //: %1 is why, as the system says it; part of a sentence, after "Not saved: ".
+    const QString partOfSentence = tr("No temporary folder could be made: %1.", "after a colon").arg(why);
+    failOwn(sentence, partOfSentence);
 }
 
 void HostKeyCheck::fail(const QStringList &error)

@@ -133,8 +133,11 @@ private:
     void finish(HostKeyReport::Verdict verdict);
     // Ends the check, or the save, with ssh's (or ssh-keygen's) own words.
     void fail(const QStringList &error);
-    // Ends it with a failure of the check's own, as a sentence.
-    void failOwn(const QString &error);
+    // Ends it with a failure of the check's own: a sentence of its own in
+    // the verdict, part of one after "Not saved: " for a save.
+    void failOwn(const QString &sentence, const QString &partOfSentence);
+    // Ends it where no temporary folder could be made, for that reason.
+    void failNoFolder(const QString &why);
     void endRun();
     void saveTrusted(const OfferedKey &key, const QByteArray &before, const QByteArray &lines);
     // The arguments of a probe that asks the destination for its key into
