@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,14 +63,14 @@ private:
     const QString placeholder;
 };
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 // Calls a function, once the event loop is back, each time the watched
-// object takes the focus.
-class CallOnFocusIn final : public QObject
+// object gets an event of that type.
+class CallOnEvent final : public QObject
 {
 public:
-    CallOnFocusIn(QObject *watched, std::function<void()> function, QObject *parent)
+    CallOnEvent(QObject *watched, QEvent::Type eventType, std::function<void()> function, QObject *parent)
         : QObject(parent)
+        , type(eventType)
         , call(std::move(function))
     {
         watched->installEventFilter(this);
@@ -78,15 +79,15 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == type)
             QTimer::singleShot(0, this, call);
         return false;
     }
 
 private:
+    const QEvent::Type type;
     std::function<void()> call;
 };
-#endif
 
 // The key types, in the order of KeyType, each with when to choose it.
 void offerKeyTypes(QComboBox *keyType)
@@ -134,16 +135,25 @@ void offerKeyTypes(QComboBox *keyType)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 tells a screen reader that the opened list has the focus, but
     // not which item: the type chosen goes unsaid until the first arrow key.
-    // (A focus event for the item would leave it "focused" to Orca after the
-    // list closes.)
-    new CallOnFocusIn(
-        keyType->view(),
+    new CallOnEvent(
+        keyType->view(), QEvent::FocusIn,
         [keyType, said] {
             said->setText(keyType->accessibleDescription());
             said->announce();
         },
         keyType);
 #endif
+    // Qt calls the list's current item focused, shown or not, and a screen
+    // reader looking for the focus in a window where nothing has it (one a
+    // launch has disabled) would land on that item of a closed list: the
+    // closed list has none. The box opens it on the type chosen again.
+    new CallOnEvent(
+        keyType->view(), QEvent::Hide,
+        [keyType] {
+            if (!keyType->view()->isVisible())
+                keyType->view()->selectionModel()->clearCurrentIndex();
+        },
+        keyType);
 }
 
 } // namespace

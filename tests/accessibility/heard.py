@@ -197,6 +197,12 @@ def drive(binary, locale, tr, home, orca):
                     said(spoken, chosen.replace("%1", tr("RSA 4096"))), spoken)
 
 
+        # The list opened: it names the item chosen. (Opened once, it must
+        # not be where a screen reader finds the focus later.)
+        spoken = steps.after("Alt+Down opens the key type's list", lambda: keys("alt+Down"))
+        steps.check("the opened list names the item chosen", said(spoken, tr("RSA 4096")), spoken)
+        steps.after("Escape closes the list", lambda: keys("Escape"))
+
         # The default button, after the focus was on About.
         user = "alt+" + tr.mnemonic("&User:")
         steps.after("to About and on to the status line", lambda: keys(user, "shift+Tab", "shift+Tab"))
@@ -260,12 +266,6 @@ def drive(binary, locale, tr, home, orca):
         spoken = steps.after("the terminal closes", quiet=3.0)
         steps.check("the end of the wait is said", said(spoken, tr("Every window that Kestrune opened is closed now.")),
                     spoken)
-
-        # The key type's list, opened: it names the item chosen.
-        steps.after("Alt to the key type", lambda: keys(key_type))
-        spoken = steps.after("Alt+Down opens the key type's list", lambda: keys("alt+Down"))
-        steps.check("the opened list names the item chosen", said(spoken, tr("RSA 4096")), spoken)
-        steps.after("Escape closes the list", lambda: keys("Escape"))
     finally:
         program.terminate()
         program.wait()

@@ -71,6 +71,7 @@ private slots:
     void theWaitIsAnnouncedAgainOnReturn();
     void keyTypesAreExplainedToAScreenReader();
     void keyTypeSaysItsValueWithTheListClosed();
+    void theClosedKeyTypeListHasNoFocusedItem();
     void theHostKeyVerdictIsAnnounced();
     void theDefaultButtonStaysConnect();
     void statusLineIsReachedByTheKeyboard();
@@ -248,6 +249,29 @@ void TestAccessibility::keyTypeSaysItsValueWithTheListClosed()
     fixture.lineEdit("lineEdit_user")->setFocus();
     keyType->setCurrentIndex(1);
     QCOMPARE(announced.size(), QAccessible::isActive() ? 2 : 0);
+}
+
+// Qt calls a list's current item focused, shown or not; a screen reader
+// that looks for the focus where nothing has it would land on an item of
+// the closed list. Closed, it has no current item; opened, the type chosen.
+void TestAccessibility::theClosedKeyTypeListHasNoFocusedItem()
+{
+    auto *keyType = fixture.dialog()->findChild<QComboBox *>(QStringLiteral("comboBox_keyType"));
+    QVERIFY(keyType);
+    keyType->setCurrentIndex(1);
+    for (int round = 0; round < 2; ++round) {
+        keyType->showPopup();
+        QTRY_VERIFY(keyType->view()->isVisible());
+        QCOMPARE(keyType->view()->currentIndex().row(), 1);
+        keyType->hidePopup();
+        QTRY_VERIFY(!keyType->view()->isVisible());
+        QTRY_VERIFY(!keyType->view()->currentIndex().isValid());
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(keyType->view());
+        QVERIFY(list && list->tableInterface());
+        for (int row = 0; row < keyType->count(); ++row)
+            QVERIFY(!list->tableInterface()->cellAt(row, 0)->state().focused);
+        QCOMPARE(keyType->currentIndex(), 1);
+    }
 }
 
 // The host is asked off the window's thread: that it is, and then the
