@@ -24,7 +24,6 @@ LOCALE is C.UTF-8 or de_DE.UTF-8, say. Exits 77 (skipped) without Orca
 (package orca) or pyatspi (package python3-pyatspi).
 """
 
-import html
 import os
 import re
 import shutil
@@ -317,7 +316,7 @@ def main(argv):
             orca.wait()
         shutil.rmtree(work, ignore_errors=True)
     for failure in failures:
-        print("FAILED: %s" % html.unescape(failure))
+        print("FAILED: %s" % failure)
     print("heard.py (%s): %s" % (locale, "FAILED" if failures else "passed"))
     return 1 if failures else 0
 
