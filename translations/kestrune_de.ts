@@ -1268,7 +1268,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>„Include config.d/*“ in %1 eingefügt: „ssh %2“ verwendet den Eintrag jetzt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+223"/>
+        <location filename="../src/gui/maindialog.cpp" line="+226"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: Im Formular %1 fehlt Folgendes: %2</translation>
@@ -1288,7 +1288,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         </translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1325,7 +1325,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>%1 ist gewählt: „Schlüssel erzeugen“ legt ein Schlüsselpaar dieses Typs an.</translation>
     </message>
     <message numerus="yes">
-        <location line="+188"/>
+        <location line="+190"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>Die Liste der gespeicherten Hosts zeigt %n Host; Pfeil nach unten führt zu ihm.</numerusform>
@@ -1344,13 +1344,13 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>Alle Fenster, die Kestrune geöffnet hat, sind jetzt geschlossen.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: Dem Hinweisformular fehlt die Schaltfläche %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+86"/>
+        <location filename="../src/gui/maindialog.cpp" line="+85"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1361,7 +1361,7 @@ Damit „ssh BENUTZER-HOST“ die Einträge findet, braucht ~/.ssh/config vor de
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-33"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-31"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Offene Fenster: %1.</translation>

@@ -24,7 +24,7 @@
 <context>
     <name>Kestrune</name>
     <message numerus="yes">
-        <location filename="../src/gui/maindialog.cpp" line="+299"/>
+        <location filename="../src/gui/maindialog.cpp" line="+302"/>
         <source>The list of saved hosts opened with %n host(s); Down goes to the first.</source>
         <extracomment>Said when the list of saved hosts opens under the host field as the user types there.</extracomment>
         <translation>

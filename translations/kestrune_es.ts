@@ -1268,7 +1268,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Línea «Include config.d/*» añadida a %1: «ssh %2» usa ahora la entrada.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+223"/>
+        <location filename="../src/gui/maindialog.cpp" line="+226"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune: al formulario %1 le falta lo siguiente: %2</translation>
@@ -1288,7 +1288,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         </translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1325,7 +1325,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Se ha elegido %1: «Generar clave» crea un par de claves de este tipo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+188"/>
+        <location line="+190"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La lista de equipos guardados muestra %n equipo; Flecha abajo lleva a él.</numerusform>
@@ -1344,13 +1344,13 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>Todas las ventanas que abrió Kestrune están cerradas ahora.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune: al formulario de aviso le falta el botón %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+86"/>
+        <location filename="../src/gui/maindialog.cpp" line="+85"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Versión %1</translation>
@@ -1361,7 +1361,7 @@ Para que «ssh USUARIO-EQUIPO» encuentre las entradas, ~/.ssh/config necesita l
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-33"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-31"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Ventanas abiertas: %1.</translation>

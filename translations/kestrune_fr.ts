@@ -1268,7 +1268,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Ligne «&#xa0;Include config.d/*&#xa0;» ajoutée à %1&#xa0;: «&#xa0;ssh %2&#xa0;» utilise désormais l&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+223"/>
+        <location filename="../src/gui/maindialog.cpp" line="+226"/>
         <source>kestrune: the form %1 lacks the widgets %2</source>
         <extracomment>A message on standard error; %1 is the form&apos;s path, %2 a list of widget names.</extracomment>
         <translation>kestrune&#xa0;: il manque au formulaire %1 les éléments suivants&#xa0;: %2</translation>
@@ -1288,7 +1288,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         </translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>RSA 4096</source>
         <translation>RSA 4096</translation>
     </message>
@@ -1325,7 +1325,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>%1 est choisi&#xa0;: «&#xa0;Générer la clé&#xa0;» crée une paire de clés de ce type.</translation>
     </message>
     <message numerus="yes">
-        <location line="+188"/>
+        <location line="+190"/>
         <source>The list of saved hosts shows %n host(s); Down goes to the first.</source>
         <translation>
             <numerusform>La liste des hôtes enregistrés affiche %n hôte&#xa0;; Flèche bas mène au premier.</numerusform>
@@ -1344,13 +1344,13 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>Toutes les fenêtres ouvertes par Kestrune sont maintenant fermées.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>kestrune: the notice form has no button %1</source>
         <extracomment>A message on standard error; %1 is the object name of the widget the form lacks.</extracomment>
         <translation>kestrune&#xa0;: le formulaire d&apos;avertissement n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <location filename="../src/gui/maindialog.cpp" line="+86"/>
+        <location filename="../src/gui/maindialog.cpp" line="+85"/>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version number.</extracomment>
         <translation>Version %1</translation>
@@ -1361,7 +1361,7 @@ Pour que «&#xa0;ssh UTILISATEUR-HÔTE&#xa0;» trouve les entrées, ~/.ssh/confi
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/terminalactions.cpp" line="-33"/>
+        <location filename="../src/gui/terminalactions.cpp" line="-31"/>
         <source>Open: %1.</source>
         <extracomment>The windows that the program opened and that are still open, in the order they opened: terminals by their titles, the editor by the file it holds; %1 is their list, &quot;SSH: alice@gateway, SSH: bob@db1&quot;.</extracomment>
         <translation>Fenêtres ouvertes&#xa0;: %1.</translation>

@@ -10,8 +10,8 @@ class QWidget;
 // Loads the form "ui/NAME.ui" (see formFile()) into host: the form's layout,
 // with the widgets in it, moves to host, which takes the form's title and
 // size. The labels named label_infoBox, label_launchState,
-// label_hostKeyVerdict and label_fingerprintMatch become status labels. On failure says why on standard error and
-// returns false.
+// label_hostKeyVerdict and label_fingerprintMatch become status labels. On
+// failure says why on standard error and returns false.
 bool loadFormInto(const QString &formPath, QWidget *host);
 
 // Makes the window's default button the only one Enter presses outside a

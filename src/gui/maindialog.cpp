@@ -125,10 +125,8 @@ void offerKeyTypes(QComboBox *keyType)
         const QString chosen
             = Kestrune::tr("%1 is chosen: Generate Key makes a key pair of this type.").arg(keyType->currentText());
         keyType->setAccessibleDescription(chosen);
-        if (keyType->hasFocus()) {
-            said->setText(chosen);
-            said->announce();
-        }
+        if (keyType->hasFocus())
+            said->say(chosen);
     };
     describe();
     QObject::connect(keyType, QOverload<int>::of(&QComboBox::currentIndexChanged), keyType, describe);
@@ -136,12 +134,7 @@ void offerKeyTypes(QComboBox *keyType)
     // Qt 6 tells a screen reader that the opened list has the focus, but
     // not which item: the type chosen goes unsaid until the first arrow key.
     new CallOnEvent(
-        keyType->view(), QEvent::FocusIn,
-        [keyType, said] {
-            said->setText(keyType->accessibleDescription());
-            said->announce();
-        },
-        keyType);
+        keyType->view(), QEvent::FocusIn, [keyType, said] { said->say(keyType->accessibleDescription()); }, keyType);
 #endif
     // Qt calls the list's current item focused, shown or not, and a screen
     // reader looking for the focus in a window where nothing has it (one a
@@ -397,8 +390,7 @@ HostForm Kestrune::form() const
 
 void Kestrune::showStatus(const QString &message)
 {
-    label_infoBox->setText(message);
-    label_infoBox->announce();
+    label_infoBox->say(message);
     fitHeightToTexts(this);
 }
 

@@ -156,6 +156,12 @@ void StatusLabel::announce()
     QAccessible::updateAccessibility(&event);
 }
 
+void StatusLabel::say(const QString &text)
+{
+    setText(text);
+    announce();
+}
+
 bool StatusLabel::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {

@@ -32,6 +32,8 @@ public:
 
     // Has a screen reader speak the text now.
     void announce();
+    // Shows the text, and has a screen reader speak it.
+    void say(const QString &text);
 
 protected:
     bool event(QEvent *event) override;

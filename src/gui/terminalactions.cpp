@@ -41,12 +41,10 @@ void Kestrune::showLaunches()
     // While the window is disabled, nothing in it can take the focus: Where
     // Am I reads the window, and its description says what it waits for.
     setAccessibleDescription(locked ? text : QString());
-    if (!text.isEmpty()) {
+    if (!text.isEmpty())
         label_launchState->announce();
-    } else if (wasShown && launchesEnded) {
-        launchesEnded->setText(tr("Every window that Kestrune opened is closed now."));
-        launchesEnded->announce();
-    }
+    else if (wasShown && launchesEnded)
+        launchesEnded->say(tr("Every window that Kestrune opened is closed now."));
     fitHeightToTexts(this);
 }
 
