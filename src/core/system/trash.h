@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-// The desktop's Trash, as the freedesktop.org Trash specification places
+// The desktop's Trash, as freedesktop.org's Trash standard places
 // it: $XDG_DATA_HOME/Trash (~/.local/share/Trash) for files of the home's
 // file system, with a files/ folder for the files and an info/ folder for
 // where each came from, so that a file manager can restore it.
